@@ -46,6 +46,11 @@ public:
     Questions.append(text);
     return UnsavedAnswers.isEmpty() ? TUnsavedAnswer::Cancel : UnsavedAnswers.takeFirst();
   }
+  QList<int> ChoiceAnswers;  // next answers of AskChoice (empty list: Cancel)
+  int AskChoice(const QString& text, const QStringList& answers) override {
+    Questions.append(text + u" [" + answers.join(u" | ") + u']');
+    return ChoiceAnswers.isEmpty() ? -1 : ChoiceAnswers.takeFirst();
+  }
 };
 
 class TTestHost : public TRecordingHost<THost> {

@@ -837,21 +837,6 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>импорт опубликованного файла результатов (CSV, TSV, JSON) в файл тиражей</translation>
     </message>
     <message>
-        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
-blank separated, with or without a header; JSON records), finds the draw number,
-date and ball columns, and writes the draws oldest first, numbered and checked, to a
-new draws file (--output) or after the last draw of an existing one (--append).
-Nothing is written unless every row is good, or --skip-bad is given. Exits 0 when
-written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin.</source>
-        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (через
-запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
-находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
-пронумерованные и проверенные, в новый файл тиражей (--output) или после последнего
-тиража существующего (--append). Ничего не записывается, пока есть плохие строки,
-если не задан --skip-bad. Код выхода 0 — записано без замечаний, 1 — ошибки в
-строках, 2 — неверный ввод. SOURCE - читает stdin.</translation>
-    </message>
-    <message>
         <source>The result file.</source>
         <translation>Файл результатов.</translation>
     </message>
@@ -878,6 +863,34 @@ written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin
     <message>
         <source>Nothing written.</source>
         <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The order of the file&apos;s rows, for a file whose draw numbers or dates do not tell it (nothing is written then without it).</source>
+        <translation>Порядок строк файла, если его не показывают ни номера тиражей, ни даты (без него тогда ничего не записывается).</translation>
+    </message>
+    <message>
+        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
+blank separated, with or without a header; JSON records), finds the draw number,
+date and ball columns, and writes the draws oldest first, numbered and checked, to a
+new draws file (--output) or after the last draw of an existing one (--append).
+Nothing is written unless every row is good, or --skip-bad is given, nor when the
+file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
+not given. Every draw the file shares with the history is compared with it. Exits 0
+when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads
+stdin.</source>
+        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (значения через
+запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
+находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
+пронумерованными и проверенными, в новый файл тиражей (--output) или после последнего
+тиража существующего (--append). Ничего не записывается, если не все строки хороши и не
+задан --skip-bad, а также если порядок файла узнать нельзя (нет номеров тиражей и
+читаемых дат) и не задан --order. Каждый тираж, общий у файла и истории, сверяется с ней.
+Код 0 — записано без ошибок, 1 — ошибки в строках, 2 — неверный ввод. SOURCE - читает
+stdin.</translation>
+    </message>
+    <message>
+        <source>Give the order: --order oldest-first or --order newest-first.</source>
+        <translation>Задайте порядок: --order oldest-first или --order newest-first.</translation>
     </message>
 </context>
 </TS>

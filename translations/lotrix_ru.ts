@@ -206,6 +206,10 @@
         <source>Import</source>
         <translation>Импорт</translation>
     </message>
+    <message>
+        <source>Order of the rows</source>
+        <translation>Порядок строк</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -720,12 +724,16 @@
         <translation>Прочитать файл заново, как велят поля, и показать, что получится</translation>
     </message>
     <message>
-        <source>Add the new draws to the open lottery and save it</source>
-        <translation>Добавить новые тиражи в открытую лотерею и сохранить её</translation>
-    </message>
-    <message>
         <source>Forget the file; nothing is written</source>
         <translation>Забыть файл; ничего не записывается</translation>
+    </message>
+    <message>
+        <source>Which row of the file is the oldest draw: as its draw numbers or dates show, or as you say for a file they do not tell</source>
+        <translation>Какая строка файла — самый старый тираж: как показывают номера тиражей или даты, или как скажете вы, если они этого не говорят</translation>
+    </message>
+    <message>
+        <source>Add the new draws to the lottery shown above and save it</source>
+        <translation>Добавить новые тиражи в лотерею, указанную выше, и сохранить её</translation>
     </message>
 </context>
 <context>
@@ -883,16 +891,8 @@
         <translation>В строке %1 больше %2 полей: это не таблица тиражей.</translation>
     </message>
     <message>
-        <source>The file holds more than %1 fields or %2 rows, the most an import reads: split it.</source>
-        <translation>В файле больше %1 полей или %2 строк — больше, чем читает импорт: разделите его.</translation>
-    </message>
-    <message>
         <source>A JSON file over 32 MB is not imported: save it as CSV.</source>
         <translation>Файл JSON больше 32 МБ не импортируется: сохраните его как CSV.</translation>
-    </message>
-    <message>
-        <source>The file is no valid JSON: %1 at character %2.</source>
-        <translation>Файл — не правильный JSON: %1 у знака %2.</translation>
     </message>
     <message>
         <source>The JSON holds no list of draws.</source>
@@ -937,6 +937,78 @@
     <message>
         <source>After the history&apos;s last draw (%1): %2 new draws, %3 already there.</source>
         <translation>После последнего тиража истории (%1): новых тиражей %2, уже есть %3.</translation>
+    </message>
+    <message>
+        <source>the order given is the newest draw first, and the file&apos;s dates run the oldest first</source>
+        <translation>задан порядок «сначала новейший тираж», а даты файла идут от старых к новым</translation>
+    </message>
+    <message>
+        <source>the order given is the oldest draw first, and the file&apos;s dates run the newest first</source>
+        <translation>задан порядок «сначала самый старый тираж», а даты файла идут от новых к старым</translation>
+    </message>
+    <message>
+        <source>%1: the same draw as %2 (the same balls on the same date)</source>
+        <translation>%1: тот же тираж, что и %2 (те же шары в тот же день)</translation>
+    </message>
+    <message>
+        <source>The file has no draw numbers, and the history&apos;s last draw (draw %1) is in it %2 times: give the number of its oldest draw.</source>
+        <translation>В файле нет номеров тиражей, а последний тираж истории (тираж %1) встречается в нём %2 раз: укажите номер самого старого тиража файла.</translation>
+    </message>
+    <message>
+        <source>The file has no draw numbers, and its draws fit the history with its last draw at %1 and at %2 alike: give the number of its oldest draw.</source>
+        <translation>В файле нет номеров тиражей, и его тиражи одинаково совпадают с историей, если её последний тираж — %1 и если %2: укажите номер самого старого тиража файла.</translation>
+    </message>
+    <message>
+        <source>The file has no draw numbers of its own, and %1 of its draws disagree with the history where the two meet: a draw missing from the file would number every new draw wrongly, so nothing is written.</source>
+        <translation>В файле нет своих номеров тиражей, и его тиражи (%1) расходятся с историей там, где они совпадают по месту: если в файле пропущен тираж, все новые тиражи получили бы неверные номера, поэтому ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>%1 follows draw %2: the rows between are not imported, and a file without draw numbers keeps their places, so the draws would not follow one another (mend those rows)</source>
+        <translation>%1 идёт после тиража %2: строки между ними не импортируются, а в файле без номеров тиражей они сохраняют свои места, поэтому тиражи не шли бы подряд (исправьте эти строки)</translation>
+    </message>
+    <message>
+        <source>The draws file would hold %1 draws, more than %2, the most this program reads: nothing is written.</source>
+        <translation>В файле тиражей было бы %1 тиражей — больше %2, наибольшего числа, которое читает программа: ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Dates: %1 (read as %2; two-digit years 69 … 99 are 1969 … 1999, 00 … 68 are 2000 … 2068).</source>
+        <translation>Даты: %1 (читаются как %2; двузначные годы 69 … 99 — это 1969 … 1999, 00 … 68 — 2000 … 2068).</translation>
+    </message>
+    <message>
+        <source>Order: not known: the file has no draw numbers and no dates that tell which draw came first, so nothing is written until the order is given.</source>
+        <translation>Порядок: неизвестен — в файле нет ни номеров тиражей, ни дат, по которым видно, какой тираж был раньше, поэтому ничего не записывается, пока порядок не задан.</translation>
+    </message>
+    <message>
+        <source>Order: the newest draw first, as given; written oldest first.</source>
+        <translation>Порядок: сначала новейший тираж, как задано; записываются от старых к новым.</translation>
+    </message>
+    <message>
+        <source>Order: the oldest draw first, as given.</source>
+        <translation>Порядок: сначала самый старый тираж, как задано.</translation>
+    </message>
+    <message>
+        <source>The list read: %1.</source>
+        <translation>Прочитан список: %1.</translation>
+    </message>
+    <message>
+        <source>The list read: %1 (the file holds others too: %2).</source>
+        <translation>Прочитан список: %1 (в файле есть и другие: %2).</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 rows, the most an import reads: split it.</source>
+        <translation>В файле больше %1 строк — больше, чем читает импорт: разделите его.</translation>
+    </message>
+    <message>
+        <source>Line %1: a quote (&quot;) opened here is never closed: the rest of the file would be one field.</source>
+        <translation>Строка %1: открытая здесь кавычка (&quot;) нигде не закрыта — весь остаток файла стал бы одним полем.</translation>
+    </message>
+    <message>
+        <source>lines %1–%2</source>
+        <translation>строки %1–%2</translation>
+    </message>
+    <message>
+        <source>The file is no valid JSON: %1.</source>
+        <translation>Файл не является корректным JSON: %1.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1112,18 @@
     <message>
         <source>Select the draw results file.</source>
         <translation>Выберите файл с результатами тиражей.</translation>
+    </message>
+    <message>
+        <source>The draws would take %1 lines, more than the %2 lines with numbers this program reads: nothing was written.</source>
+        <translation>Тиражи заняли бы %1 строк — больше %2 строк с числами, которые читает программа: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The draws file &quot;%1&quot; has changed since it was read (another program wrote it): nothing was written over it. Open it again, then repeat.</source>
+        <translation>Файл тиражей &quot;%1&quot; изменился после того, как был прочитан (его записала другая программа): поверх него ничего не записано. Откройте его снова и повторите.</translation>
+    </message>
+    <message>
+        <source>The draws file &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
+        <translation>Файл тиражей &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1268,10 @@
         <source>Import results…</source>
         <translation>Импорт результатов…</translation>
     </message>
+    <message>
+        <source>Import results into a new lottery…</source>
+        <translation>Импорт результатов в новую лотерею…</translation>
+    </message>
 </context>
 <context>
     <name>ReportSave</name>
@@ -1231,12 +1319,40 @@
         <translation>Импортировать нечего: выберите файл результатов через Файл → Импорт результатов… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
     <message>
-        <source>Nothing was imported: the preview in the pane says why.</source>
-        <translation>Ничего не импортировано: почему — сказано в просмотре в окне результатов.</translation>
+        <source>%1x%2 new lottery.txt</source>
+        <translation>%1x%2 новая лотерея.txt</translation>
     </message>
     <message>
-        <source>%1 new draws imported into %2.</source>
-        <translation>Новых тиражей импортировано: %1, в %2.</translation>
+        <source>Draws files (*.txt)</source>
+        <translation>Файлы тиражей (*.txt)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Import results….</source>
+        <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Импорт результатов….</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the report above says why.</source>
+        <translation>Ничего не импортировано: причина — в отчёте выше.</translation>
+    </message>
+    <message>
+        <source>The file has no draw numbers, and its dates do not tell which draw came first.<byte value="xd"/>Which row of the file is the oldest draw?</source>
+        <translation>В файле нет номеров тиражей, а по его датам не видно, какой тираж был раньше.<byte value="xd"/>Какая строка файла — самый старый тираж?</translation>
+    </message>
+    <message>
+        <source>The first row (oldest first)</source>
+        <translation>Первая (сначала старые)</translation>
+    </message>
+    <message>
+        <source>The last row (newest first)</source>
+        <translation>Последняя (сначала новые)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new draws imported into %1.</source>
+        <translation>
+            <numerusform>%n новый тираж импортирован в %1.</numerusform>
+            <numerusform>%n новых тиража импортированы в %1.</numerusform>
+            <numerusform>%n новых тиражей импортированы в %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1402,30 @@
     <message>
         <source>Nothing can be imported as it stands: mend the file or the fields, and press Preview.</source>
         <translation>В таком виде импортировать нельзя: исправьте файл или поля и нажмите «Просмотр».</translation>
+    </message>
+    <message>
+        <source>As the file shows</source>
+        <translation>Как в файле</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Сначала старые</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Сначала новые</translation>
+    </message>
+    <message>
+        <source>Into the open lottery &quot;%1&quot; (%2 of %3)</source>
+        <translation>В открытую лотерею «%1» (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>Into a new lottery &quot;%1&quot; (%2 of %3)</source>
+        <translation>В новую лотерею «%1» (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>Press Import: it asks which draw comes first, since neither draw numbers nor dates tell it (or choose the order of the rows, and press Preview).</source>
+        <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "ConsoleHost.h"
 #include "LotteryLoader.h"
 #include "Options.h"
+#include "core/HistoryLock.h"
 #include "core/ImportResults.h"
 #include "core/TextRows.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 struct TImportRun : TImportOptions {
   QString Output, Append, Format, Language;
+  QString Path() const { return Append.isEmpty() ? Output : Append; }
 };
 using R = TImportRun;
 
@@ -44,6 +46,18 @@ TOptions<R> ImportOptions(R& run) {
                        "from the appended history's last draw)."),
               &R::FirstDraw, {0, kMaxDrawNumber, 0}),
       Switch<R>(u"skip-bad"_s, TCli::tr("Write the good rows and list the bad ones."), &R::SkipBad),
+      Custom<R>(u"order"_s, u"oldest-first|newest-first"_s,
+                TCli::tr("The order of the file's rows, for a file whose draw numbers or dates do "
+                         "not tell it (nothing is written then without it)."),
+                [](const TOptionContext& context, R& record) {
+                  const QString order = context.Parser.value(u"order"_s);
+                  if (!context.Parser.isSet(u"order"_s)) return kExitOk;
+                  if (!CheckChoice(u"order"_s, order, {u"oldest-first"_s, u"newest-first"_s}))
+                    return kExitUsage;
+                  record.Order = order == u"newest-first" ? TImportOrder::NewestFirst
+                                                          : TImportOrder::OldestFirst;
+                  return kExitOk;
+                }),
       Language<R>(TCli::tr("Language of the report (default: the stored one)."), &run.Language),
       Choice<R>(u"format"_s, TCli::tr("Output: text (default) or json."), {u"text"_s, u"json"_s},
                 u"text"_s, &run.Format)};
@@ -64,20 +78,43 @@ QJsonObject ImportJson(const TImport& import, const std::vector<TImportProblem>&
   static const QStringList kKinds = {u"warning"_s, u"bad-row"_s, u"sequence"_s};
   for (const TImportProblem& problem : problems)
     listed.append(QJsonObject{{u"kind"_s, kKinds[problem.Kind]}, {u"text"_s, problem.Text}});
-  return {{u"format"_s, TableFormatName(table.Format)},
+  return {{u"format"_s, TableFormatKey(table.Format)},
+          {u"list"_s, table.ListKey},
+          {u"otherLists"_s, QJsonArray::fromStringList(table.OtherLists)},
           {u"fault"_s, import.Fault.isEmpty() ? QJsonValue() : QJsonValue(import.Fault)},
           {u"columns"_s, QJsonObject{{u"draw"_s, ColumnJson(table, import.Columns.Draw)},
                                      {u"date"_s, ColumnJson(table, import.Columns.Date)},
-                                     {u"dateFormat"_s, import.Columns.DateFormat},
+                                     {u"dateFormat"_s, import.Columns.Dates.Shape},
                                      {u"balls"_s, balls},
                                      {u"ballList"_s, import.Columns.BallList()},
                                      {u"ignored"_s, ignored}}},
           {u"newestFirst"_s, import.NewestFirst},
+          {u"orderKnown"_s, import.OrderKnown},
           {u"rows"_s, static_cast<qint64>(import.Rows)},
           {u"badRows"_s, static_cast<qint64>(import.BadRows)},
           {u"problems"_s, listed},
           {u"unlistedProblems"_s, static_cast<qint64>(import.UnlistedProblems)}};
 }
+
+// A refusal before anything was read: on stderr, or as the JSON's fault.
+int Refuse(const R& run, const QString& message, int code) {
+  if (run.Format == u"json")
+    Out() << QString::fromUtf8(
+                 QJsonDocument(QJsonObject{{u"fault"_s, message}, {u"written"_s, false}})
+                     .toJson(QJsonDocument::Compact))
+          << '\n'
+          << Qt::flush;
+  else
+    Err() << message << '\n' << Qt::flush;
+  return code;
+}
+
+// What the import wrote, or why not: the report's last lines and the exit code.
+struct TOutcome {
+  QStringList Lines;
+  bool Written = false;
+  int64_t NewDraws = 0, Overlap = 0;
+};
 
 class TImportCommand : public TCommand {
 public:
@@ -93,8 +130,11 @@ public:
         "blank separated, with or without a header; JSON records), finds the draw number,\n"
         "date and ball columns, and writes the draws oldest first, numbered and checked, to a\n"
         "new draws file (--output) or after the last draw of an existing one (--append).\n"
-        "Nothing is written unless every row is good, or --skip-bad is given. Exits 0 when\n"
-        "written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin."));
+        "Nothing is written unless every row is good, or --skip-bad is given, nor when the\n"
+        "file's order cannot be known (no draw numbers, no dates that read) and --order is\n"
+        "not given. Every draw the file shares with the history is compared with it. Exits 0\n"
+        "when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads\n"
+        "stdin."));
     parser.addPositionalArgument(u"SOURCE"_s, TCli::tr("The result file."));
     R run;
     const TOptions<R> options = ImportOptions(run);
@@ -117,47 +157,74 @@ public:
 private:
   // The target's lottery (and its history when appending), or the exit code of a refusal.
   static int Target(const R& run, TConsoleHost& host, TLoadedLottery& target) {
-    const QString path = run.Append.isEmpty() ? run.Output : run.Append;
-    if (!target.Lottery.ReadLotteryFromFileName(path)) {
-      Err() << FileNameErrorMessage(path) << '\n' << Qt::flush;
-      return kExitUsage;
-    }
+    const QString path = run.Path();
+    if (!target.Lottery.ReadLotteryFromFileName(path))
+      return Refuse(run, MessagesForTerminal({FileNameErrorMessage(path)}), kExitUsage);
     if (run.Append.isEmpty()) {
-      if (!QFileInfo::exists(path)) return kExitOk;
-      Err() << TCli::tr(
-                   "lotrix-cli import: \"%1\" exists; add the new draws to it with "
-                   "--append, or name a new file")
-                   .arg(path)
-            << '\n'
-            << Qt::flush;
-      return kExitUsage;
+      target.Lottery.Stamp = StampOf(path);  // none: a file made meanwhile is not written over
+      if (!target.Lottery.Stamp.Exists) return kExitOk;
+      return Refuse(run,
+                    TCli::tr("lotrix-cli import: \"%1\" exists; add the new draws to it with "
+                             "--append, or name a new file")
+                        .arg(path),
+                    kExitUsage);
     }
     target = LoadLotteryFile(path, host);
     if (target.Valid) return kExitOk;
-    Err() << MessagesForTerminal(host.Messages) << '\n' << Qt::flush;
-    return kExitUsage;
+    return Refuse(run, MessagesForTerminal(host.Messages), kExitUsage);
   }
 
+  // The whole read–check–replace holds the history's lock: a second import of the same file
+  // waits, then reads what the first wrote.
   static int Import(const QString& source, R& run) {
+    THistoryLock lock(run.Path());
+    if (QString fault; !lock.Lock(fault)) return Refuse(run, fault, kExitInvalidData);
     TConsoleHost host;
     TLoadedLottery target;
     if (const int code = Target(run, host, target); code != kExitOk) return code;
     QString text, reason;
-    if (const TReadFault fault = ReadWholeText(source, text, reason); fault != TReadFault::None) {
-      Err() << ReadFaultMessage(fault, source, reason, TTextFile::Rows) << '\n' << Qt::flush;
-      return kExitUsage;
-    }
+    if (const TReadFault fault = ReadWholeText(source, text, reason); fault != TReadFault::None)
+      return Refuse(run, ReadFaultMessage(fault, source, reason, TTextFile::Rows), kExitUsage);
     run.BallsInDraw = target.Lottery.BallsInDraw;
     run.MaxBall = target.Lottery.MaxBall;
-    const TImport import = ImportResults(text, run);
-    text.clear();
-    return Write(import, run, target, host);
+    TImport import = ImportResults(text, run);
+    text = QString();
+    if (!import.Fault.isEmpty() && import.Rows == 0) return Refuse(run, import.Fault, kExitUsage);
+    return Write(std::move(import), run, target, host);
   }
 
-  static int Write(const TImport& import, const R& run, TLoadedLottery& target,
-                   TConsoleHost& host) {
+  static TOutcome Save(TImport&& import, const TAppendPlan& plan, const R& run,
+                       TLoadedLottery& target, TConsoleHost& host) {
+    TOutcome outcome{{}, false, plan.NewCount, plan.Overlap};
+    if (!CanWrite(import, plan)) {
+      if (import.Fault.isEmpty() && !import.OrderKnown)
+        outcome.Lines << TCli::tr("Give the order: --order oldest-first or --order newest-first.");
+      outcome.Lines << TCli::tr("Nothing written.");
+      return outcome;
+    }
+    if (plan.NewCount == 0) {
+      outcome.Lines << TCli::tr("Nothing new: the history already holds every draw of the file.");
+      return outcome;
+    }
+    const iArray2D draws = WithNewDraws(std::move(target.Lottery.Tirazhi), std::move(import), plan);
+    outcome.Written = SaveDrawsTables(target.Lottery, {&draws}, run.Path(), host,
+                                      {.Locked = true}) == TSaveOutcome::Saved;
+    if (!outcome.Written)
+      outcome.Lines << TCli::tr("Nothing written.");
+    else if (run.Append.isEmpty())
+      outcome.Lines << TCli::tr("Written: %1 (%2 draws).").arg(run.Path()).arg(draws.size());
+    else
+      outcome.Lines << TCli::tr("Appended to %1: %2 new draws (%3 already there).")
+                           .arg(run.Path())
+                           .arg(plan.NewCount)
+                           .arg(plan.Overlap);
+    if (outcome.Written) host.Messages.clear();  // the report says it; a failed save says why
+    return outcome;
+  }
+
+  static int Write(TImport&& import, const R& run, TLoadedLottery& target, TConsoleHost& host) {
     const iArray2D& history = target.Lottery.Tirazhi;
-    TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
+    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
     std::vector<TImportProblem> problems = import.Problems;
     problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
     QStringList report = ImportReport(import);
@@ -165,30 +232,17 @@ private:
     const bool bad = std::any_of(problems.begin(), problems.end(), [](const TImportProblem& p) {
       return p.Kind != TImportProblem::Warning;
     });
+    const bool refused =
+        bad || !plan.Fault.isEmpty() || !import.Fault.isEmpty() || !import.OrderKnown;
     const bool writable = CanWrite(import, plan);
-    bool written = false;
-    if (writable && !plan.NewDraws.empty()) {
-      iArray2D draws = history;
-      draws.insert(draws.end(), plan.NewDraws.begin(), plan.NewDraws.end());
-      const QString path = run.Append.isEmpty() ? run.Output : run.Append;
-      written = SaveDraws(target.Lottery, ShowDraws(draws), path, host) == TSaveOutcome::Saved;
-      report << (run.Append.isEmpty()
-                     ? TCli::tr("Written: %1 (%2 draws).").arg(path).arg(draws.size())
-                     : TCli::tr("Appended to %1: %2 new draws (%3 already there).")
-                           .arg(path)
-                           .arg(plan.NewDraws.size())
-                           .arg(plan.Overlap));
-    } else if (writable) {
-      report << TCli::tr("Nothing new: the history already holds every draw of the file.");
-    } else {
-      report << TCli::tr("Nothing written.");
-    }
-    if (written) host.Messages.clear();  // the report says it; a failed save says why
+    QJsonObject json;
+    if (run.Format == u"json") json = ImportJson(import, problems);
+    const TOutcome outcome = Save(std::move(import), plan, run, target, host);
+    report << outcome.Lines;
     if (run.Format == u"json") {
-      QJsonObject json = ImportJson(import, problems);
-      json[u"draws"_s] = static_cast<qint64>(plan.NewDraws.size());
-      json[u"overlap"_s] = static_cast<qint64>(plan.Overlap);
-      json[u"written"_s] = written;
+      json[u"draws"_s] = static_cast<qint64>(outcome.NewDraws);
+      json[u"overlap"_s] = static_cast<qint64>(outcome.Overlap);
+      json[u"written"_s] = outcome.Written;
       json[u"messages"_s] = QJsonArray::fromStringList(host.Messages);
       if (!plan.Fault.isEmpty()) json[u"fault"_s] = plan.Fault;
       Out() << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) << '\n';
@@ -198,10 +252,8 @@ private:
     }
     Out().flush();
     Err().flush();
-    if (!import.Fault.isEmpty() && import.Rows == 0) return kExitUsage;
-    return bad || !plan.Fault.isEmpty() || (writable && !plan.NewDraws.empty() && !written)
-               ? kExitInvalidData
-               : kExitOk;
+    const bool failed = writable && plan.NewCount > 0 && !outcome.Written;
+    return refused || failed ? kExitInvalidData : kExitOk;
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The answers to a question about unsaved changes.
@@ -32,6 +33,14 @@ public:
   virtual TUnsavedAnswer AskUnsavedChanges(const QString& text) {
     (void)text;
     return TUnsavedAnswer::Cancel;
+  }
+
+  // A modal question with one button per answer and Cancel: the answer's index, -1 for
+  // Cancel. A host that cannot ask answers -1.
+  virtual int AskChoice(const QString& text, const QStringList& answers) {
+    (void)text;
+    (void)answers;
+    return -1;
   }
 
   // Opens a file with the desktop's default application (a manual, an exported workbook);

@@ -20,14 +20,6 @@ struct TText {
 constexpr size_t kSampleRows = 200;
 constexpr size_t kDateSampleRows = 50;
 
-// Formats tried on a date column, in this order (month first before day first on "/": the
-// column's own values decide, as the format that reads most of them wins).
-constexpr std::array kDateFormats = {
-    u"yyyy-MM-dd",         u"yyyy/MM/dd",     u"dd.MM.yyyy",  u"d.M.yyyy",     u"MM/dd/yyyy",
-    u"M/d/yyyy",           u"dd/MM/yyyy",     u"d/M/yyyy",    u"dd-MM-yyyy",   u"MM-dd-yyyy",
-    u"d MMM yyyy",         u"d MMMM yyyy",    u"MMM d, yyyy", u"MMMM d, yyyy", u"ddd, d MMM yyyy",
-    u"dddd, MMMM d, yyyy", u"ddd MMM d yyyy", u"d-MMM-yyyy",  u"yyyyMMdd"};
-
 // The words of a column name, lower case: letters and digits apart ("Num1" = num, 1).
 QStringList Words(const QString& name) {
   static const QRegularExpression kWord(u"[^\\W\\d_]+|\\d+|#"_s);
@@ -69,39 +61,40 @@ int NumberCount(QStringView cell) {
   return count;
 }
 
+// The first rows, split once: every column's guess reads them.
+using TSample = std::vector<TRowCells>;
+
+TSample Sample(const TResultTable& table) {
+  TSample sample(std::min(kSampleRows, table.Rows.size()));
+  for (size_t r = 0; r < sample.size(); ++r) table.Split(table.Rows[r], sample[r]);
+  return sample;
+}
+
 // What the first rows of a column hold.
 struct TProfile {
   int Cells = 0, Whole = 0, Balls = 0, Lists = 0, Steps = 0, Pairs = 0, Dates = 0;
-  QString DateFormat;
+  TDateReading DateReading;
 };
 
-void ProfileDates(const TResultTable& table, int column, TProfile& profile) {
-  int best = 0;
-  for (const char16_t* format : kDateFormats) {
-    const QString text = QString::fromUtf16(format);
-    int read = 0;
-    for (size_t r = 0; r < std::min(kDateSampleRows, table.Rows.size()); ++r) {
-      const QStringList& cells = table.Rows[r].Cells;
-      if (column < cells.size() && ReadDate(cells[column], text).isValid()) ++read;
-    }
-    if (read > best) {
-      best = read;
-      profile.DateFormat = text;
-    }
+void ProfileDates(const TSample& sample, int column, TProfile& profile) {
+  std::vector<QStringView> cells;
+  for (const TRowCells& row : sample) {
+    if (!row[column].isEmpty()) cells.push_back(row[column]);
+    if (cells.size() == kDateSampleRows) break;
   }
-  profile.Dates = best;
+  profile.DateReading = SurveyDates(cells, profile.Dates);
 }
 
-TProfile Profile(const TResultTable& table, int column, const TImportOptions& options) {
+TProfile Profile(const TSample& sample, int column, const TImportOptions& options) {
   TProfile profile;
   int64_t previous = -1;
-  const size_t rows = std::min(kSampleRows, table.Rows.size());
-  for (size_t r = 0; r < rows; ++r) {
-    const QStringList& cells = table.Rows[r].Cells;
-    const QStringView cell = column < cells.size() ? QStringView(cells[column]) : QStringView();
+  bool datable = false;  // a cell that is more than a number of 7 digits (a ball, a draw)
+  for (const TRowCells& row : sample) {
+    const QStringView cell = row[column];
     if (cell.isEmpty()) continue;
     ++profile.Cells;
     if (NumberCount(cell) >= options.BallsInDraw) ++profile.Lists;
+    datable = datable || !IsWholeNumber(cell, 7);
     if (!IsWholeNumber(cell, 10)) continue;
     ++profile.Whole;
     const int64_t value = cell.toLongLong();
@@ -112,7 +105,8 @@ TProfile Profile(const TResultTable& table, int column, const TImportOptions& op
     }
     previous = value;
   }
-  if (profile.Whole < profile.Cells) ProfileDates(table, column, profile);
+  // A column of balls or draw numbers holds no dates: not surveyed.
+  if (datable) ProfileDates(sample, column, profile);
   return profile;
 }
 
@@ -174,15 +168,21 @@ int GuessDraw(const TResultTable& table, const std::vector<TProfile>& profiles,
   return -1;
 }
 
+// A column named as dates whose values read as dates, else any column whose values do, else a
+// column named as dates (whose dates then do not read).
 int GuessDate(const TResultTable& table, const std::vector<TProfile>& profiles,
               const std::vector<bool>& skipped, int draw) {
-  for (int c = 0; c < table.Columns; ++c)
-    if (!skipped[static_cast<size_t>(c)] && c != draw && NameHas(table, c, kDateWords)) return c;
-  for (int c = 0; c < table.Columns; ++c) {
+  auto free = [&](int c) { return !skipped[static_cast<size_t>(c)] && c != draw; };
+  auto reads = [&](int c) {
     const TProfile& p = profiles[static_cast<size_t>(c)];
-    if (!skipped[static_cast<size_t>(c)] && c != draw && p.Dates > 0 && p.Dates * 10 >= p.Cells * 8)
-      return c;
-  }
+    return p.Cells > 0 && p.Dates * 10 >= p.Cells * 8;
+  };
+  for (int c = 0; c < table.Columns; ++c)
+    if (free(c) && NameHas(table, c, kDateWords) && reads(c)) return c;
+  for (int c = 0; c < table.Columns; ++c)
+    if (free(c) && reads(c)) return c;
+  for (int c = 0; c < table.Columns; ++c)
+    if (free(c) && NameHas(table, c, kDateWords)) return c;
   return -1;
 }
 
@@ -246,6 +246,27 @@ std::vector<int> ChosenBalls(const TResultTable& table, const TImportOptions& op
   return balls;
 }
 
+// How the date column reads: from its first rows, or from all of them when the first rows do
+// not tell the day from the month (a keno file's first hundred draws may share a date).
+TDateReading ColumnDates(const TResultTable& table, const TSample& sample, int column,
+                         const std::vector<TProfile>& profiles) {
+  const TDateReading& reading = profiles[static_cast<size_t>(column)].DateReading;
+  if (!reading.Undecided || table.Rows.size() <= sample.size()) return reading;
+  int64_t dayFirst = 0, monthFirst = 0;
+  TRowCells split;
+  for (const TTableRow& row : table.Rows) {
+    table.Split(row, split);
+    dayFirst += ReadPublishedDate(split[column], true).isValid() ? 1 : 0;
+    monthFirst += ReadPublishedDate(split[column], false).isValid() ? 1 : 0;
+  }
+  if (dayFirst == monthFirst) return reading;
+  std::vector<QStringView> cells;
+  for (const TRowCells& row : sample) cells.push_back(row[column]);
+  int read = 0;
+  const bool dayFirstWins = dayFirst > monthFirst;
+  return SurveyDates(cells, read, &dayFirstWins);
+}
+
 }  // namespace
 
 TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions& options,
@@ -257,19 +278,17 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
     if (c < 0) return {};
     skipped[static_cast<size_t>(c)] = true;
   }
+  const TSample sample = Sample(table);
   std::vector<TProfile> profiles;
   profiles.reserve(columns);
-  for (int c = 0; c < table.Columns; ++c) profiles.push_back(Profile(table, c, options));
+  for (int c = 0; c < table.Columns; ++c) profiles.push_back(Profile(sample, c, options));
   TImportColumns found;
   found.Draw = ChosenColumn(table, options.DrawColumn, fault, GuessDraw(table, profiles, skipped));
   if (!fault.isEmpty()) return {};
   found.Date = ChosenColumn(table, options.DateColumn, fault,
                             GuessDate(table, profiles, skipped, found.Draw));
   if (!fault.isEmpty()) return {};
-  if (found.Date >= 0) {
-    ProfileDates(table, found.Date, profiles[static_cast<size_t>(found.Date)]);
-    found.DateFormat = profiles[static_cast<size_t>(found.Date)].DateFormat;
-  }
+  if (found.Date >= 0) found.Dates = ColumnDates(table, sample, found.Date, profiles);
   std::vector<bool> free(columns);
   for (size_t c = 0; c < columns; ++c)
     free[c] = !skipped[c] && static_cast<int>(c) != found.Draw && static_cast<int>(c) != found.Date;
@@ -280,12 +299,4 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
         std::find(found.Balls.begin(), found.Balls.end(), c) == found.Balls.end())
       found.Ignored.push_back(c);
   return found;
-}
-
-QDate ReadDate(QStringView text, const QString& format) {
-  // A time after the date (2024-01-31T00:00:00, 01/31/2024 20:00) is not read.
-  static const QRegularExpression kTime(u"^(.+?)[T ]\\d{1,2}:\\d{2}"_s);
-  const QString trimmed = text.trimmed().toString();
-  const QRegularExpressionMatch time = kTime.match(trimmed);
-  return QDate::fromString(time.hasMatch() ? time.captured(1) : trimmed, format);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Which columns of a result table hold the draw number, the date and the balls: the user's
 // choice where given (by name or by number from 1), else a guess from the column names and
-// from what the first rows hold. Also the reading of the dates published files use.
+// from what the first rows hold.
 
-#include <QDate>
 #include <QString>
 #include <vector>
 
+#include "ImportDates.h"
 #include "ResultTable.h"
+
+// The order of a file's rows: as its draw numbers or dates show it, or as the user says when
+// the file shows none.
+enum class TImportOrder { FromFile, OldestFirst, NewestFirst };
 
 struct TImportOptions {
   int BallsInDraw = 0;  // K
@@ -20,12 +24,13 @@ struct TImportOptions {
   QString SkipColumns;   // columns never read, names or numbers separated by commas
   int FirstDraw = 0;     // the oldest draw's number when the file has none (0: 1)
   bool SkipBad = false;  // write the good rows, the bad ones listed
+  TImportOrder Order = TImportOrder::FromFile;
 };
 
 struct TImportColumns {
   int Draw = -1;
   int Date = -1;
-  QString DateFormat;      // the format the date column reads with (Qt's date format)
+  TDateReading Dates;      // how the date column reads
   std::vector<int> Balls;  // K columns, or one column holding the K numbers (then a list)
   std::vector<int> Ignored;
   bool BallList() const { return Balls.size() == 1; }
@@ -34,7 +39,3 @@ struct TImportColumns {
 // The columns, or (fault) why no K ball columns were found or a named column is not there.
 TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions& options,
                                  QString& fault);
-
-// A date as published files write it (2024-01-31, 31.01.2024, 01/31/2024, 31 Jan 2024, Jan 31,
-// 2024, with or without a time after it) in the given format; invalid when it does not read.
-QDate ReadDate(QStringView text, const QString& format);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -53,6 +54,12 @@ QString SettingOfLanguage(TLanguage language) {
 void UseLanguage(TLanguage language) { Program().Use(language); }
 
 TLanguage CurrentLanguage() { return Program().Language; }
+
+QString CountText(int64_t value) {
+  static const QLocale english(QLocale::English), russian(QLocale::Russian);
+  return (CurrentLanguage() == TLanguage::English ? english : russian)
+      .toString(static_cast<qlonglong>(value));
+}
 
 void UseQtLanguage(TLanguage language) { QtTexts().Use(language); }
 

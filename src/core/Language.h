@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 enum class TLanguage { English, Russian };
 
@@ -20,6 +21,10 @@ QString SettingOfLanguage(TLanguage language);
 // messages lotrix-cli passes on.
 void UseLanguage(TLanguage language);
 TLanguage CurrentLanguage();
+// A count grouped as the current language groups it (4,210 in English, 4 210 in Russian), for
+// the texts whose form no report fixes (the reports group with full stops: GroupThousands).
+QString CountText(int64_t value);
+
 // Qt's own texts (standard buttons, file dialogs, the command-line parser's words), from the
 // translations installed beside Qt when they are there.
 void UseQtLanguage(TLanguage language);

@@ -36,62 +36,10 @@ QString LoadFailedMessage() {
       "Save.");
 }
 
-QString NotSavedMessage() {
-  return TText::tr(
-      "The draw results not saved.\rCorrect the errors in the source data and click button "
-      "Save.");
-}
-
-QString SavedMessage() { return TText::tr("The draw results successfully saved."); }
-
 QString Quoted(const QString& text) { return kQuote + text + kQuote; }
-
-QString Grouped(int64_t value) { return GroupThousands(QString::number(value)); }
 
 QString TooLargeNumberNote() {
   return TText::tr("This line holds a number above 2147483647: it is too large and was not read.");
-}
-
-QString SaveTooLargeMessage(int64_t bytes) {
-  return TText::tr(
-             "The draws would take %1 bytes, more than the %2 bytes (128 MB) of the largest file "
-             "this program reads: nothing was written.")
-      .arg(Grouped(bytes), Grouped(kMaxDrawsFileBytes));
-}
-
-// The text a save writes, in UTF-8 pieces of whole lines, its CR LF line ends written as LF
-// alone when the file had those.
-class TSavedText {
-public:
-  TSavedText(const QString& text, bool lfLineEnds) : m_text(text), m_lf(lfLineEnds) {
-    for (qsizetype at = 0; at < m_text.size();) m_bytes += Piece(at).size();
-  }
-  int64_t Bytes() const { return m_bytes; }
-  std::function<QByteArray()> Chunks() const {
-    return [this, at = qsizetype(0)]() mutable { return Piece(at); };
-  }
-
-private:
-  QByteArray Piece(qsizetype& at) const {
-    constexpr qsizetype kPiece = 1 << 20;
-    qsizetype end = std::min(m_text.size(), at + kPiece);
-    if (end < m_text.size()) {
-      const qsizetype lineEnd = m_text.lastIndexOf(u'\n', end - 1);
-      if (lineEnd >= at) end = lineEnd + 1;
-    }
-    QByteArray bytes = QStringView(m_text).sliced(at, end - at).toUtf8();
-    at = end;
-    if (m_lf) bytes.replace("\r\n", "\n");
-    return bytes;
-  }
-  const QString& m_text;
-  bool m_lf;
-  int64_t m_bytes = 0;
-};
-
-QString WriteFailedMessage(const QString& path, const QString& reason) {
-  return TText::tr("The draw results could not be written to the file %1").arg(Quoted(path)) + kCR +
-         reason;
 }
 
 // The file name without folder and last extension, which gives the lottery.
@@ -302,6 +250,7 @@ bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& h
 }
 
 TDrawsLoad LoadDraws(TLottery& lottery, const QString& path, THost& host) {
+  lottery.Stamp = StampOf(path);  // before the reading: a change during it is a change
   TDrawRows rows;
   QString reason;
   const TReadFault read = ReadTextRows(path, rows, reason);
@@ -322,45 +271,6 @@ TDrawsLoad LoadDraws(TLottery& lottery, const QString& path, THost& host) {
     host.ShowMessage(LoadFailedMessage());
   }
   return load;
-}
-
-TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const QString& path,
-                       THost& host, QString* savedPath) {
-  // The file is written piece by piece, never whole in memory; a file the reader would
-  // refuse is not written at all.
-  const TSavedText saved(memoText, lottery.LfLineEnds);
-  if (saved.Bytes() > kMaxDrawsFileBytes) {
-    host.ShowMessage(SaveTooLargeMessage(saved.Bytes()));
-    return TSaveOutcome::NotWritten;
-  }
-  {
-    const TDrawRows rows = ReadDrawRows(memoText);
-    if (!ValidateDraws(rows.Rows, lottery.BallsInDraw, lottery.MaxBall, host,
-                       rows.RowsWithTooLargeNumbers)) {
-      // The loaded history stays for the analyses; the editor keeps the user's text.
-      host.ShowMessage(NotSavedMessage());
-      return TSaveOutcome::Invalid;
-    }
-  }
-  // A failed write says which file and why; an empty path (no file yet) goes straight to the
-  // dialog, as does a failed one.
-  auto write = [&](const QString& target) {
-    const TWriteOutcome outcome = WriteFileAtomically(target, saved.Chunks());
-    if (outcome.Written && savedPath != nullptr) *savedPath = target;
-    if (!outcome.Written && !target.isEmpty())
-      host.ShowMessage(WriteFailedMessage(target, outcome.Reason));
-    return outcome.Written;
-  };
-  bool written = write(path);
-  if (!written) {
-    const QString chosen = host.AskSaveFile();
-    if (!chosen.isEmpty()) written = write(chosen);
-  }
-  // When nothing was written the table is left as it was: the caller must not re-open the
-  // lottery then, since re-opening would replace the user's unsaved edits with the file.
-  if (!written) return TSaveOutcome::NotWritten;
-  host.ShowMessage(SavedMessage());
-  return TSaveOutcome::Saved;
 }
 
 QString UnsavedDrawsQuestion() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommonFunctions.h"
+#include "HistoryLock.h"
 
 class THost;
 
@@ -38,6 +39,7 @@ public:
   int FirstTira = 1;        // draw number of the first row (1 when empty)
   int NewTira = 1;          // draw number of the last row + 1 (1 when empty)
   QString Name;             // the draws file name without folder and last extension
+  TFileStamp Stamp;         // the draws file as it was read: a save replaces only that file
 
   // Reads K and N from the first two numbers of the file name. Returns IsValid(); when the
   // name gives no valid lottery, K and N are set to 0 so nothing can be loaded with them.
@@ -139,13 +141,24 @@ enum class TSaveOutcome {
   NotWritten,  // valid, but neither path nor a dialog choice could be written
 };
 
+struct TSaveOptions {
+  QString* SavedPath = nullptr;  // receives the file written, only on Saved
+  bool Locked = false;  // the caller holds path's THistoryLock for its whole read–check–replace
+  int LockWaitMs = kHistoryLockWaitMs;
+};
+
 // Checks the editor's text and writes it to path (atomically, its CR LF line ends as LF when
 // the file had LF); when that fails, says which file and why, and asks for another file with
-// the save dialog. A failed write never replaces a file, and a text over the reader's size
-// bound is refused before anything is written. savedPath (when given) receives the file
-// written, so the caller re-opens that one, and only on Saved.
+// the save dialog. A failed write never replaces a file; a text past the reader's bounds (its
+// size, its lines) is refused before anything is written; the file lottery.Stamp was taken of
+// is replaced only while it is unchanged, under the history's lock (another writer's draws are
+// never lost). The caller re-opens the file written (options.SavedPath), and only on Saved.
 TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const QString& path,
-                       THost& host, QString* savedPath = nullptr);
+                       THost& host, const TSaveOptions& options = {});
+// The same for tables written one after another (a history, then an import's new draws),
+// checked and written without a text of the whole.
+TSaveOutcome SaveDrawsTables(const TLottery& lottery, const std::vector<const iArray2D*>& parts,
+                             const QString& path, THost& host, const TSaveOptions& options = {});
 
 // The question asked before edits in the draws editor would be replaced by another opening
 // (Save, Discard or Cancel).

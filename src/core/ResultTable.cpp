@@ -1,16 +1,12 @@
 #include "ResultTable.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <map>
 
-#include "Lottery.h"
-#include "ReportPane.h"
+#include "Language.h"
+#include "ResultTableJson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,41 +16,7 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Import)
 };
 
-// A JSON file is held three times while it is read (text, UTF-8, document): bounded lower.
-constexpr qsizetype kMaxJsonChars = 32 * 1024 * 1024;
-
-// Adds rows, minding the bounds; Fault says which one a file passes.
-class TTableBuilder {
-public:
-  explicit TTableBuilder(TResultTable& table) : m_table(table) {}
-
-  bool Add(int place, QStringList cells) {
-    while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
-    if (cells.isEmpty()) return true;
-    if (cells.size() > kMaxTableColumns) {
-      m_table.Fault = TText::tr("Line %1 holds more than %2 fields: this is no table of draws.")
-                          .arg(place)
-                          .arg(kMaxTableColumns);
-      return false;
-    }
-    m_cells += cells.size();
-    if (m_cells > kMaxTableCells || static_cast<int64_t>(m_table.Rows.size()) > kMaxDrawRows) {
-      m_table.Fault = TText::tr(
-                          "The file holds more than %1 fields or %2 rows, the most an "
-                          "import reads: split it.")
-                          .arg(GroupThousands(QString::number(kMaxTableCells)),
-                               GroupThousands(QString::number(kMaxDrawRows)));
-      return false;
-    }
-    m_table.Columns = std::max(m_table.Columns, static_cast<int>(cells.size()));
-    m_table.Rows.push_back({place, std::move(cells)});
-    return true;
-  }
-
-private:
-  TResultTable& m_table;
-  int64_t m_cells = 0;
-};
+QString Grouped(int64_t value) { return CountText(value); }
 
 constexpr std::array<std::pair<TTableFormat, char16_t>, 4> kDelimiters = {
     {{TTableFormat::Tab, u'\t'},
@@ -62,199 +24,330 @@ constexpr std::array<std::pair<TTableFormat, char16_t>, 4> kDelimiters = {
      {TTableFormat::Comma, u','},
      {TTableFormat::Bar, u'|'}}};
 
-int CountOutsideQuotes(QStringView line, char16_t delimiter) {
-  int count = 0;
+bool IsLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+
+// Where the line end at i stops (CR LF, LF or a CR alone: files from old Macs).
+qsizetype AfterLineEnd(QStringView text, qsizetype i) {
+  return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? i + 2 : i + 1;
+}
+
+// One row of delimited text as scanned: where it ends, how many line ends its quoted fields
+// hold, and whether a quote is still open at the end of the text.
+struct TRowScan {
+  qsizetype End = 0;   // the row's last character + 1 (its line end excluded)
+  qsizetype Next = 0;  // where the next row starts
+  int LineEnds = 0;
+  bool OpenQuote = false;
+  bool TooWide = false;  // a cell holds something past kMaxTableColumns
+  int Cells = 0;         // up to the last cell that holds something
+};
+
+// Scans (and, given cells, splits) one row of delimited text from `from`, up to `limit`.
+// Fields in double quotes ("" a quote, line ends allowed inside) open only at a cell's
+// start; cells past kMaxTableColumns are never kept, so a line of millions of fields costs
+// nothing before it is refused.
+class TDelimitedRow {
+public:
+  TDelimitedRow(QStringView text, char16_t delimiter, TRowCells* cells)
+      : m_text(text), m_delimiter(delimiter), m_cells(cells) {}
+
+  TRowScan Scan(qsizetype from, qsizetype limit) {
+    TRowScan scan;
+    if (m_cells != nullptr) {
+      m_cells->Cells.clear();
+      m_cells->Scratch.resize(0);
+    }
+    m_rowLength = limit - from;
+    m_cellStart = from;
+    qsizetype i = from;
+    while (i < limit) {
+      const QChar c = m_text[i];
+      if (m_quoted) {
+        if (c == u'"' && i + 1 < limit && m_text[i + 1] == u'"') {
+          m_escaped = true;
+          i += 2;
+          continue;
+        }
+        if (c == u'"') {
+          m_quoted = false;
+          m_quoteEnd = i;
+        } else if (c == u'\n' || (c == u'\r' && (i + 1 >= limit || m_text[i + 1] != u'\n'))) {
+          ++scan.LineEnds;
+        }
+        ++i;
+        continue;
+      }
+      if (c == u'"' && m_blankSoFar) {
+        m_quoted = m_wasQuoted = true;
+        m_quoteBegin = i + 1;
+      } else if (c == m_delimiter) {
+        if (!EndCell(i, scan)) return scan;
+        m_cellStart = i + 1;
+      } else if (IsLineEnd(c)) {
+        scan.End = i;
+        scan.Next = AfterLineEnd(m_text, i);
+        EndCell(i, scan);
+        return scan;
+      } else if (!c.isSpace()) {
+        m_blankSoFar = false;
+      }
+      ++i;
+    }
+    scan.End = scan.Next = limit;
+    scan.OpenQuote = m_quoted;
+    EndCell(limit, scan);
+    return scan;
+  }
+
+private:
+  // Ends the cell before `end`; false when the row is too wide to go on.
+  bool EndCell(qsizetype end, TRowScan& scan) {
+    const QStringView cell = CellText(end);
+    const int index = m_index++;
+    if (!cell.isEmpty()) {
+      if (index >= kMaxTableColumns) {
+        scan.TooWide = true;
+        return false;
+      }
+      scan.Cells = index + 1;
+    }
+    if (m_cells != nullptr && index < kMaxTableColumns) m_cells->Cells.push_back(cell);
+    m_blankSoFar = true;
+    m_wasQuoted = m_escaped = false;
+    return true;
+  }
+
+  QStringView CellText(qsizetype end) {
+    if (!m_wasQuoted) return m_text.sliced(m_cellStart, end - m_cellStart).trimmed();
+    const qsizetype contentEnd = m_quoted ? end : m_quoteEnd;
+    const QStringView content = m_text.sliced(m_quoteBegin, contentEnd - m_quoteBegin);
+    const QStringView tail =
+        m_quoted ? QStringView() : m_text.sliced(m_quoteEnd + 1, end - m_quoteEnd - 1).trimmed();
+    if (!m_escaped && tail.isEmpty()) return content;
+    if (m_cells == nullptr) return content.isEmpty() ? tail : content;  // only counted
+    QString& scratch = m_cells->Scratch;
+    // Room for the whole row at its first use: the views into it stay valid while it fills.
+    if (scratch.capacity() < m_rowLength) scratch.reserve(m_rowLength);
+    const qsizetype start = scratch.size();
+    for (qsizetype i = 0; i < content.size(); ++i) {
+      scratch += content[i];
+      if (content[i] == u'"' && i + 1 < content.size() && content[i + 1] == u'"') ++i;
+    }
+    scratch += tail;
+    return QStringView(scratch).sliced(start);
+  }
+
+  QStringView m_text;
+  char16_t m_delimiter;
+  TRowCells* m_cells;
+  qsizetype m_cellStart = 0, m_quoteBegin = 0, m_quoteEnd = 0, m_rowLength = 0;
+  int m_index = 0;
+  bool m_quoted = false, m_wasQuoted = false, m_escaped = false, m_blankSoFar = true;
+};
+
+// How many delimiters of each kind a line holds outside quotes.
+std::array<int, kDelimiters.size()> CountOutsideQuotes(QStringView line) {
+  std::array<int, kDelimiters.size()> counts{};
   bool quoted = false;
   for (const QChar c : line) {
     if (c == u'"') quoted = !quoted;
-    if (!quoted && c == delimiter) ++count;
+    if (quoted) continue;
+    for (size_t d = 0; d < kDelimiters.size(); ++d) counts[d] += c == kDelimiters[d].second ? 1 : 0;
+  }
+  return counts;
+}
+
+// The first 50 lines that hold something.
+std::vector<QStringView> FirstLines(QStringView text) {
+  std::vector<QStringView> lines;
+  for (qsizetype i = 0; i < text.size() && lines.size() < 50;) {
+    qsizetype end = i;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    const QStringView line = text.sliced(i, end - i);
+    if (!line.trimmed().isEmpty()) lines.push_back(line);
+    i = end < text.size() ? AfterLineEnd(text, end) : end;
+  }
+  return lines;
+}
+
+// The delimiter that splits most of the first 50 lines into the same number of fields (four
+// in five at least): three fields or more first, then two (a date and the balls in one
+// field); else runs of blanks.
+TTableFormat ChooseFormat(QStringView text) {
+  std::vector<std::array<int, kDelimiters.size()>> counts;
+  for (const QStringView line : FirstLines(text)) counts.push_back(CountOutsideQuotes(line));
+  for (const int least : {2, 1}) {
+    TTableFormat best = TTableFormat::Blanks;
+    size_t bestScore = 0;
+    for (size_t d = 0; d < kDelimiters.size(); ++d) {
+      std::map<int, size_t> byCount;
+      for (const auto& line : counts) ++byCount[line[d]];
+      for (const auto& [count, lineCount] : byCount)
+        if (count >= least && lineCount * 5 >= counts.size() * 4 && lineCount > bestScore) {
+          best = kDelimiters[d].first;
+          bestScore = lineCount;
+        }
+    }
+    if (best != TTableFormat::Blanks) return best;
+  }
+  return TTableFormat::Blanks;
+}
+
+char16_t DelimiterOf(TTableFormat format) {
+  const auto* it = std::find_if(kDelimiters.begin(), kDelimiters.end(),
+                                [&](const auto& d) { return d.first == format; });
+  return it == kDelimiters.end() ? u' ' : it->second;
+}
+
+// Adds rows, minding the bounds; Fault says which one a file passes.
+class TTableBuilder {
+public:
+  explicit TTableBuilder(TResultTable& table) : m_table(table) {}
+
+  bool Add(const TTableRow& row, int cells) {
+    if (cells == 0) return true;
+    if (static_cast<int64_t>(m_table.Rows.size()) >= kMaxTableRows) {
+      m_table.Fault = TText::tr(
+                          "The file holds more than %1 rows, the most an import reads: "
+                          "split it.")
+                          .arg(Grouped(kMaxTableRows));
+      return false;
+    }
+    m_table.Columns = std::max(m_table.Columns, cells);
+    m_table.Rows.push_back(row);
+    return true;
+  }
+
+  bool TooWide(int line) {
+    m_table.Fault = TText::tr("Line %1 holds more than %2 fields: this is no table of draws.")
+                        .arg(line)
+                        .arg(kMaxTableColumns);
+    return false;
+  }
+
+private:
+  TResultTable& m_table;
+};
+
+void ReadDelimited(QStringView text, char16_t delimiter, TTableBuilder& builder,
+                   TResultTable& table) {
+  int line = 1;
+  for (qsizetype i = 0; i < text.size();) {
+    TRowScan scan = TDelimitedRow(text, delimiter, nullptr).Scan(i, text.size());
+    if (scan.TooWide) {
+      builder.TooWide(line);
+      return;
+    }
+    if (scan.OpenQuote) {
+      table.Fault = TText::tr(
+                        "Line %1: a quote (\") opened here is never closed: the rest of "
+                        "the file would be one field.")
+                        .arg(line);
+      return;
+    }
+    if (!builder.Add({i, scan.End - i, line, line + scan.LineEnds}, scan.Cells)) return;
+    line += scan.LineEnds + (scan.Next > scan.End ? 1 : 0);
+    i = scan.Next;
+  }
+}
+
+// Runs of blanks separate the cells; no quotes.
+int SplitBlanks(QStringView row, TRowCells* cells) {
+  int count = 0;
+  for (qsizetype i = 0; i < row.size();) {
+    while (i < row.size() && row[i].isSpace()) ++i;
+    const qsizetype start = i;
+    while (i < row.size() && !row[i].isSpace()) ++i;
+    if (i == start) break;
+    if (count >= kMaxTableColumns) return kMaxTableColumns + 1;
+    if (cells != nullptr) cells->Cells.push_back(row.sliced(start, i - start));
+    ++count;
   }
   return count;
 }
 
-// The delimiter that splits most of the first 50 lines into the same number (3 or more) of fields
-// (four in five at least), else runs of blanks.
-TTableFormat ChooseFormat(QStringView text) {
-  std::vector<QStringView> lines;
-  for (const QStringView line : text.tokenize(u'\n')) {
-    if (!line.trimmed().isEmpty()) lines.push_back(line);
-    if (lines.size() == 50) break;
-  }
-  TTableFormat best = TTableFormat::Blanks;
-  size_t bestScore = 0;
-  for (const auto& [format, delimiter] : kDelimiters) {
-    std::map<int, size_t> byCount;
-    for (const QStringView line : lines) ++byCount[CountOutsideQuotes(line, delimiter)];
-    for (const auto& [count, lineCount] : byCount)
-      if (count > 1 && lineCount * 5 >= lines.size() * 4 && lineCount > bestScore) {
-        best = format;
-        bestScore = lineCount;
-      }
-  }
-  return best;
-}
-
-// Delimited text, with fields in double quotes ("" a quote; line ends allowed inside).
-void ReadDelimited(QStringView text, char16_t delimiter, TTableBuilder& builder) {
-  QStringList cells;
-  QString cell;
-  bool quoted = false, wasQuoted = false;
-  int line = 1, rowLine = 1;
-  auto endCell = [&] {
-    cells.push_back(wasQuoted ? cell : cell.trimmed());
-    cell.clear();
-    wasQuoted = false;
-  };
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (quoted) {
-      if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-        cell += c;
-        ++i;
-      } else if (c == u'"') {
-        quoted = false;
-      } else {
-        if (c == u'\n') ++line;
-        cell += c;
-      }
-    } else if (c == u'"' && cell.trimmed().isEmpty()) {
-      quoted = wasQuoted = true;
-      cell.clear();
-    } else if (c == delimiter) {
-      endCell();
-    } else if (c == u'\n') {
-      endCell();
-      if (!builder.Add(rowLine, std::exchange(cells, {}))) return;
-      rowLine = ++line;
-    } else if (c != u'\r') {
-      cell += c;
-    }
-  }
-  endCell();
-  builder.Add(rowLine, std::move(cells));
-}
-
 void ReadBlanks(QStringView text, TTableBuilder& builder) {
-  static const QRegularExpression kBlanks(u"\\s+"_s);
   int line = 0;
-  for (const QStringView row : text.tokenize(u'\n')) {
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype end = i;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
     ++line;
-    if (!builder.Add(line, row.toString().split(kBlanks, Qt::SkipEmptyParts))) return;
-  }
-}
-
-QString JsonCell(const QJsonValue& value) {
-  switch (value.type()) {
-    case QJsonValue::Double: {
-      const double number = value.toDouble();
-      if (number == static_cast<double>(static_cast<int64_t>(number)) && number < 1e15 &&
-          number > -1e15)
-        return QString::number(static_cast<int64_t>(number));
-      return QString::number(number);
+    const int cells = SplitBlanks(text.sliced(i, end - i), nullptr);
+    if (cells > kMaxTableColumns) {
+      builder.TooWide(line);
+      return;
     }
-    case QJsonValue::String:
-      return value.toString();
-    case QJsonValue::Bool:
-      return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Array: {
-      QStringList parts;
-      for (const auto& part : value.toArray()) parts.push_back(JsonCell(part));
-      return parts.join(u' ');
-    }
-    default:
-      return {};
+    if (!builder.Add({i, end - i, line, line}, cells)) return;
+    i = end < text.size() ? AfterLineEnd(text, end) : end;
   }
 }
 
-// The list of records: the document itself, or the first list an object holds.
-QJsonArray RecordList(const QJsonDocument& document) {
-  if (document.isArray()) return document.array();
-  const QJsonObject root = document.object();
-  for (auto it = root.begin(); it != root.end(); ++it)
-    if (it->isArray()) return it->toArray();
-  return {};
+bool IsDigits(QStringView cell) { return IsWholeNumber(cell, cell.size()); }
+
+bool HasDigit(QStringView cell) {
+  return std::any_of(cell.begin(), cell.end(), [](QChar c) { return c.isDigit(); });
 }
 
-void ReadJson(QStringView text, TResultTable& table, TTableBuilder& builder) {
-  table.Format = TTableFormat::Json;
-  if (text.size() > kMaxJsonChars) {
-    table.Fault = TText::tr("A JSON file over 32 MB is not imported: save it as CSV.");
-    return;
-  }
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-  if (error.error != QJsonParseError::NoError) {
-    table.Fault = TText::tr("The file is no valid JSON: %1 at character %2.")
-                      .arg(error.errorString())
-                      .arg(error.offset + 1);
-    return;
-  }
-  const QJsonArray records = RecordList(document);
-  if (records.isEmpty()) {
-    table.Fault = TText::tr("The JSON holds no list of draws.");
-    return;
-  }
-  int place = 0;
-  for (const auto& record : records) {
-    QStringList cells;
-    if (record.isObject()) {
-      const QJsonObject object = record.toObject();
-      for (auto it = object.begin(); it != object.end(); ++it) {
-        qsizetype column = table.Header.indexOf(it.key());
-        if (column < 0 && table.Header.size() < kMaxTableColumns) {
-          table.Header.push_back(it.key());
-          column = table.Header.size() - 1;
-        }
-        if (column < 0) continue;
-        while (cells.size() <= column) cells.push_back({});
-        cells[column] = JsonCell(*it);
-      }
-    } else if (record.isArray()) {
-      for (const auto& value : record.toArray()) cells.push_back(JsonCell(value));
-    } else {
-      cells.push_back(JsonCell(record));
-    }
-    if (!builder.Add(++place, std::move(cells))) return;
-  }
-  table.Columns = std::max(table.Columns, static_cast<int>(table.Header.size()));
-}
-
-bool IsDigits(const QString& cell) { return IsWholeNumber(cell, cell.size()); }
-
-// The first row names the columns when none of its cells is a number and a later row has one.
+// The first row names the columns when none of its cells is a number and the next row has
+// one ("N1,N2,…" over numbers), or when it holds no digit at all and the next row does ("Date,
+// Winning Numbers" over dates and lists).
 void TakeHeader(TResultTable& table) {
   if (table.Rows.size() < 2) return;
-  const QStringList& first = table.Rows.front().Cells;
-  const bool named = std::none_of(first.begin(), first.end(), IsDigits);
-  const QStringList& second = table.Rows[1].Cells;
-  if (!named || std::none_of(second.begin(), second.end(), IsDigits)) return;
-  table.Header = first;
+  TRowCells first, second;
+  table.Split(table.Rows.front(), first);
+  table.Split(table.Rows[1], second);
+  const auto any = [](const TRowCells& row, auto test) {
+    return std::any_of(row.Cells.begin(), row.Cells.end(), test);
+  };
+  const bool named = !any(first, IsDigits) && any(second, IsDigits);
+  const bool words = !any(first, HasDigit) && any(second, HasDigit);
+  if (!named && !words) return;
+  for (const QStringView cell : first.Cells) table.Header.push_back(cell.toString());
   table.Rows.erase(table.Rows.begin());
 }
 
 }  // namespace
 
+void TResultTable::Split(const TTableRow& row, TRowCells& cells) const {
+  cells.Cells.clear();
+  if (Format == TTableFormat::Json) {
+    const QStringView text = QStringView(m_store).sliced(row.Begin, row.Length);
+    for (const QStringView cell : text.tokenize(kJsonCellSeparator)) cells.Cells.push_back(cell);
+  } else if (Format == TTableFormat::Blanks) {
+    SplitBlanks(m_source.sliced(row.Begin, row.Length), &cells);
+  } else {
+    TDelimitedRow(m_source, DelimiterOf(Format), &cells).Scan(row.Begin, row.Begin + row.Length);
+  }
+}
+
+void TResultTable::DropText() {
+  m_source = {};
+  m_store.clear();
+  Rows.clear();
+  Rows.shrink_to_fit();
+}
+
 TResultTable ReadResultTable(QStringView text) {
   TResultTable table;
   if (text.startsWith(u'\xFEFF')) text = text.sliced(1);
+  table.m_source = text;
   TTableBuilder builder(table);
   const QStringView start = text.trimmed();
   if (start.startsWith(u'[') || start.startsWith(u'{')) {
-    ReadJson(text, table, builder);
+    table.Format = TTableFormat::Json;
+    table.m_store = ReadJsonTable(text, table);
   } else {
     table.Format = ChooseFormat(text);
-    if (table.Format == TTableFormat::Blanks) {
+    if (table.Format == TTableFormat::Blanks)
       ReadBlanks(text, builder);
-    } else {
-      const auto* it = std::find_if(kDelimiters.begin(), kDelimiters.end(),
-                                    [&](const auto& d) { return d.first == table.Format; });
-      ReadDelimited(text, it->second, builder);
-    }
+    else
+      ReadDelimited(text, DelimiterOf(table.Format), builder, table);
     if (table.Fault.isEmpty()) TakeHeader(table);
   }
+  table.Columns = std::max(table.Columns, static_cast<int>(table.Header.size()));
   if (table.Fault.isEmpty() && table.Rows.empty())
     table.Fault = TText::tr("The file holds no rows.");
-  if (!table.Fault.isEmpty()) table.Rows.clear();
+  if (!table.Fault.isEmpty()) table.DropText();
   return table;
 }
 
@@ -276,14 +369,33 @@ QString TableFormatName(TTableFormat format) {
   return {};
 }
 
+QString TableFormatKey(TTableFormat format) {
+  switch (format) {
+    case TTableFormat::Comma:
+      return u"comma-separated"_s;
+    case TTableFormat::Semicolon:
+      return u"semicolon-separated"_s;
+    case TTableFormat::Tab:
+      return u"tab-separated"_s;
+    case TTableFormat::Bar:
+      return u"separated by bars"_s;
+    case TTableFormat::Blanks:
+      return u"separated by blanks"_s;
+    case TTableFormat::Json:
+      return u"JSON"_s;
+  }
+  return {};
+}
+
 QString RowPlace(const TResultTable& table, const TTableRow& row) {
-  return (table.Format == TTableFormat::Json ? TText::tr("record %1") : TText::tr("line %1"))
-      .arg(row.Place);
+  if (table.Format == TTableFormat::Json) return TText::tr("record %1").arg(row.Place);
+  if (row.LastLine > row.Place) return TText::tr("lines %1–%2").arg(row.Place).arg(row.LastLine);
+  return TText::tr("line %1").arg(row.Place);
 }
 
 QString ColumnName(const TResultTable& table, int column) {
   if (column >= 0 && column < table.Header.size() && !table.Header[column].isEmpty())
-    return u"\""_s + table.Header[column] + u"\""_s;
+    return QuotedCell(table.Header[column]);
   return TText::tr("column %1").arg(column + 1);
 }
 
@@ -292,6 +404,13 @@ QString ColumnList(const TResultTable& table) {
   for (int c = 0; c < table.Columns; ++c) names.push_back(ColumnName(table, c));
   return names.join(u", "_s);
 }
+
+QString CutCell(QStringView cell) {
+  constexpr qsizetype kShown = 40;
+  return cell.size() > kShown ? cell.left(kShown).toString() + u'…' : cell.toString();
+}
+
+QString QuotedCell(QStringView cell) { return u'"' + CutCell(cell) + u'"'; }
 
 bool IsWholeNumber(QStringView cell, qsizetype maxDigits) {
   return !cell.isEmpty() && cell.size() <= maxDigits &&

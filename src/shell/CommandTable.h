@@ -18,8 +18,9 @@ struct TPanelDef;
 // menu action both carry the item's name).
 struct TMainMenu {
   QAction *menuFile{}, *menuLottoNew{}, *menuReopen{}, *menuReopen01{}, *menuReopen02{},
-      *menuReopen03{}, *menuReopen04{}, *menuImportResults{}, *menuSaveReport{}, *menuPrint{},
-      *menuExport{}, *menuExportClipBoard{}, *menuExportExcel{}, *menuExportWord{}, *menuExit{};
+      *menuReopen03{}, *menuReopen04{}, *menuImportResults{}, *menuImportNewLottery{},
+      *menuSaveReport{}, *menuPrint{}, *menuExport{}, *menuExportClipBoard{}, *menuExportExcel{},
+      *menuExportWord{}, *menuExit{};
   QAction* menuTirazhi{};
   QAction *menuAnalysis{}, *menuTiraMap{}, *menuHotCold{}, *menuEven{}, *menuSleepy{},
       *menuFirstBall{}, *menuSummaBalls{}, *menuIntervals{}, *menuRepeats{}, *menuDifference{};

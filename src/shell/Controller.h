@@ -26,6 +26,9 @@ class TWidgetHost;
 
 // The user guide the file-name message names.
 inline constexpr auto kManualFileName = u"Lotrix. Описание.pdf";
+class TPanelUpload;
+struct TImportDone;
+
 class TController;
 class TAnalysisPanel;
 struct TPanelContext;
@@ -120,10 +123,15 @@ private:
     RecentFiles(Entry);
   }
   void CmdDraws();
-  // File → Import results…: a result file chosen, previewed on PanelUpload; its Import button
-  // adds the new draws to the open lottery through the draws editor's checked save.
+  // File → Import results… (into the open lottery) and … into a new lottery…: a result file
+  // chosen, previewed on PanelUpload; its Import button reads, checks and writes it as a long
+  // job (ControllerImport.cpp).
   void CmdImportResults();
+  void CmdImportNewLottery();
   void ImportIntoLottery();
+  bool ChooseImportSource();
+  void PreviewImport();
+  void ImportDone(TPanelUpload& panel, const TImportDone& done, bool intoNew);
   // File → Export: the tickets of the wheel the pane shows, else the forecast's export table,
   // to a workbook, a document or the clipboard.
   template <TExportTarget Target>

@@ -1,7 +1,11 @@
-// File → Import results…: a published result file (or a table pasted into the pane) previewed
-// on PanelUpload, and its new draws added to the open lottery by the draws editor's save.
+// File → Import results… (into the open lottery) and File → Import results into a new
+// lottery…: a published result file (or a table pasted into the pane) previewed on
+// PanelUpload; Import reads, checks and writes it as a long job, asking which draw comes first
+// when the file does not tell.
+#include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <memory>
 
 #include "Controller.h"
 #include "PanelUpload.h"
@@ -11,47 +15,126 @@
 #include "core/TextRows.h"
 #include "mainForm.h"
 
-void TController::CmdImportResults() {
+// What the import job did, for the GUI thread after it.
+struct TImportDone {
+  bool OrderUnknown = false;
+  bool Written = false;
+  int64_t NewDraws = 0;
+  QString Saved;
+};
+
+bool TController::ChooseImportSource() {
   const QString path = m_host.AskOpenFile(DialogStartDir());
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   QString text, reason;
   if (const TReadFault fault = ReadWholeText(path, text, reason); fault != TReadFault::None) {
     m_host.ShowMessage(ReadFaultMessage(fault, path, reason, TTextFile::Rows));
-    return;
+    return false;
   }
+  m_form.Panel<TPanelUpload>()->SetImportSource(text, u'"' + QFileInfo(path).fileName() + u'"');
+  return true;
+}
+
+void TController::PreviewImport() {
   TPanelUpload* panel = m_form.Panel<TPanelUpload>();
-  panel->SetImportSource(text, u'"' + QFileInfo(path).fileName() + u'"');
   RunPanelJob(panel, {.Button = nullptr,
                       .Action = nullptr,
                       .MakeJob = [panel](const TPanelContext& c) { return panel->PreviewJob(c); }});
 }
 
+void TController::CmdImportResults() {
+  TPanelUpload* panel = m_form.Panel<TPanelUpload>();
+  if (!ChooseImportSource()) return;
+  panel->SetNewLottery({});
+  PreviewImport();
+}
+
+void TController::CmdImportNewLottery() {
+  TPanelUpload* panel = m_form.Panel<TPanelUpload>();
+  // The draws file's name gives the new lottery; the open one's K and N start it.
+  const QString proposed = QDir(DialogStartDir())
+                               .filePath(tr("%1x%2 new lottery.txt")
+                                             .arg(m_lottery.IsValid() ? m_lottery.BallsInDraw : 6)
+                                             .arg(m_lottery.IsValid() ? m_lottery.MaxBall : 49));
+  const QString path = m_host.AskSaveFileAs(proposed, tr("Draws files (*.txt)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo::exists(path)) {
+    m_host.ShowMessage(tr("\"%1\" exists: open it, then add the new draws with File → Import "
+                          "results….")
+                           .arg(path));
+    return;
+  }
+  if (!panel->SetNewLottery(path)) {
+    m_host.ShowMessage(FileNameErrorMessage(path));
+    return;
+  }
+  if (!ChooseImportSource()) {
+    panel->SetNewLottery({});
+    return;
+  }
+  PreviewImport();
+}
+
 void TController::ImportIntoLottery() {
   TPanelUpload* panel = m_form.Panel<TPanelUpload>();
-  if (panel->ImportText().isEmpty() || !m_lottery.IsValid()) {
+  const bool intoNew = !panel->NewLotteryPath().isEmpty();
+  if (panel->ImportText().isEmpty() || (!intoNew && !m_lottery.IsValid())) {
     m_host.ShowMessage(
         tr("There is nothing to import: choose a result file with File → Import "
            "results…, or paste a table into the pane and press \"Распознать\"."));
     return;
   }
-  const TImportOptions options = panel->ImportOptions(m_lottery);
-  const TImport import = ImportResults(panel->ImportText(), options);
-  const TAppendPlan plan =
-      import.Fault.isEmpty() ? PlanAppend(m_lottery.Tirazhi, import) : TAppendPlan{};
-  if (!CanWrite(import, plan) || plan.NewDraws.empty()) {
-    m_host.ShowMessage(tr("Nothing was imported: the preview in the pane says why."));
+  // The save re-opens the lottery, which replaces the draws editor's text.
+  if (!intoNew && !ConfirmDiscardEdits()) return;
+  const TLottery* target = &panel->TargetLottery(m_lottery);
+  const QString path = intoNew ? panel->NewLotteryPath()
+                               : m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
+  auto done = std::make_shared<TImportDone>();
+  const QString nothing = tr("Nothing was imported: the report above says why.");
+  TPaneJob job = [text = panel->ImportText(), options = panel->ImportOptions(m_lottery), target,
+                  path, done, nothing](THost& host, TReportPane& pane) {
+    if (!host.Progress(0, 2)) return;
+    TImport import = ImportResults(text, options);
+    const TAppendPlan plan =
+        import.Fault.isEmpty() ? PlanAppend(target->Tirazhi, import) : TAppendPlan{};
+    for (const QString& line : ImportReport(import)) pane.AddLine(line);
+    if (import.Fault.isEmpty())
+      for (const QString& line : AppendReport(plan, target->Tirazhi)) pane.AddLine(line);
+    done->OrderUnknown = import.Fault.isEmpty() && !import.OrderKnown;
+    if (done->OrderUnknown) return;
+    if (!CanWrite(import, plan) || plan.NewCount == 0 || !host.Progress(1, 2)) {
+      pane.AddLine(nothing);
+      return;
+    }
+    const iArray2D newDraws = WithNewDraws({}, std::move(import), plan);
+    done->Written = SaveDrawsTables(*target, {&target->Tirazhi, &newDraws}, path, host,
+                                    {.SavedPath = &done->Saved}) == TSaveOutcome::Saved;
+    done->NewDraws = plan.NewCount;
+    if (!done->Written) pane.AddLine(nothing);
+  };
+  RunReport(std::move(job), panel,
+            [this, panel, done, intoNew](bool) { ImportDone(*panel, *done, intoNew); });
+}
+
+void TController::ImportDone(TPanelUpload& panel, const TImportDone& done, bool intoNew) {
+  if (done.OrderUnknown) {
+    const int answer = m_host.AskChoice(
+        tr("The file has no draw numbers, and its dates do not tell which draw came first.\r"
+           "Which row of the file is the oldest draw?"),
+        {tr("The first row (oldest first)"), tr("The last row (newest first)")});
+    if (answer < 0) return;
+    panel.SetOrder(answer == 0 ? TImportOrder::OldestFirst : TImportOrder::NewestFirst);
+    ImportIntoLottery();
     return;
   }
-  // The save re-opens the lottery, which replaces the draws editor's text.
-  if (!ConfirmDiscardEdits()) return;
-  iArray2D draws = m_lottery.Tirazhi;
-  draws.insert(draws.end(), plan.NewDraws.begin(), plan.NewDraws.end());
-  const QString path = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
-  QString saved;
-  if (::SaveDraws(m_lottery, ShowDraws(draws), path, m_host, &saved) != TSaveOutcome::Saved) return;
-  panel->ClearImport();
-  if (saved != path) PutFirstInRecentFiles(m_settings, saved);
+  if (!done.Written) return;  // the pane and the messages say why
+  panel.ClearImport();
+  panel.SetNewLottery({});
+  if (intoNew || done.Saved != m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])))
+    PutFirstInRecentFiles(m_settings, done.Saved);
   RecentFiles(1);
   m_form.statusBar()->showMessage(
-      tr("%1 new draws imported into %2.").arg(plan.NewDraws.size()).arg(saved), 10000);
+      tr("%n new draws imported into %1.", nullptr, static_cast<int>(done.NewDraws))
+          .arg(done.Saved),
+      10000);
 }

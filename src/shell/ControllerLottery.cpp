@@ -149,7 +149,8 @@ bool TController::SaveDraws() {
   const QString path = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   // Only a successful save re-opens; a refused one keeps the loaded history and the text.
   QString saved;
-  if (::SaveDraws(m_lottery, text, path, m_host, &saved) != TSaveOutcome::Saved) return false;
+  if (::SaveDraws(m_lottery, text, path, m_host, {.SavedPath = &saved}) != TSaveOutcome::Saved)
+    return false;
   // A file chosen in the save dialog (Save As after a refused save) becomes the lottery.
   if (saved != path) PutFirstInRecentFiles(m_settings, saved);
   RecentFiles(1);

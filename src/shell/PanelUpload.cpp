@@ -1,6 +1,9 @@
 #include "PanelUpload.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +47,11 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
   editImportSkip = MakeLineEdit(body, u"editImportSkip"_s);
   seImportFirst = MakeSpinEdit(body, u"seImportFirst"_s, {0, 0, kMaxDrawNumber, 9});
   cbImportSkipBad = MakeCheckBox(body, u"cbImportSkipBad"_s, u"Skip bad rows"_s);
+  cbImportOrder = new QComboBox(body);
+  cbImportOrder->setObjectName(u"cbImportOrder"_s);
+  ShowOrderChoices();
+  lbImportTarget = MakeLabel(body, u"lbImportTarget"_s, QString());
+  lbImportTarget->setWordWrap(true);
   btnImportPreview = MakeButton(body, u"btnImportPreview"_s, u"Preview"_s);
   btnImport = MakeButton(body, u"btnImport"_s, u"Import"_s);
   btnImportCancel = MakeButton(body, u"btnImportCancel"_s, u"Cancel"_s);
@@ -52,9 +60,11 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
       {MakeLabel(body, u"lbImportDraw"_s, u"Draw number column"_s), editImportDraw},
       {MakeLabel(body, u"lbImportDate"_s, u"Date column"_s), editImportDate},
       {MakeLabel(body, u"lbImportSkip"_s, u"Columns not read"_s), editImportSkip},
-      {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst}};
-  // Beside the recognition: the fields in columns 2 and 3, the buttons under them.
-  int row = 0;
+      {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst},
+      {MakeLabel(body, u"lbImportOrder"_s, u"Order of the rows"_s), cbImportOrder}};
+  // Beside the recognition: the target, the fields in columns 2 and 3, the buttons under them.
+  grid->addWidget(lbImportTarget, 0, 2, 1, 2);
+  int row = 1;
   for (const auto& [label, field] : rows) {
     grid->addWidget(label, row, 2);
     grid->addWidget(field, row++, 3);
@@ -109,6 +119,57 @@ TPaneJob TPanelUpload::RecognizeJob(const TPanelContext& context) {
 void TPanelUpload::SetImportSource(const QString& text, const QString& name) {
   m_importText = text;
   m_importName = name;
+  for (QLineEdit* field : {editImportBalls, editImportDraw, editImportDate, editImportSkip})
+    field->clear();
+  seImportFirst->setValue(0);
+  cbImportSkipBad->setChecked(false);
+  cbImportOrder->setCurrentIndex(0);
+}
+
+bool TPanelUpload::SetNewLottery(const QString& path) {
+  TLottery lottery;
+  if (!path.isEmpty() && !lottery.ReadLotteryFromFileName(path)) return false;
+  m_newPath = path;
+  m_newLottery = lottery;
+  m_newLottery.Stamp = StampOf(path);  // no file: one made meanwhile is not written over
+  return true;
+}
+
+const TLottery& TPanelUpload::TargetLottery(const TLottery& open) const {
+  return m_newPath.isEmpty() ? open : m_newLottery;
+}
+
+void TPanelUpload::SetOrder(TImportOrder order) {
+  cbImportOrder->setCurrentIndex(static_cast<int>(order));
+}
+
+void TPanelUpload::ShowOrderChoices() {
+  const int chosen = std::max(0, cbImportOrder->currentIndex());
+  cbImportOrder->clear();
+  // In the order of TImportOrder.
+  cbImportOrder->addItems({tr("As the file shows"), tr("Oldest first"), tr("Newest first")});
+  cbImportOrder->setCurrentIndex(chosen);
+}
+
+void TPanelUpload::ShowTarget(const TLottery& open) {
+  const TLottery& target = TargetLottery(open);
+  lbImportTarget->setText(m_newPath.isEmpty() ? tr("Into the open lottery \"%1\" (%2 of %3)")
+                                                    .arg(target.Name)
+                                                    .arg(target.BallsInDraw)
+                                                    .arg(target.MaxBall)
+                                              : tr("Into a new lottery \"%1\" (%2 of %3)")
+                                                    .arg(QFileInfo(m_newPath).fileName())
+                                                    .arg(target.BallsInDraw)
+                                                    .arg(target.MaxBall));
+}
+
+void TPanelUpload::BeforeJob(const TPanelContext& context) {
+  if (context.Lottery != nullptr) ShowTarget(*context.Lottery);
+}
+
+void TPanelUpload::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowOrderChoices();
+  TAnalysisPanel::changeEvent(event);
 }
 
 void TPanelUpload::ClearImport() {
@@ -116,7 +177,8 @@ void TPanelUpload::ClearImport() {
   m_importName.clear();
 }
 
-TImportOptions TPanelUpload::ImportOptions(const TLottery& lottery) const {
+TImportOptions TPanelUpload::ImportOptions(const TLottery& open) const {
+  const TLottery& lottery = TargetLottery(open);
   TImportOptions options;
   options.BallsInDraw = lottery.BallsInDraw;
   options.MaxBall = lottery.MaxBall;
@@ -126,16 +188,17 @@ TImportOptions TPanelUpload::ImportOptions(const TLottery& lottery) const {
   options.SkipColumns = editImportSkip->text();
   options.FirstDraw = seImportFirst->value();
   options.SkipBad = cbImportSkipBad->isChecked();
+  options.Order = static_cast<TImportOrder>(std::max(0, cbImportOrder->currentIndex()));
   return options;
 }
 
 TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
-  const TLottery* lottery = context.Lottery;
-  if (m_importText.isEmpty() || lottery == nullptr)
+  if (m_importText.isEmpty() || context.Lottery == nullptr)
     return [said = tr("Choose a result file with File → Import results…, or paste a table into "
                       "the pane and press \"Распознать\".")](THost&, TReportPane& pane) {
       pane.AddLine(said);
     };
+  const TLottery* lottery = &TargetLottery(*context.Lottery);
   const QString title = tr("Import of %1 into \"%2\" (%3 of %4):")
                             .arg(m_importName, lottery->Name)
                             .arg(lottery->BallsInDraw)
@@ -143,8 +206,10 @@ TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
   const QStringList verdicts = {
       tr("Press Import to add the new draws to the lottery."),
       tr("Nothing new: the lottery already holds every draw of the file."),
-      tr("Nothing can be imported as it stands: mend the file or the fields, and press Preview.")};
-  return [text = m_importText, options = ImportOptions(*lottery), lottery, title, verdicts](
+      tr("Nothing can be imported as it stands: mend the file or the fields, and press Preview."),
+      tr("Press Import: it asks which draw comes first, since neither draw numbers nor dates "
+         "tell it (or choose the order of the rows, and press Preview).")};
+  return [text = m_importText, options = ImportOptions(*context.Lottery), lottery, title, verdicts](
              THost&, TReportPane& pane) {
     const TImport import = ImportResults(text, options);
     const TAppendPlan plan =
@@ -154,6 +219,7 @@ TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
     if (import.Fault.isEmpty())
       for (const QString& line : AppendReport(plan, lottery->Tirazhi)) pane.AddLine(line);
     const bool writable = CanWrite(import, plan);
-    pane.AddLine(verdicts[!writable ? 2 : plan.NewDraws.empty() ? 1 : 0]);
+    const bool orderOnly = import.Fault.isEmpty() && !import.OrderKnown;
+    pane.AddLine(verdicts[orderOnly ? 3 : !writable ? 2 : plan.NewCount == 0 ? 1 : 0]);
   };
 }

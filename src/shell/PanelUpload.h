@@ -6,14 +6,16 @@
 
 #include "AnalysisPanel.h"
 #include "core/ImportColumns.h"
+#include "core/Lottery.h"
 #include "core/ResultsRecognition.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class TLottery;
 
 class TPanelUpload : public TAnalysisPanel {
   Q_OBJECT
@@ -30,12 +32,22 @@ public:
   bool HasJob() const override { return true; }
   bool ReadsPane() const override { return true; }
 
-  // The text being imported and where it came from (a file name, or the pasted table).
+  // The text being imported and where it came from (a file name, or the pasted table). A new
+  // source starts from fresh fields: the columns and numbers of the last file are not its.
   void SetImportSource(const QString& text, const QString& name);
   void ClearImport();
   const QString& ImportText() const { return m_importText; }
-  // The import fields for the lottery's K and N.
-  TImportOptions ImportOptions(const TLottery& lottery) const;
+  // Where the import goes: the open lottery (an empty path), or a new draws file whose name
+  // gives its lottery (false, and nothing changed, when it gives none).
+  bool SetNewLottery(const QString& path);
+  const QString& NewLotteryPath() const { return m_newPath; }
+  // The lottery the import goes into: the open one, or the new file's (no draws yet).
+  const TLottery& TargetLottery(const TLottery& open) const;
+  // The import fields for the target's K and N.
+  TImportOptions ImportOptions(const TLottery& open) const;
+  // The order field set from the answer to "which draw comes first?".
+  void SetOrder(TImportOrder order);
+  void BeforeJob(const TPanelContext& context) override;
   // The preview of the import source: what it reads, what would be added to the lottery, and
   // what is wrong.
   TPaneJob PreviewJob(const TPanelContext& context) const;
@@ -52,13 +64,22 @@ public:
   QLineEdit* editImportSkip;
   QSpinBox* seImportFirst;
   QCheckBox* cbImportSkipBad;
+  QComboBox* cbImportOrder;  // from the file, oldest first, newest first
+  QLabel* lbImportTarget;    // which lottery the import goes into
   QPushButton* btnImportPreview;
   QPushButton* btnImport;
   QPushButton* btnImportCancel;
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   TPaneJob RecognizeJob(const TPanelContext& context);
   void AddImportControls(QWidget* body, QGridLayout* grid);
+  void ShowOrderChoices();
+  void ShowTarget(const TLottery& open);
 
   QString m_importText, m_importName;
+  QString m_newPath;
+  TLottery m_newLottery;
 };

@@ -70,7 +70,12 @@ constexpr auto kTooltips = std::to_array<TTooltipDef>({
      QT_TRANSLATE_NOOP("Hints", "Import the good rows; the bad ones are listed in the preview")},
     {u"btnImportPreview",
      QT_TRANSLATE_NOOP("Hints", "Read the file again as the fields say, and show what it gives")},
-    {u"btnImport", QT_TRANSLATE_NOOP("Hints", "Add the new draws to the open lottery and save it")},
+    {u"cbImportOrder",
+     QT_TRANSLATE_NOOP("Hints",
+                       "Which row of the file is the oldest draw: as its draw numbers or dates "
+                       "show, or as you say for a file they do not tell")},
+    {u"btnImport",
+     QT_TRANSLATE_NOOP("Hints", "Add the new draws to the lottery shown above and save it")},
     {u"btnImportCancel", QT_TRANSLATE_NOOP("Hints", "Forget the file; nothing is written")},
     {u"poleWheelNumbers",
      QT_TRANSLATE_NOOP("Hints",

@@ -1,5 +1,6 @@
 #include "WidgetHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -54,6 +56,19 @@ TUnsavedAnswer TWidgetHost::AskUnsavedChanges(const QString& text) {
     default:
       return TUnsavedAnswer::Cancel;
   }
+}
+
+int TWidgetHost::AskChoice(const QString& text, const QStringList& answers) {
+  QString shown = text;
+  shown.replace(u'\r', u'\n');
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), shown,
+                  QMessageBox::Cancel, m_parent);
+  box.setObjectName(u"ChoiceBox"_s);
+  QList<QAbstractButton*> buttons;
+  for (const QString& answer : answers)
+    buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+  box.exec();
+  return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 bool TWidgetHost::OpenDocument(const QString& path) {

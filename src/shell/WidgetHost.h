@@ -18,6 +18,7 @@ public:
   QString AskSaveFile() override;
   QString AskSaveFileAs(const QString& proposedPath, const QString& filter) override;
   TUnsavedAnswer AskUnsavedChanges(const QString& text) override;
+  int AskChoice(const QString& text, const QStringList& answers) override;
   bool OpenDocument(const QString& path) override;
   void ShowStatus(const QString& text) override;
   QString ClipboardText() override;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "CliRun.h"
@@ -99,4 +100,85 @@ TEST(ImportCli, BadRowsAndBadInputSayWhyAndWriteNothing) {
     EXPECT_TRUE(said.contains(refusal.Says)) << said.toStdString();
   }
   EXPECT_FALSE(QFile::exists(target));
+}
+
+namespace {
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  QFile file(dir.filePath(name));
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return file.fileName();
+}
+
+// Draws first … last of 6 of 49 as a result file numbers them ("Draw,N1,…"), each draw's
+// balls made from its number, so two files agree wherever they overlap.
+QByteArray Numbered(int first, int last) {
+  QByteArray text = "Draw,N1,N2,N3,N4,N5,N6\n";
+  for (int n = first; n <= last; ++n) {
+    text += QByteArray::number(n);
+    for (int b = 0; b < 6; ++b) text += ',' + QByteArray::number(1 + b * 8 + (n * (b + 3)) % 8);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(ImportCli, NothingIsWrittenOnAGuessNorSaidToBeWrittenWhenItWasNot) {
+  QTemporaryDir dir;
+  const QString bare = Write(dir, u"bare.csv"_s, "N1,N2,N3\n1,2,3\n4,5,6\n7,8,9\n");
+  const QString target = dir.filePath(u"3x9 bare.txt"_s);
+  // Neither draw numbers nor dates: the order is the user's to give.
+  const TCliRun unknown = Import({bare, u"--output"_s, target});
+  EXPECT_EQ(unknown.Code, 1);
+  EXPECT_TRUE(unknown.Out.endsWith(
+      u"Give the order: --order oldest-first or --order newest-first.\nNothing written.\n"_s))
+      << unknown.Out.toStdString();
+  EXPECT_FALSE(QFile::exists(target));
+  const TCliRun json = RunCli(
+      {u"import"_s, bare, u"--output"_s, target, u"--format"_s, u"json"_s, u"--lang"_s, u"rus"_s});
+  const QJsonObject read = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+  EXPECT_FALSE(read[u"orderKnown"_s].toBool());
+  EXPECT_EQ(read[u"format"_s].toString(), u"comma-separated"_s);  // machine words stay English
+  const TCliRun given = Import({bare, u"--output"_s, target, u"--order"_s, u"newest-first"_s});
+  EXPECT_EQ(given.Code, 0) << given.Out.toStdString();
+  EXPECT_TRUE(Read(target).startsWith("    1      7   8   9\r\n"));
+  // A write that fails says so, and only so.
+  const QString nowhere = dir.filePath(u"none/3x9 bare.txt"_s);
+  const TCliRun failed = Import({bare, u"--output"_s, nowhere, u"--order"_s, u"oldest-first"_s});
+  EXPECT_EQ(failed.Code, 1);
+  EXPECT_FALSE(failed.Out.contains(u"Written"_s)) << failed.Out.toStdString();
+  EXPECT_TRUE(failed.Out.endsWith(u"Nothing written.\n"_s));
+  EXPECT_TRUE(failed.Err.contains(u"No such file or directory"_s)) << failed.Err.toStdString();
+  // A fault before anything is read is JSON too when JSON is asked for.
+  const TCliRun missing = RunCli({u"import"_s, dir.filePath(u"none.csv"_s), u"--output"_s,
+                                  target + u"2"_s, u"--format"_s, u"json"_s});
+  EXPECT_EQ(missing.Code, 2);
+  EXPECT_TRUE(
+      QJsonDocument::fromJson(missing.Out.toUtf8())[u"fault"_s].toString().contains(u"none.csv"_s))
+      << missing.Out.toStdString();
+}
+
+TEST(ImportCli, TwoAppendsAtOnceLoseNoDraw) {
+  QTemporaryDir dir;
+  const QString history = dir.filePath(u"6x49 race.txt"_s);
+  ASSERT_EQ(Import({Write(dir, u"start.csv"_s, Numbered(1, 60'000)), u"--output"_s, history}).Code,
+            0);
+  const QString first = Write(dir, u"first.csv"_s, Numbered(59'990, 60'100));
+  const QString second = Write(dir, u"second.csv"_s, Numbered(59'995, 60'200));
+  for (int round = 0; round < 3; ++round) {
+    QProcess a, b;
+    const QString program = QString::fromUtf8(LOTRIX_CLI_PATH);
+    a.start(program, {u"import"_s, first, u"--append"_s, history});
+    b.start(program, {u"import"_s, second, u"--append"_s, history});
+    ASSERT_TRUE(a.waitForFinished(60'000) && b.waitForFinished(60'000));
+    // Each waits for the other's write, then reads it: both succeed, in either order.
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardOutput().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardOutput().toStdString();
+  }
+  const QByteArray written = Read(history);
+  EXPECT_EQ(written.count('\n'), 60'200);
+  EXPECT_TRUE(written.contains("\n60200 ")) << written.right(80).toStdString();
+  EXPECT_EQ(RunCli({u"validate"_s, history}).Code, 0);
+  EXPECT_FALSE(QFile::exists(history + u".lock"_s));
 }

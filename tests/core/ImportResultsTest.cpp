@@ -134,14 +134,28 @@ TEST(ImportResults, BadRowsAreNamedAndStopTheWriteUnlessSkipped) {
   TImportOptions skip;
   skip.SkipBad = true;
   const TImport skipped = Import(text, 6, 49, skip);
-  EXPECT_TRUE(skipped.Has(TImportProblem::Sequence));
-  EXPECT_FALSE(skipped.Writable());
-  // Read without the draw numbers, the good rows follow on from 1.
+  EXPECT_TRUE(skipped.Writable());
+  const TAppendPlan gaps = PlanAppend({}, skipped);
+  EXPECT_FALSE(CanWrite(skipped, gaps));
+  EXPECT_EQ(Texts(gaps.Problems),
+            QStringList{u"line 7 follows draw 3: the rows between are not imported, so the draws "
+                        u"would not follow one another (mend those rows, or read no draw "
+                        u"numbers)"_s});
+  // Read without the draw numbers, every row keeps its place: the rows skipped leave their
+  // numbers missing (no later draw moves), the repeated row is bad too, and nothing is written.
   skip.DrawColumn = u"none"_s;
-  const TImport renumbered = Import(text, 6, 49, skip);
-  EXPECT_TRUE(renumbered.Writable());
-  ASSERT_EQ(renumbered.Draws.size(), 6u);  // the repeated row is a good draw now
-  EXPECT_EQ(renumbered.Draws.back(), (iArray{6, 5, 10, 15, 20, 25, 30}));
+  const TImport unnumbered = Import(text, 6, 49, skip);
+  EXPECT_TRUE(
+      Texts(unnumbered.Problems)
+          .contains(u"line 5: the same draw as line 4 (the same balls on the same date)"_s));
+  ASSERT_EQ(unnumbered.Draws.size(), 5u);
+  EXPECT_EQ(unnumbered.Draws.back(), (iArray{7, 5, 10, 15, 20, 25, 30}));
+  const TAppendPlan holes = PlanAppend({}, unnumbered);
+  EXPECT_FALSE(CanWrite(unnumbered, holes));
+  EXPECT_EQ(Texts(holes.Problems),
+            QStringList{u"line 7 follows draw 3: the rows between are not imported, and a file "
+                        u"without draw numbers keeps their places, so the draws would not follow "
+                        u"one another (mend those rows)"_s});
 }
 
 TEST(ImportResults, ColumnsTheUserNamesAndFaultsThatSayWhy) {
@@ -176,7 +190,8 @@ TEST(ImportResults, ColumnsTheUserNamesAndFaultsThatSayWhy) {
       {u"[{\"draw\": 1, \"numbers\": [1, 2]"_s,
        {},
        {},
-       u"The file is no valid JSON: unterminated object at character 31."_s,
+       u"The file is no valid JSON: line 1, column 31: syntax error while parsing object - "
+       u"unexpected end of input; expected '}'."_s,
        {}},
       {u"{\"meta\": 1}"_s, {}, {}, u"The JSON holds no list of draws."_s, {}},
       {u" \n\n"_s, {}, {}, u"The file holds no rows."_s, {}},
@@ -226,7 +241,8 @@ TEST(ImportResults, AppendKeepsTheNewerDrawsAndNamesDisagreements) {
   TAppendPlan agree = plan(u"11,6,5,4\n12,7,8,9\n13,1,5,9\n14,2,4,6\n"_s);
   EXPECT_EQ(agree.Overlap, 2);
   EXPECT_TRUE(agree.Problems.empty());
-  EXPECT_EQ(agree.NewDraws, (iArray2D{{13, 1, 5, 9}, {14, 2, 4, 6}}));
+  EXPECT_EQ(agree.NewDraws(Import(u"11,6,5,4\n12,7,8,9\n13,1,5,9\n14,2,4,6\n"_s, 3, 9)),
+            (iArray2D{{13, 1, 5, 9}, {14, 2, 4, 6}}));
   // A corrected result in the overlap, and a gap before the new draws.
   TAppendPlan disagree = plan(u"draw,a,b,c\n12,7,8,1\n15,1,5,9\n"_s);
   EXPECT_EQ(Texts(disagree.Problems),
@@ -235,10 +251,12 @@ TEST(ImportResults, AppendKeepsTheNewerDrawsAndNamesDisagreements) {
                          u"the history ends at draw 12 and the file's new draws start at 15: "
                          u"draws 13 … 14 are missing"_s}));
   // Without numbers: placed after the history's last draw, found by its balls.
-  TAppendPlan placed = plan(u"a b c\n4 5 6\n9 8 7\n3 6 9\n"_s);
-  EXPECT_EQ(placed.NewDraws, (iArray2D{{13, 3, 6, 9}}));
+  const TImport unnumbered =
+      Import(u"a b c\n4 5 6\n9 8 7\n3 6 9\n"_s, 3, 9, {.Order = TImportOrder::OldestFirst});
+  TAppendPlan placed = PlanAppend(history, unnumbered);
+  EXPECT_EQ(placed.NewDraws(unnumbered), (iArray2D{{13, 3, 6, 9}}));
   EXPECT_EQ(placed.Overlap, 2);
-  EXPECT_EQ(plan(u"a b c\n1 5 9\n"_s).Fault,
+  EXPECT_EQ(PlanAppend(history, Import(u"a b c\n1 5 9\n"_s, 3, 9)).Fault,
             u"The file has no draw numbers, and none of its draws is the history's last one "
             u"(draw 12: 7 8 9): give the number of its oldest draw."_s);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Desktop tests of the import of result files: File → Import results… previews a file on
 // PanelUpload and Import adds its new draws to the open lottery; a table pasted into the pane
-// is previewed by "Распознать", its bad rows named, and imported once the fields say how.
+// is previewed by "Распознать", its bad rows named, and never written with a draw moved; the
+// order a file does not show is asked; a result file makes a new lottery.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@ private Q_SLOTS:
   void init();
   void aFileIsPreviewedAndItsNewDrawsAdded();
   void aPastedTableIsPreviewedAndItsBadRowsNamed();
+  void eachFileStartsFromFreshFieldsAndAsksTheOrderItCannotRead();
+  void aNewLotteryIsMadeFromAResultFile();
 
 private:
   QTemporaryDir m_dir;
