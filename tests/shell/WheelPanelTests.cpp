@@ -46,9 +46,22 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   QCOMPARE(panel->poleWheelNumbers->text(), u"1 2 3 4"_s);
   QCOMPARE(panel->seWheelTicket->value(), 5);
   QCOMPARE(app.host.Messages.constLast(),
-           u"Билеты по 5 числа из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
+           u"Билеты по 5 чисел из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
            "меньше, чем выбрано."_s);
   QVERIFY(PaneText(app).isEmpty());
+
+  // Numbers the lottery has not, or that are no numbers: refused, each named.
+  const std::pair<QString, QString> refused[] = {
+      {u"30 .. 40"_s, u"Выбранные числа 37 38 39 40 больше 36, наибольшего шара лотереи."_s},
+      {u"1 - 10"_s,
+       u"В выбранных числах есть «-»: нужны целые числа 1 … 255 через пробел или "
+       "запятую, диапазоны — как «1 .. 10»."_s}};
+  for (const auto& [numbers, message] : refused) {
+    panel->poleWheelNumbers->setText(numbers);
+    Click(app, panel->btnWheelGenerate);
+    QCOMPARE(app.host.Messages.constLast(), message);
+    QVERIFY(PaneText(app).isEmpty());
+  }
 
   // The library's wheel first, the generator on the second press.
   panel->poleWheelNumbers->setText(u"11 .. 19"_s);
@@ -59,6 +72,9 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelGenerate);
   QVERIFY2(PaneText(app).contains(u"Из библиотеки колёс."_s), qPrintable(PaneText(app)));
   QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});
+  // As small as its bound: proven minimal, no search proposed.
+  QVERIFY2(PaneText(app).contains(u"доказано, что оно наименьшее"_s), qPrintable(PaneText(app)));
+  QVERIFY(!PaneText(app).contains(u"ещё раз"_s));
   Click(app, panel->btnWheelGenerate);
   QVERIFY2(PaneText(app).contains(u"Создано за "_s), qPrintable(PaneText(app)));
   QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
@@ -76,10 +92,14 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelSave);
   QVERIFY(app.host.SaveProposals.constLast().endsWith(u"wheel 9-3-3-3.txt"_s));
   const iArray2D tickets = panel->Shown()->Tickets();
+  // The file keeps the chosen numbers: loaded over other numbers, it brings its own back.
+  panel->poleWheelNumbers->setText(u"1 .. 9"_s);
+  panel->seWheelGuarantee->setValue(2);
   app.host.OpenAnswers = {saved};
   Click(app, panel->btnWheelLoad);
   QVERIFY2(PaneText(app).contains(u"Загружено из"_s), qPrintable(PaneText(app)));
   QCOMPARE(panel->Shown()->Tickets(), tickets);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"11 ... 19"_s);
   QCOMPARE(panel->seWheelGuarantee->value(), 3);
 
   // The export takes the shown wheel's tickets.
