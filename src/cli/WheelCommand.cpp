@@ -402,6 +402,37 @@ int Verify(const QStringList& arguments) {
   return check.Holds ? kExitOk : kExitInvalidData;
 }
 
+// The history as the format asks: json, csv, or the report.
+void WriteHistory(const TWheelHistory& history, const QString& format) {
+  if (format == u"json") {
+    QJsonArray draws;
+    for (const TWheelHistoryDraw& draw : history.Draws) {
+      QJsonArray wins;
+      for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
+      draws.append(QJsonObject{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}});
+    }
+    QJsonArray totals;
+    for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
+    WriteJson({{u"draws"_s, draws},
+               {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
+               {u"wins"_s, totals}});
+  } else if (format == u"csv") {
+    Out() << "draw,best";
+    for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
+    Out() << '\n';
+    for (const TWheelHistoryDraw& draw : history.Draws) {
+      Out() << draw.Draw << ',' << draw.Best;
+      for (const int64_t n : draw.Wins) Out() << ',' << n;
+      Out() << '\n';
+    }
+    Out().flush();
+  } else {
+    TReportPane pane;
+    WriteWheelHistory(history, pane);
+    WritePane(pane, u"text"_s);
+  }
+}
+
 int History(const QStringList& arguments) {
   W options;
   TOption<W> wheelFile = Text(u"wheel"_s, u"WHEEL"_s, TCli::tr("The wheel file."), &W::Wheel);
@@ -458,33 +489,7 @@ int History(const QStringList& arguments) {
   }
   const TWheelHistory history = WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers),
                                              wheel->K, wheel->T, options.From, options.To);
-  if (options.Format == u"json") {
-    QJsonArray draws;
-    for (const TWheelHistoryDraw& draw : history.Draws) {
-      QJsonArray wins;
-      for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
-      draws.append(QJsonObject{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}});
-    }
-    QJsonArray totals;
-    for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
-    WriteJson({{u"draws"_s, draws},
-               {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
-               {u"wins"_s, totals}});
-  } else if (options.Format == u"csv") {
-    Out() << "draw,best";
-    for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
-    Out() << '\n';
-    for (const TWheelHistoryDraw& draw : history.Draws) {
-      Out() << draw.Draw << ',' << draw.Best;
-      for (const int64_t n : draw.Wins) Out() << ',' << n;
-      Out() << '\n';
-    }
-    Out().flush();
-  } else {
-    TReportPane pane;
-    WriteWheelHistory(history, pane);
-    WritePane(pane, u"text"_s);
-  }
+  WriteHistory(history, options.Format);
   return kExitOk;
 }
 
