@@ -41,10 +41,10 @@ TWheelCheck CheckBothWays(const TWheel& wheel) {
   return sets;
 }
 
-// A shape of at most 10 numbers from the first bytes, and up to 12 tickets from the next.
+// A shape of at most 8 numbers from the first bytes, and up to 12 tickets from the next.
 void VerifyAndGenerate(const uint8_t* data, size_t size) {
   if (size < 4) return;
-  const int v = 3 + data[0] % 8, k = 1 + data[1] % (v - 1), t = 1 + data[2] % k;
+  const int v = 3 + data[0] % 6, k = 1 + data[1] % (v - 1), t = 1 + data[2] % k;
   const int m = t + data[3] % (v - t + 1);
   if (!WheelShapeFault(v, k, t, m).isEmpty()) __builtin_trap();
   TWheel wheel{v, k, t, m, {}};
@@ -56,13 +56,16 @@ void VerifyAndGenerate(const uint8_t* data, size_t size) {
     for (int p = 0; std::popcount(ticket) < k; ++p) ticket |= TTicketMask{1} << p;
     wheel.Tickets.push_back(ticket);
   }
-  CheckBothWays(wheel);
+  const bool holds = CheckBothWays(wheel).Holds && !wheel.Tickets.empty();
+  // The generator (two threads, its search and proof) for a quarter of the inputs, so that a
+  // run stays fast; the fuzzer keeps those that reach new code of it.
+  if ((data[0] & 0xC0) != 0xC0) return;
   TWheelGenerateParams params{v, k, t, m};
   params.Seconds = 5;
   params.Seed = data[0];
   params.Threads = 1;
-  params.MaxSteps = 512;
-  if (!wheel.Tickets.empty() && CheckBothWays(wheel).Holds) params.Start = wheel;
+  params.MaxSteps = 16;
+  if (holds) params.Start = wheel;
   const TWheelGenerateResult result = GenerateWheel(params);
   if (result.Wheel && (!CheckBothWays(*result.Wheel).Holds ||
                        std::ssize(result.Wheel->Tickets) < result.LowerBound))

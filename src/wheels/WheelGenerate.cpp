@@ -203,6 +203,8 @@ void Search(const TWheelGenerateParams& params, uint64_t seed, TShared& shared,
   constexpr double kHot = 2.0, kCold = 0.02;
   double temperature = kHot;
   int64_t steps = 0;
+  // The steps are counted in batches, smaller for a budget of fewer steps.
+  const int64_t counted = params.MaxSteps > 0 ? std::clamp<int64_t>(params.MaxSteps, 1, 256) : 256;
   while (search.Open() == 0 || goOn()) {
     if (search.Open() == 0) {
       keep();
@@ -216,29 +218,33 @@ void Search(const TWheelGenerateParams& params, uint64_t seed, TShared& shared,
     if (++steps % 256 == 0) {
       temperature = temperature * 0.995;
       if (temperature < kCold) temperature = kHot;
-      if (shared.Steps.fetch_add(256) + 256 >= params.MaxSteps && params.MaxSteps > 0) return;
     }
+    if (steps % counted == 0 && shared.Steps.fetch_add(counted) + counted >= params.MaxSteps &&
+        params.MaxSteps > 0)
+      return;
   }
 }
 
 // The progress, fifty times a second on its own thread until Stop: time spent against the
-// budget; false from it cancels.
+// budget; false from it cancels. No thread without a progress.
 class TWatcher {
 public:
   TWatcher(const TWheelProgress& progress, TClock::time_point start, int64_t budget,
-           std::atomic<bool>& cancelled)
-      : m_thread([&progress, start, budget, &cancelled, this] {
-          std::unique_lock lock(m_mutex);
-          while (!m_done && !cancelled) {
-            m_wake.wait_for(lock, std::chrono::milliseconds(20));
-            if (m_done || !progress) continue;
-            const auto spent =
-                std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start);
-            lock.unlock();
-            if (!progress(std::min<int64_t>(spent.count(), budget), budget)) cancelled = true;
-            lock.lock();
-          }
-        }) {}
+           std::atomic<bool>& cancelled) {
+    if (!progress) return;  // nothing to tell, nothing to ask
+    m_thread = std::thread([&progress, start, budget, &cancelled, this] {
+      std::unique_lock lock(m_mutex);
+      while (!m_done && !cancelled) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(20));
+        if (m_done) continue;
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start);
+        lock.unlock();
+        if (!progress(std::min<int64_t>(spent.count(), budget), budget)) cancelled = true;
+        lock.lock();
+      }
+    });
+  }
   ~TWatcher() { Stop(); }
   TWatcher(const TWatcher&) = delete;
   TWatcher& operator=(const TWatcher&) = delete;
