@@ -49,9 +49,9 @@ TEST(WheelCli, GenerateWritesAProvedWheelAndItsFileVerifies) {
   EXPECT_EQ(json[u"size"_s].toInt(), 12);  // the Steiner triple system of 9 points
   const QJsonArray tickets = json[u"tickets"_s].toArray();
   ASSERT_EQ(tickets.size(), 12);
-  for (const QJsonValue& ticket : tickets) {
+  for (const auto& ticket : tickets) {
     ASSERT_EQ(ticket.toArray().size(), 3);
-    for (const QJsonValue& n : ticket.toArray()) EXPECT_TRUE(n.toInt() >= 11 && n.toInt() <= 19);
+    for (const auto& n : ticket.toArray()) EXPECT_TRUE(n.toInt() >= 11 && n.toInt() <= 19);
   }
   const TCliRun verify = Wheel(u"verify"_s, {saved, u"--numbers"_s, u"11 .. 19"_s});
   EXPECT_EQ(verify.Code, 0) << verify.Err.toStdString();
@@ -223,7 +223,7 @@ TEST(WheelCli, HistoryJudgesTheTicketsOverPastDraws) {
   const QJsonArray draws = json[u"draws"_s].toArray();
   ASSERT_FALSE(draws.isEmpty());
   int64_t tickets = 0;
-  for (const QJsonValue& n : json[u"wins"_s].toArray()) tickets += n.toInteger();
+  for (const auto& n : json[u"wins"_s].toArray()) tickets += n.toInteger();
   EXPECT_EQ(tickets, 2 * draws.size());  // every ticket judged once in every draw
   const TCliRun missing = Wheel(u"history"_s, {Example(u"5x36 sample.txt"_s)});
   EXPECT_EQ(missing.Code, 2);

@@ -1,6 +1,7 @@
 #include "WheelPanelTests.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,19 +50,6 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
            u"Билеты по 5 чисел из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
            "меньше, чем выбрано."_s);
   QVERIFY(PaneText(app).isEmpty());
-
-  // Numbers the lottery has not, or that are no numbers: refused, each named.
-  const std::pair<QString, QString> refused[] = {
-      {u"30 .. 40"_s, u"Выбранные числа 37 38 39 40 больше 36, наибольшего шара лотереи."_s},
-      {u"1 - 10"_s,
-       u"В выбранных числах есть «-»: нужны целые числа 1 … 255 через пробел или "
-       "запятую, диапазоны — как «1 .. 10»."_s}};
-  for (const auto& [numbers, message] : refused) {
-    panel->poleWheelNumbers->setText(numbers);
-    Click(app, panel->btnWheelGenerate);
-    QCOMPARE(app.host.Messages.constLast(), message);
-    QVERIFY(PaneText(app).isEmpty());
-  }
 
   // The library's wheel first, the generator on the second press.
   panel->poleWheelNumbers->setText(u"11 .. 19"_s);
@@ -116,6 +104,39 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelLoad);
   QVERIFY(app.host.Messages.constLast().contains(u"not a wheel.txt"_s));
   QCOMPARE(panel->Shown()->Tickets(), tickets);
+}
+
+void TWheelPanelTest::numbersTheLotteryHasNotAreRefused() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelWheel>();
+  app.Trigger(u"menuKarusel"_s);
+  // Numbers the lottery (5 of 36) has not, or that are no numbers: refused, each named, for
+  // the generator and for the history of a wheel loaded with them.
+  const std::pair<QString, QString> refused[] = {
+      {u"30 .. 40"_s, u"Выбранные числа 37 38 39 40 больше 36, наибольшего шара лотереи."_s},
+      {u"1 - 10"_s,
+       u"В выбранных числах есть «-»: нужны целые числа 1 … 255 через пробел или "
+       "запятую, диапазоны — как «1 .. 10»."_s}};
+  for (const auto& [numbers, message] : refused) {
+    panel->poleWheelNumbers->setText(numbers);
+    Click(app, panel->btnWheelGenerate);
+    QCOMPARE(app.host.Messages.constLast(), message);
+    QVERIFY(PaneText(app).isEmpty());
+  }
+
+  const QString saved = m_dir.filePath(u"above.txt"_s);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      "wheel 7 3 2 2 numbers 10 20 30 40 50 60 70\n1 2 4\n2 3 5\n3 4 6\n4 5 7\n1 5 6\n2 6 7\n"
+      "1 3 7\n");
+  file.close();
+  app.host.OpenAnswers = {saved};
+  Click(app, panel->btnWheelLoad);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"10 20 30 40 50 60 70"_s);
+  Click(app, panel->btnWheelHistory);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Выбранные числа 40 50 60 70 больше 36, наибольшего шара лотереи."_s);
 }
 
 void TWheelPanelTest::cancelKeepsTheBestWheelSoFar() {

@@ -38,7 +38,7 @@ TEST(WheelVerify, TheFanoPlaneHoldsAndFailsWithoutAnyOfItsLines) {
     const TWheelCheck check = VerifyWheel(six, 2);
     EXPECT_FALSE(check.Holds);
     EXPECT_EQ(check.Failing, 3) << left;  // the three pairs of the line left out
-    const iArray line = kFano[left];
+    const iArray& line = kFano[left];
     EXPECT_EQ(check.FirstFailing, TicketOf({line[0], line[1]})) << left;
   }
 }
