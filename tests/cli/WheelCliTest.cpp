@@ -176,19 +176,15 @@ TEST(WheelCli, GenerateRefusesWhatItCannotDoAndSaysWhy) {
 }
 
 TEST(WheelCli, GenerateKeepsToItsSecondsVerificationIncluded) {
-  // 5 if 5 with tickets of 6 over 44 numbers: about 200,000 tickets, each checked against
-  // 1,086,008 sets by walking them; within the seconds now, proved or said to be not.
+  // 5 if 5 with tickets of 6 over 40 numbers: some 150,000 tickets, each 5-set of 658,008 met
+  // by about one; walking the sets against the tickets took minutes after the search, past
+  // the time a run is given here. Now the wheel is proved within the seconds.
   const TCliRun run =
-      Wheel(u"generate"_s, {u"--numbers"_s, u"1 .. 44"_s, u"--guarantee"_s, u"5"_s, u"--seconds"_s,
-                            u"3"_s, u"--threads"_s, u"2"_s, u"--quiet"_s});
-  if (run.Code == 0) {
-    EXPECT_TRUE(run.Out.contains(u"The guarantee holds"_s)) << run.Out.toStdString();
-  } else {
-    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
-    EXPECT_TRUE(run.Out.contains(u"Verification stopped at the budget"_s) ||
-                run.Err.contains(u"no wheel was proved within 3 s"_s))
-        << run.Out.toStdString() << run.Err.toStdString();
-  }
+      Wheel(u"generate"_s, {u"--numbers"_s, u"1 .. 40"_s, u"--guarantee"_s, u"5"_s, u"--seconds"_s,
+                            u"10"_s, u"--threads"_s, u"2"_s, u"--quiet"_s});
+  EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658.008 sets of 5"_s))
+      << run.Out.toStdString();
 }
 
 TEST(WheelCli, AnInterruptedGenerateWritesTheBestWheelProvedSoFar) {
