@@ -268,29 +268,33 @@ bool Smaller(const std::optional<TWheel>& wheel, const std::optional<TWheel>& th
   return wheel && (!than || wheel->Tickets.size() < than->Tickets.size());
 }
 
-// Proves, while the searches run, each wheel smaller than the last proved as it comes (one
-// found meanwhile is taken next), on this thread.
-void ProveWhileSearching(TShared& shared, const std::function<bool()>& goOn,
+// Proves, while the searches run, each wheel smaller than the last tried as it comes (one
+// found meanwhile is taken next), on this thread, until the searches end (true) or goOn says
+// false.
+bool ProveWhileSearching(TShared& shared, const std::function<bool()>& goOn,
                          TWheelGenerateResult& result) {
+  size_t tried = result.Wheel ? result.Wheel->Tickets.size() : std::numeric_limits<size_t>::max();
   while (goOn()) {
     std::optional<TWheel> best;
     {
       std::unique_lock lock(shared.Mutex);
-      shared.Changed.wait_for(lock, std::chrono::milliseconds(20), [&] {
-        return shared.Searching == 0 || Smaller(shared.Best, result.Wheel);
-      });
-      if (Smaller(shared.Best, result.Wheel))
+      const auto smaller = [&] { return shared.Best && shared.Best->Tickets.size() < tried; };
+      shared.Changed.wait_for(lock, std::chrono::milliseconds(20),
+                              [&] { return shared.Searching == 0 || smaller(); });
+      if (smaller())
         best = shared.Best;
       else if (shared.Searching == 0)
-        return;
+        return true;
     }
     if (!best) continue;
+    tried = best->Tickets.size();
     const TWheelCheck check = VerifyWheel(*best, 1, [&](int64_t, int64_t) { return goOn(); });
     if (check.Holds) {
       result.Wheel = std::move(best);
       result.Check = check;
     }
   }
+  return false;
 }
 
 // The given start, when it is a wheel of this shape that holds (and of fewer tickets than an
@@ -309,8 +313,8 @@ void ProveStart(const TWheelGenerateParams& params, const std::function<bool()>&
   result.Check = check;
 }
 
-// The searches on their threads, each smaller wheel proved meanwhile; then the smallest
-// found, unless proved already, within what is left of the budget (Unproved when stopped).
+// The searches on their threads, each smaller wheel proved meanwhile; a smaller one whose
+// proof the budget or a cancel stopped is kept as Unproved.
 void SearchAndProve(const TWheelGenerateParams& params, TShared& shared,
                     TClock::time_point searchDeadline, const std::function<bool()>& goOn,
                     TWheelGenerateResult& result) {
@@ -334,22 +338,10 @@ void SearchAndProve(const TWheelGenerateParams& params, TShared& shared,
       }
       shared.Changed.notify_all();
     });
-  ProveWhileSearching(shared, goOn, result);
+  const bool finished = ProveWhileSearching(shared, goOn, result);
   for (std::thread& thread : pool) thread.join();
   result.Steps = shared.Steps;
-  if (!Smaller(shared.Best, result.Wheel)) return;
-  if (shared.Cancelled) {
-    result.Unproved = std::move(shared.Best);
-    return;
-  }
-  const TWheelCheck check =
-      VerifyWheel(*shared.Best, params.Threads, [&](int64_t, int64_t) { return goOn(); });
-  if (check.Holds) {
-    result.Wheel = std::move(shared.Best);
-    result.Check = check;
-  } else if (check.Cancelled) {
-    result.Unproved = std::move(shared.Best);
-  }
+  if (!finished && Smaller(shared.Best, result.Wheel)) result.Unproved = std::move(shared.Best);
 }
 
 }  // namespace
@@ -372,7 +364,7 @@ TWheelGenerateResult GenerateWheel(const TWheelGenerateParams& params,
   TWheelGenerateResult result;
   if (!WheelGenerateFault(params.V, params.K, params.T, params.M).isEmpty()) return result;
   result.LowerBound = WheelLowerBound(params.V, params.K, params.T, params.M);
-  // The search takes most of the budget; the rest is for the last wheel's verification.
+  // The search takes most of the budget; the rest is for the last wheel's proof.
   constexpr double kSearchShare = 0.9;
   const auto start = TClock::now();
   const auto budget = static_cast<int64_t>(params.Seconds * 1000);
