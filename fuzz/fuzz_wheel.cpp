@@ -57,7 +57,7 @@ void VerifyAndGenerate(const uint8_t* data, size_t size) {
     wheel.Tickets.push_back(ticket);
   }
   const bool holds = CheckBothWays(wheel).Holds && !wheel.Tickets.empty();
-  // The generator (two threads, its search and proof) for a quarter of the inputs, so that a
+  // The generator (its search on a thread of its own) for a quarter of the inputs, so that a
   // run stays fast; the fuzzer keeps those that reach new code of it.
   if ((data[0] & 0xC0) != 0xC0) return;
   TWheelGenerateParams params{v, k, t, m};
