@@ -695,10 +695,6 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
         <translation>Выбранные числа, например &quot;1 .. 20&quot; или &quot;3 8 11 19 24 30&quot;.</translation>
     </message>
     <message>
-        <source>T: the balls a ticket is sure to hold</source>
-        <translation>T: сколько шаров наверняка будет в одном из билетов</translation>
-    </message>
-    <message>
         <source>M: when this many drawn balls are among the chosen numbers, %1..%2 (default %3: as T).</source>
         <translation>M: если столько выпавших шаров окажется среди выбранных чисел, %1..%2 (по умолчанию %3: как T).</translation>
     </message>
@@ -707,20 +703,12 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
         <translation>K: сколько чисел в билете</translation>
     </message>
     <message>
-        <source>S: the time the generator may take</source>
-        <translation>S: сколько секунд может работать генератор</translation>
-    </message>
-    <message>
         <source>Seed of the search (with --threads 1 the same wheel every run).</source>
         <translation>Начальное значение поиска (с --threads 1 каждый запуск даёт то же колесо).</translation>
     </message>
     <message>
         <source>Threads of the search (default 0: all cores).</source>
         <translation>Потоков поиска (по умолчанию 0: все ядра).</translation>
-    </message>
-    <message>
-        <source>Also write the wheel file (its header, then one ticket per line as positions) to FILE.</source>
-        <translation>Записать также файл колеса (заголовок, затем по билету в строке в виде позиций) в FILE.</translation>
     </message>
     <message>
         <source>Makes the smallest wheel it can prove within the time: tickets of K of the chosen numbers such that,
@@ -741,12 +729,6 @@ whether it started from the library&apos;s wheel, the lower bound and the prize 
     <message>
         <source>K: the balls a draw holds, for the prize table, %1..%2 (default %3: the ticket size).</source>
         <translation>K: сколько шаров в тираже, для таблицы призов, %1..%2 (по умолчанию %3: размер билета).</translation>
-    </message>
-    <message>
-        <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
-chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.</source>
-        <translation>Проверяет файл колеса (билет в строке, позиции или выбранные числа) на каждом наборе из M
-выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.</translation>
     </message>
     <message>
         <source>The wheel file.</source>
@@ -891,6 +873,44 @@ stdin.</translation>
     <message>
         <source>Give the order: --order oldest-first or --order newest-first.</source>
         <translation>Задайте порядок: --order oldest-first или --order newest-first.</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel: --%1 %2 is outside %3..%4</source>
+        <translation>lotrix-cli wheel: --%1 %2 вне %3..%4</translation>
+    </message>
+    <message>
+        <source>T: the balls a ticket is sure to hold, %1..%2 (default %3; verify: the file&apos;s header, else %3).</source>
+        <translation>T: сколько шаров наверняка будет в одном из билетов, %1..%2 (по умолчанию %3; для verify — из заголовка файла, иначе %3).</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel generate: interrupted before a wheel was proved</source>
+        <translation>lotrix-cli wheel generate: прервано до того, как было доказано колесо</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel generate: the wheel was not verified, so %1 is not written</source>
+        <translation>lotrix-cli wheel generate: колесо не проверено, поэтому %1 не записан</translation>
+    </message>
+    <message>
+        <source>S: the time the generator may take, its verification and the prize table included, %1..%2 (default %3).</source>
+        <translation>S: сколько секунд может работать генератор вместе с проверкой и таблицей призов, %1..%2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>Also write the wheel file (its header with the chosen numbers, then one ticket per line as positions) to FILE, once the wheel is proved.</source>
+        <translation>Записать также файл колеса (заголовок с выбранными числами, затем по билету в строке в виде позиций) в FILE, если колесо доказано.</translation>
+    </message>
+    <message>
+        <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
+chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.
+The chosen numbers and the guarantee are the file header&apos;s unless the options give them
+(a file without a header: positions 1 .. v, 3 if 3).</source>
+        <translation>Проверяет файл колеса (билет в строке, позиции или выбранные числа) на каждом наборе из M
+выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
+Выбранные числа и гарантия берутся из заголовка файла, если их не задают параметры
+(файл без заголовка: позиции 1 .. v, 3 если 3).</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel history: --from %1 is after --to %2</source>
+        <translation>lotrix-cli wheel history: --from %1 позже --to %2</translation>
     </message>
 </context>
 </TS>

@@ -1482,6 +1482,10 @@
         <source>The wheel was not saved to %1: %2</source>
         <translation>Колесо не сохранено в %1: %2</translation>
     </message>
+    <message>
+        <source>From the library of wheels.</source>
+        <translation>Из библиотеки колёс.</translation>
+    </message>
 </context>
 <context>
     <name>TReportView</name>
@@ -1578,21 +1582,33 @@
         <source>The guarantee &quot;%1 if %2&quot; needs 1 ≤ t ≤ m.</source>
         <translation>Гарантия «%1 если %2» требует 1 ≤ t ≤ m.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Tickets of %1 numbers over %2 chosen numbers cannot guarantee %3: a ticket holds at least t and fewer than the chosen numbers.</source>
-        <translation>Билеты по %1 числа из %2 выбранных не дают гарантии %3: в билете не меньше t чисел и меньше, чем выбрано.</translation>
+        <translation>
+            <numerusform>Билеты по %1 числу из %2 выбранных не дают гарантии %3: в билете не меньше t чисел и меньше, чем выбрано.</numerusform>
+            <numerusform>Билеты по %1 числа из %2 выбранных не дают гарантии %3: в билете не меньше t чисел и меньше, чем выбрано.</numerusform>
+            <numerusform>Билеты по %1 чисел из %2 выбранных не дают гарантии %3: в билете не меньше t чисел и меньше, чем выбрано.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The condition m = %1 is more than the %2 chosen numbers.</source>
         <translation>Условие m = %1 больше, чем %2 выбранных чисел.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.</source>
-        <translation>У %1 чисел %2 наборов по %3: колесо проверяется не более чем на %4 из них.</translation>
+        <translation>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The wheel is for %1 numbers, and %2 are chosen.</source>
-        <translation>Колесо рассчитано на %1 чисел, а выбрано %2.</translation>
+        <translation>
+            <numerusform>Колесо рассчитано на %1 число, а выбрано %2.</numerusform>
+            <numerusform>Колесо рассчитано на %1 числа, а выбрано %2.</numerusform>
+            <numerusform>Колесо рассчитано на %1 чисел, а выбрано %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Schönheim bound</source>
@@ -1622,37 +1638,57 @@
         <source>Line %1: %2 stands twice in the ticket.</source>
         <translation>Строка %1: %2 дважды в билете.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line %1: a ticket of %2 numbers in a wheel of tickets of %3.</source>
-        <translation>Строка %1: билет из %2 чисел в колесе из билетов по %3.</translation>
+        <translation>
+            <numerusform>Строка %1: билет из %2 числа в колесе из билетов по %3.</numerusform>
+            <numerusform>Строка %1: билет из %2 чисел в колесе из билетов по %3.</numerusform>
+            <numerusform>Строка %1: билет из %2 чисел в колесе из билетов по %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Prize table: tickets with i matches when j drawn balls are among the chosen numbers (least / mean / most)</source>
         <translation>Таблица призов: билетов с i совпадениями, если j выпавших шаров среди выбранных чисел (меньше всего / в среднем / больше всего)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>not tallied: %1 sets of %2 numbers, too many to walk</source>
-        <translation>не подсчитано: %1 наборов по %2 числа — слишком много для перебора</translation>
+        <translation>
+            <numerusform>не подсчитано: наборов по %2 числу — %1, слишком много для перебора</numerusform>
+            <numerusform>не подсчитано: наборов по %2 числа — %1, слишком много для перебора</numerusform>
+            <numerusform>не подсчитано: наборов по %2 чисел — %1, слишком много для перебора</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets</source>
-        <translation>Колесо: %1 чисел, билеты по %2, гарантия %3 если %4: %5 билетов</translation>
+        <translation>
+            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билет</numerusform>
+            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билета</numerusform>
+            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билетов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Chosen numbers: %1</source>
         <translation>Выбранные числа: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The guarantee holds: each of the %1 sets of %2 chosen numbers meets a ticket in %3 or more.</source>
-        <translation>Гарантия выполнена: каждый из %1 наборов по %2 выбранных числа совпадает с каким-либо билетом в %3 или больше.</translation>
+        <translation>
+            <numerusform>Гарантия выполнена: каждый набор по %2 выбранному числу (всего наборов: %1) совпадает с каким-либо билетом в %3 или больше.</numerusform>
+            <numerusform>Гарантия выполнена: каждый набор по %2 выбранных числа (всего наборов: %1) совпадает с каким-либо билетом в %3 или больше.</numerusform>
+            <numerusform>Гарантия выполнена: каждый набор по %2 выбранных чисел (всего наборов: %1) совпадает с каким-либо билетом в %3 или больше.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The guarantee fails on %1 of the %2 sets of %3; the first: %4.</source>
-        <translation>Гарантия нарушена на %1 из %2 наборов по %3; первый: %4.</translation>
+        <translation>Гарантия нарушена: не покрыто наборов по %3 — %1 из %2; первый: %4.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Lower bound (%1): %2 tickets; this wheel has %3.</source>
-        <translation>Нижняя граница (%1): %2 билетов; в этом колесе %3.</translation>
+        <translation>
+            <numerusform>Нижняя граница (%1): %2 билет; в этом колесе %3.</numerusform>
+            <numerusform>Нижняя граница (%1): %2 билета; в этом колесе %3.</numerusform>
+            <numerusform>Нижняя граница (%1): %2 билетов; в этом колесе %3.</numerusform>
+        </translation>
     </message>
     <message>
         <source>     No.   Ticket</source>
@@ -1662,9 +1698,13 @@
         <source>No draw of the lottery lies in the range.</source>
         <translation>Ни один тираж лотереи не попадает в диапазон.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>How the wheel would have done: draws %1 - %2 (%3 draws)</source>
-        <translation>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиражей)</translation>
+        <translation>
+            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тираж)</numerusform>
+            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиража)</numerusform>
+            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиражей)</numerusform>
+        </translation>
     </message>
     <message>
         <source>   Draw   Best   tickets with 0 … %1 balls</source>
@@ -1686,9 +1726,77 @@
         <source>Generated in %1 s.</source>
         <translation>Создано за %1 с.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Started from the library&apos;s wheel of %1 tickets.</source>
-        <translation>Начато с колеса из библиотеки на %1 билетов.</translation>
+        <translation>
+            <numerusform>Начато с колеса из библиотеки на %1 билет.</numerusform>
+            <numerusform>Начато с колеса из библиотеки на %1 билета.</numerusform>
+            <numerusform>Начато с колеса из библиотеки на %1 билетов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is no whole number 0 … 2147483647.</source>
+        <translation>Строка %1: %2 — не целое число 0 … 2147483647.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is neither a position nor a chosen number.</source>
+        <translation>Строка %1: %2 — ни позиция, ни выбранное число.</translation>
+    </message>
+    <message>
+        <source>Line %1: the chosen number %2 is not one of 1 … %3.</source>
+        <translation>Строка %1: выбранное число %2 не входит в 1 … %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the chosen number %2 stands twice.</source>
+        <translation>Строка %1: выбранное число %2 указано дважды.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: the header names %2 chosen numbers for a wheel of %3.</source>
+        <translation>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 число.</numerusform>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 числа.</numerusform>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 чисел.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 numbers have %2 sets of %3: the generator keeps a count for each of at most %4 of them (a wheel this large can be verified, not generated).</source>
+        <translation>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chosen numbers hold &quot;%1&quot;: give whole numbers 1 … %2 parted by blanks or commas, and ranges as &quot;1 .. 10&quot;.</source>
+        <translation>В выбранных числах есть «%1»: нужны целые числа 1 … %2 через пробел или запятую, диапазоны — как «1 .. 10».</translation>
+    </message>
+    <message numerus="yes">
+        <source>The chosen numbers %1 are above %2, the lottery&apos;s largest ball.</source>
+        <translation>
+            <numerusform>Выбранное число %1 больше %2, наибольшего шара лотереи.</numerusform>
+            <numerusform>Выбранные числа %1 больше %2, наибольшего шара лотереи.</numerusform>
+            <numerusform>Выбранные числа %1 больше %2, наибольшего шара лотереи.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First the least tickets with %1 or more matches: the guarantee makes it 1 or more once j reaches %2.</source>
+        <translation>Сначала — наименьшее число билетов с %1 или больше совпадениями: гарантия делает его не меньше 1, когда j достигает %2.</translation>
+    </message>
+    <message>
+        <source>not tallied: the work was stopped</source>
+        <translation>не подсчитано: работа остановлена</translation>
+    </message>
+    <message>
+        <source>Verification stopped when interrupted: no guarantee is claimed.</source>
+        <translation>Проверка прервана: гарантия не заявляется.</translation>
+    </message>
+    <message>
+        <source>Verification stopped at the budget: no guarantee is claimed.</source>
+        <translation>Проверка остановлена: отведённое время вышло, гарантия не заявляется.</translation>
+    </message>
+    <message>
+        <source>As few tickets as the bound: no wheel of this shape has fewer, so this one is proven minimal.</source>
+        <translation>Билетов столько же, сколько даёт нижняя граница: меньшего колеса такого вида нет, доказано, что оно наименьшее.</translation>
     </message>
 </context>
 </TS>

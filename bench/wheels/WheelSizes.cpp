@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "wheels/WheelGenerate.h"
 
@@ -108,7 +109,31 @@ void Lotto(double seconds, const QString& folder) {
       }
 }
 
-// 1,000 tickets of 6 over 24 numbers, "4 if 6": every one of the 134,596 6-sets.
+// The verifier's two walks, each timed (the median of `runs`): over the m-sets, each against
+// the tickets, and ticket by ticket, marking the m-sets each one meets.
+void TimeWalks(const char* what, const TWheel& wheel, int runs) {
+  for (const auto& [walk, name] :
+       {std::pair{TWheelWalk::Sets, "m-sets"}, std::pair{TWheelWalk::Tickets, "tickets"}}) {
+    std::vector<double> times;
+    TWheelCheck check;
+    for (int run = 0; run < runs; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      check = VerifyWheel(wheel, 0, nullptr, walk);
+      times.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "%s, by %s: %lld of %lld sets fail; median of %d runs %.3f s (min %.3f, max %.3f)\n", what,
+        name, static_cast<long long>(check.Failing), static_cast<long long>(check.Subsets), runs,
+        times[times.size() / 2], times.front(), times.back());
+    std::fflush(stdout);
+  }
+}
+
+// 1,000 random tickets of 6 over 24 numbers, "4 if 6" (134,596 6-sets, each met often); and the
+// generator's first wheel of 5 if 5 over 36 numbers (376,992 5-sets, each met by about one of
+// some 90,000 tickets: the walk over the sets tries half the tickets for each).
 void VerifySpeed() {
   std::mt19937_64 random(1);
   TWheel wheel{24, 6, 4, 6, {}};
@@ -117,20 +142,15 @@ void VerifySpeed() {
     while (std::popcount(ticket) < 6) ticket |= TTicketMask{1} << (random() % 24);
     wheel.Tickets.push_back(ticket);
   }
-  std::vector<double> times;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    const TWheelCheck check = VerifyWheel(wheel);
-    times.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (run == 0)
-      std::printf(
-          "\nVerify 24 numbers, tickets of 6, \"4 if 6\", 1,000 random tickets: %lld of "
-          "%lld 6-sets fail\n",
-          static_cast<long long>(check.Failing), static_cast<long long>(check.Subsets));
-  }
-  std::sort(times.begin(), times.end());
-  std::printf("median of 5 runs: %.3f s (min %.3f, max %.3f)\n", times[2], times[0], times[4]);
+  std::printf("\n");
+  TimeWalks("Verify 24 numbers, tickets of 6, \"4 if 6\", 1,000 random tickets", wheel, 5);
+  TWheelGenerateParams params{36, 6, 5, 5};
+  params.Seed = 1;
+  params.Target = kMaxWheelTickets;  // the first wheel found
+  const TWheelGenerateResult greedy = GenerateWheel(params);
+  if (greedy.Wheel)
+    TimeWalks("Verify 36 numbers, tickets of 6, \"5 if 5\", the generator's first wheel",
+              *greedy.Wheel, 1);
 }
 
 }  // namespace

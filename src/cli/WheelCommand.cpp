@@ -3,7 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <limits>
 
 #include "Command.h"
 #include "ConsoleHost.h"
@@ -34,6 +37,49 @@ struct TWheelOptions {
 };
 using W = TWheelOptions;
 
+// The exit code of a run ended by Ctrl+C (128 + SIGINT), as a shell reports it.
+constexpr int kExitInterrupted = 130;
+
+// Ctrl+C during wheel generate: the first stops the search and any verification (the best
+// wheel proved so far is still written), a second ends the program at once.
+std::atomic<bool> g_interrupted{false};
+extern "C" void OnInterrupt(int /*signal*/) {
+  g_interrupted = true;
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// A number option whose value outside its bounds is refused (exit 2), never clamped: a wheel
+// of other sizes than asked would answer another question.
+TOption<W> Strict(const QString& name, const QString& valueName, const QString& help, int W::*field,
+                  TSpinBounds bounds) {
+  TOption<W> option = Spin(name, valueName, help, field, bounds);
+  option.Apply = [=](const TOptionContext& context, W& record) {
+    record.*field = bounds.Default;
+    if (!context.Parser.isSet(name)) return kExitOk;
+    bool number = false;
+    const QString given = context.Parser.value(name).trimmed();
+    const qlonglong value = given.toLongLong(&number);
+    if (!number) {
+      Err() << TCli::tr("lotrix-cli: --%1 needs a whole number, not \"%2\"").arg(name, given)
+            << '\n'
+            << Qt::flush;
+      return kExitUsage;
+    }
+    if (value < bounds.Min || value > bounds.Max) {
+      Err() << TCli::tr("lotrix-cli wheel: --%1 %2 is outside %3..%4")
+                   .arg(name, given)
+                   .arg(bounds.Min)
+                   .arg(bounds.Max)
+            << '\n'
+            << Qt::flush;
+      return kExitUsage;
+    }
+    record.*field = static_cast<int>(value);
+    return kExitOk;
+  };
+  return option;
+}
+
 TOption<W> Numbers() {
   TOption<W> option =
       Text(u"numbers"_s, u"LIST"_s,
@@ -43,16 +89,18 @@ TOption<W> Numbers() {
 }
 TOption<W> Guarantee() {
   TOption<W> option =
-      Spin(u"guarantee"_s, u"T"_s, TCli::tr("T: the balls a ticket is sure to hold"), &W::T,
-           {1, kMaxWheelNumbers, 3});
+      Strict(u"guarantee"_s, u"T"_s,
+             TCli::tr("T: the balls a ticket is sure to hold, %1..%2 (default %3; verify: the "
+                      "file's header, else %3)."),
+             &W::T, {1, kMaxWheelNumbers, kDefaultWheelGuarantee});
   option.Usage = u"--guarantee T"_s;
   return option;
 }
 TOption<W> Condition() {
-  return Spin(u"if"_s, u"M"_s,
-              TCli::tr("M: when this many drawn balls are among the chosen numbers, %1..%2 "
-                       "(default %3: as T)."),
-              &W::M, {0, kMaxWheelNumbers, 0});
+  return Strict(u"if"_s, u"M"_s,
+                TCli::tr("M: when this many drawn balls are among the chosen numbers, %1..%2 "
+                         "(default %3: as T)."),
+                &W::M, {0, kMaxWheelNumbers, 0});
 }
 // The format option writes into the record's own field.
 TOption<W> FormatOf(const QStringList& formats, W& options) {
@@ -61,10 +109,10 @@ TOption<W> FormatOf(const QStringList& formats, W& options) {
 }
 
 TOption<W> Drawn() {
-  return Spin(u"drawn"_s, u"K"_s,
-              TCli::tr("K: the balls a draw holds, for the prize table, %1..%2 (default %3: the "
-                       "ticket size)."),
-              &W::Drawn, {0, 255, 0});
+  return Strict(u"drawn"_s, u"K"_s,
+                TCli::tr("K: the balls a draw holds, for the prize table, %1..%2 (default %3: the "
+                         "ticket size)."),
+                &W::Drawn, {0, 255, 0});
 }
 
 TOption<W> LanguageOf(W& options) {
@@ -76,14 +124,16 @@ TWheelRequest RequestOf(const W& options) {
   return WheelRequest(options.Numbers, options.K, options.T, options.M);
 }
 
+QJsonArray NumbersJson(const iArray& numbers) {
+  QJsonArray array;
+  for (const int32_t n : numbers) array.append(n);
+  return array;
+}
+
 QJsonObject WheelJson(const TWheel& wheel, const iArray& numbers, const TWheelCheck& check) {
   QJsonArray tickets;
-  for (const iArray& row : ApplyWheel(wheel, numbers)) {
-    QJsonArray ticket;
-    for (const int32_t n : row) ticket.append(n);
-    tickets.append(ticket);
-  }
-  return {
+  for (const iArray& row : ApplyWheel(wheel, numbers)) tickets.append(NumbersJson(row));
+  QJsonObject json = {
       {u"v"_s, wheel.V},
       {u"k"_s, wheel.K},
       {u"t"_s, wheel.T},
@@ -92,6 +142,22 @@ QJsonObject WheelJson(const TWheel& wheel, const iArray& numbers, const TWheelCh
       {u"lower_bound"_s, static_cast<qint64>(WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M))},
       {u"verified"_s, check.Holds},
       {u"tickets"_s, tickets}};
+  // What the text says beside the verdict: the chosen numbers, the sets checked, and for a
+  // wheel that fails how many sets it misses and the first; a check stopped claims nothing.
+  json.insert(u"numbers"_s, NumbersJson(numbers));
+  if (check.Cancelled) {
+    json.insert(u"verification_stopped"_s, true);
+    return json;
+  }
+  json.insert(u"sets"_s, static_cast<qint64>(check.Subsets));
+  json.insert(u"failing"_s, static_cast<qint64>(check.Failing));
+  if (check.Failing > 0) {
+    iArray first;
+    for (const int32_t p : TicketPositions(check.FirstFailing))
+      first.push_back(p <= std::ssize(numbers) ? At(numbers, p - 1) : p);
+    json.insert(u"first_failing"_s, NumbersJson(first));
+  }
+  return json;
 }
 
 QJsonArray PrizesJson(const std::vector<TPrizeRow>& prizes) {
@@ -103,7 +169,10 @@ QJsonArray PrizesJson(const std::vector<TPrizeRow>& prizes) {
                                 {u"least"_s, static_cast<qint64>(level.Least)},
                                 {u"mean"_s, level.Mean},
                                 {u"most"_s, static_cast<qint64>(level.Most)}});
-    rows.append(QJsonObject{{u"drawn"_s, row.Drawn}, {u"levels"_s, levels}});
+    QJsonObject json{{u"drawn"_s, row.Drawn}, {u"levels"_s, levels}};
+    if (!row.Levels.empty()) json.insert(u"least_t_or_more"_s, static_cast<qint64>(row.LeastWins));
+    if (row.Stopped) json.insert(u"stopped"_s, true);
+    rows.append(json);
   }
   return rows;
 }
@@ -136,22 +205,71 @@ void WriteWheel(const TWheelShown& shown, const QString& format, QChar separator
   WritePane(pane, u"text"_s);
 }
 
+// The generated wheel: the proved one, else the one whose verification was stopped (no
+// guarantee claimed, no file written); the prize table within what is left of the budget.
+int WriteGenerated(const W& options, const TWheelRequest& shape, const TWheelGenerateParams& params,
+                   const TWheelGenerateResult& result, double seconds, TConsoleHost& host,
+                   const std::function<bool()>& goOn) {
+  const TWheel* wheel = result.Wheel      ? &*result.Wheel
+                        : result.Unproved ? &*result.Unproved
+                                          : nullptr;
+  if (wheel == nullptr) {
+    Err() << (g_interrupted
+                  ? TCli::tr("lotrix-cli wheel generate: interrupted before a wheel was proved")
+                  : TCli::tr("lotrix-cli wheel generate: no wheel was proved within %1 s; give it "
+                             "more time (--seconds)")
+                        .arg(options.Seconds))
+          << '\n'
+          << Qt::flush;
+    return kExitInvalidData;
+  }
+  TWheelCheck check = result.Check;
+  if (!result.Wheel) check = {false, true, BinomialCount(wheel->V, wheel->M), 0, 0};
+  TWheelShown shown{
+      wheel,
+      shape.Numbers,
+      check,
+      PrizeTable(*wheel, options.Drawn > 0 ? options.Drawn : shape.K, options.Threads, goOn),
+      GeneratedOrigin(seconds, result.Cancelled,
+                      result.FromStart ? std::ssize(params.Start->Tickets) : 0,
+                      host.DecimalSeparator()),
+      g_interrupted};
+  if (!options.Output.isEmpty()) {
+    if (!result.Wheel) {
+      Err() << TCli::tr(
+                   "lotrix-cli wheel generate: the wheel was not verified, so %1 is not "
+                   "written")
+                   .arg(options.Output)
+            << '\n'
+            << Qt::flush;
+    } else if (const int code =
+                   WriteOutputFile(options.Output, WheelText(*wheel, shape.Numbers).toUtf8());
+               code != kExitOk) {
+      return code;
+    }
+  }
+  WriteWheel(shown, options.Format, host.DecimalSeparator());
+  return result.Wheel ? kExitOk : kExitInvalidData;
+}
+
 int Generate(const QStringList& arguments) {
   W options;
   const TOptions<W> rows = {
       Numbers(),
-      Spin(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
+      Strict(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
       Guarantee(),
       Condition(),
-      Spin(u"seconds"_s, u"S"_s, TCli::tr("S: the time the generator may take"), &W::Seconds,
-           {1, 3600, 60}),
+      Strict(u"seconds"_s, u"S"_s,
+             TCli::tr("S: the time the generator may take, its verification and the prize "
+                      "table included, %1..%2 (default %3)."),
+             &W::Seconds, {1, 3600, 60}),
       Seed<W>(TCli::tr("Seed of the search (with --threads 1 the same wheel every run).")),
       Drawn(),
-      Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
-           &W::Threads, {0, 1024, 0}),
+      Strict(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
+             &W::Threads, {0, 1024, 0}),
       Value<W>(u"output"_s, u"FILE"_s,
-               TCli::tr("Also write the wheel file (its header, then one ticket per line as "
-                        "positions) to FILE."),
+               TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
+                        "one ticket per line as positions) to FILE, once the wheel is proved."),
                &options.Output),
       FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options),
       LanguageOf(options),
@@ -167,50 +285,52 @@ int Generate(const QStringList& arguments) {
     return code;
   if (ApplyOptions(rows, {parser, nullptr}, options) != kExitOk) return kExitUsage;
   const TWheelRequest shape = RequestOf(options);
-  if (!shape.Fault.isEmpty()) {
-    Err() << "lotrix-cli wheel generate: " << shape.Fault << '\n' << Qt::flush;
+  const QString fault = shape.Fault.isEmpty()
+                            ? WheelGenerateFault(shape.V(), shape.K, shape.T, shape.M)
+                            : shape.Fault;
+  if (!fault.isEmpty()) {
+    Err() << "lotrix-cli wheel generate: " << fault << '\n' << Qt::flush;
     return kExitUsage;
   }
   TWheelGenerateParams params{shape.V(), shape.K, shape.T, shape.M};
   params.Seconds = options.Seconds;
   params.Seed = options.Seed;
   params.Threads = options.Threads;
-  params.Start = LibraryWheel(shape.V(), shape.K, shape.T, shape.M);
   TConsoleHost host;
   host.Task = u"wheel"_s;
   host.Quiet = options.Quiet;
+  g_interrupted = false;
+  std::signal(SIGINT, OnInterrupt);
   const auto start = std::chrono::steady_clock::now();
-  TWheelGenerateResult result = GenerateWheel(
-      params, [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
+  const auto deadline = start + std::chrono::seconds(options.Seconds);
+  params.Start = LibraryWheel(shape.V(), shape.K, shape.T, shape.M);
+  TWheelGenerateResult result = GenerateWheel(params, [&host](int64_t done, int64_t total) {
+    return !g_interrupted && host.Progress(done, total);
+  });
   host.EndProgress();
-  if (!result.Wheel) {
-    Err() << TCli::tr(
-                 "lotrix-cli wheel generate: no wheel was proved within %1 s; give it more "
-                 "time (--seconds)")
-                 .arg(options.Seconds)
-          << '\n'
-          << Qt::flush;
-    return kExitInvalidData;
-  }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  TWheelShown shown{
-      &*result.Wheel, shape.Numbers, result.Check,
-      PrizeTable(*result.Wheel, options.Drawn > 0 ? options.Drawn : shape.K, options.Threads),
-      GeneratedOrigin(seconds, result.Cancelled,
-                      result.FromStart ? std::ssize(params.Start->Tickets) : 0,
-                      host.DecimalSeparator())};
-  if (!options.Output.isEmpty()) {
-    if (const int code = WriteOutputFile(options.Output, WheelText(*result.Wheel).toUtf8());
-        code != kExitOk)
-      return code;
-  }
-  WriteWheel(shown, options.Format, host.DecimalSeparator());
-  return kExitOk;
+  const int code = WriteGenerated(options, shape, params, result, seconds, host, [&] {
+    return !g_interrupted && std::chrono::steady_clock::now() < deadline;
+  });
+  std::signal(SIGINT, SIG_DFL);
+  return g_interrupted ? kExitInterrupted : code;
 }
 
-// The wheel of a file, on the chosen numbers (positions 1 … v when none are chosen): nothing,
-// with the reason said, when it is none.
+// The chosen numbers of --numbers into `numbers`; false, with the reason said, when the
+// option holds something else.
+bool ReadNumbersOption(const W& options, const QString& command, iArray& numbers) {
+  TWheelNumbers parsed = ParseWheelNumbers(options.Numbers);
+  if (!parsed.Fault.isEmpty()) {
+    Err() << command << ": " << parsed.Fault << '\n' << Qt::flush;
+    return false;
+  }
+  numbers = std::move(parsed.Numbers);
+  return true;
+}
+
+// The wheel of a file, on the chosen numbers given, else the file's own, else positions
+// 1 … v: nothing, with the reason said, when it is none.
 std::optional<TWheel> ReadWheelFile(const QString& path, TWheelRequest& shape) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > (64 << 20)) {
@@ -221,6 +341,7 @@ std::optional<TWheel> ReadWheelFile(const QString& path, TWheelRequest& shape) {
   }
   const TWheelRead read = ReadWheel(QString::fromUtf8(file.readAll()),
                                     TWheelShape{shape.V(), shape.T, shape.M}, shape.Numbers);
+  if (read.Wheel && shape.Numbers.empty()) shape.Numbers = read.Numbers;
   if (read.Wheel && shape.Numbers.empty())
     for (int p = 1; p <= read.Wheel->V; ++p) shape.Numbers.push_back(p);
   const QString fault = read.Wheel ? WheelNumbersFault(*read.Wheel, shape.Numbers) : read.Fault;
@@ -243,7 +364,9 @@ int Verify(const QStringList& arguments) {
   parser.setApplicationDescription(
       TCli::tr("Checks a wheel file (one ticket per line, positions or the chosen numbers) over "
                "every set of M of the\nchosen numbers: exit 0 when the guarantee holds, 1 with "
-               "the first set it misses, 2 for bad input."));
+               "the first set it misses, 2 for bad input.\nThe chosen numbers and the guarantee "
+               "are the file header's unless the options give them\n(a file without a header: "
+               "positions 1 .. v, 3 if 3)."));
   parser.addPositionalArgument(u"FILE"_s, TCli::tr("The wheel file."));
   if (const int code = ParseOptions(parser, arguments, u"lotrix-cli wheel verify FILE"_s, rows);
       code >= 0)
@@ -254,15 +377,15 @@ int Verify(const QStringList& arguments) {
           << Qt::flush;
     return kExitUsage;
   }
-  TWheelRequest shape{WheelNumbers(options.Numbers)};
+  // The guarantee given, else the file's own, else 3 if 3.
+  const bool givenT = parser.isSet(u"guarantee"_s), givenM = parser.isSet(u"if"_s) && options.M > 0;
+  TWheelRequest shape;
+  if (!ReadNumbersOption(options, u"lotrix-cli wheel verify"_s, shape.Numbers)) return kExitUsage;
   const std::optional<TWheel> wheel = ReadWheelFile(parser.positionalArguments().front(), shape);
   if (!wheel) return kExitUsage;
-  // The guarantee given, else the file's own.
   TWheel checked = *wheel;
-  if (parser.isSet(u"guarantee"_s)) {
-    checked.T = options.T;
-    checked.M = options.M > 0 ? options.M : options.T;
-  }
+  if (givenT) checked.T = options.T;
+  if (givenM || givenT) checked.M = givenM ? options.M : options.T;
   if (const QString fault = WheelShapeFault(checked.V, checked.K, checked.T, checked.M);
       !fault.isEmpty()) {
     Err() << "lotrix-cli wheel verify: " << fault << '\n' << Qt::flush;
@@ -279,6 +402,37 @@ int Verify(const QStringList& arguments) {
   return check.Holds ? kExitOk : kExitInvalidData;
 }
 
+// The history as the format asks: json, csv, or the report.
+void WriteHistory(const TWheelHistory& history, const QString& format) {
+  if (format == u"json") {
+    QJsonArray draws;
+    for (const TWheelHistoryDraw& draw : history.Draws) {
+      QJsonArray wins;
+      for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
+      draws.append(QJsonObject{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}});
+    }
+    QJsonArray totals;
+    for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
+    WriteJson({{u"draws"_s, draws},
+               {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
+               {u"wins"_s, totals}});
+  } else if (format == u"csv") {
+    Out() << "draw,best";
+    for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
+    Out() << '\n';
+    for (const TWheelHistoryDraw& draw : history.Draws) {
+      Out() << draw.Draw << ',' << draw.Best;
+      for (const int64_t n : draw.Wins) Out() << ',' << n;
+      Out() << '\n';
+    }
+    Out().flush();
+  } else {
+    TReportPane pane;
+    WriteWheelHistory(history, pane);
+    WritePane(pane, u"text"_s);
+  }
+}
+
 int History(const QStringList& arguments) {
   W options;
   TOption<W> wheelFile = Text(u"wheel"_s, u"WHEEL"_s, TCli::tr("The wheel file."), &W::Wheel);
@@ -287,10 +441,10 @@ int History(const QStringList& arguments) {
   const TOptions<W> rows = {
       wheelFile,
       numbers,
-      Spin(u"from"_s, u"T1"_s, TCli::tr("The first draw (default: the 100th before the last)."),
-           &W::From, {0, kMaxDrawNumber, 0}),
-      Spin(u"to"_s, u"T2"_s, TCli::tr("The last draw (default: the last draw)."), &W::To,
-           {0, kMaxDrawNumber, 0}),
+      Strict(u"from"_s, u"T1"_s, TCli::tr("The first draw (default: the 100th before the last)."),
+             &W::From, {0, kMaxDrawNumber, 0}),
+      Strict(u"to"_s, u"T2"_s, TCli::tr("The last draw (default: the last draw)."), &W::To,
+             {0, kMaxDrawNumber, 0}),
       FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options),
       LanguageOf(options)};
   QCommandLineParser parser;
@@ -310,7 +464,16 @@ int History(const QStringList& arguments) {
           << Qt::flush;
     return kExitUsage;
   }
-  TWheelRequest shape{WheelNumbers(options.Numbers)};
+  if (options.From > 0 && options.To > 0 && options.From > options.To) {
+    Err() << TCli::tr("lotrix-cli wheel history: --from %1 is after --to %2")
+                 .arg(options.From)
+                 .arg(options.To)
+          << '\n'
+          << Qt::flush;
+    return kExitUsage;
+  }
+  TWheelRequest shape;
+  if (!ReadNumbersOption(options, u"lotrix-cli wheel history"_s, shape.Numbers)) return kExitUsage;
   const std::optional<TWheel> wheel = ReadWheelFile(options.Wheel, shape);
   if (!wheel) return kExitUsage;
   TConsoleHost host;
@@ -319,35 +482,14 @@ int History(const QStringList& arguments) {
     Err() << MessagesForTerminal(host.Messages) << Qt::flush;
     return kExitInvalidData;
   }
+  if (const QString above = WheelNumbersAboveFault(shape.Numbers, loaded.Lottery.MaxBall);
+      !above.isEmpty()) {
+    Err() << "lotrix-cli wheel history: " << above << '\n' << Qt::flush;
+    return kExitUsage;
+  }
   const TWheelHistory history = WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers),
                                              wheel->K, wheel->T, options.From, options.To);
-  if (options.Format == u"json") {
-    QJsonArray draws;
-    for (const TWheelHistoryDraw& draw : history.Draws) {
-      QJsonArray wins;
-      for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
-      draws.append(QJsonObject{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}});
-    }
-    QJsonArray totals;
-    for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
-    WriteJson({{u"draws"_s, draws},
-               {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
-               {u"wins"_s, totals}});
-  } else if (options.Format == u"csv") {
-    Out() << "draw,best";
-    for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
-    Out() << '\n';
-    for (const TWheelHistoryDraw& draw : history.Draws) {
-      Out() << draw.Draw << ',' << draw.Best;
-      for (const int64_t n : draw.Wins) Out() << ',' << n;
-      Out() << '\n';
-    }
-    Out().flush();
-  } else {
-    TReportPane pane;
-    WriteWheelHistory(history, pane);
-    WritePane(pane, u"text"_s);
-  }
+  WriteHistory(history, options.Format);
   return kExitOk;
 }
 

@@ -14,6 +14,7 @@
 #include "PanelControls.h"
 #include "core/AtomicWrite.h"
 #include "core/Lottery.h"
+#include "core/NumberList.h"
 #include "wheels/WheelGenerate.h"
 #include "wheels/WheelLibrary.h"
 #include "wheels/WheelReport.h"
@@ -30,6 +31,14 @@ int DrawnBalls(const TPanelContext& context, int ticket) {
              ? context.Lottery->BallsInDraw
              : ticket;
 }
+
+// The open lottery's largest ball (0: none open), above which no number may be chosen.
+int MaxBall(const TPanelContext& context) {
+  return context.Lottery != nullptr ? context.Lottery->MaxBall : 0;
+}
+
+// Whether the job goes on: the Cancel button not pressed (the bar left as it is).
+bool GoOn(THost& host) { return host.Progress(0, 0); }
 
 }  // namespace
 
@@ -119,7 +128,8 @@ TPaneJob TPanelWheel::ShowJob(std::shared_ptr<TShownWheel> wheel, const QString&
       return host.Progress(done, total);
     });
     if (check.Cancelled) return;
-    const TWheelShown shown{&wheel->Wheel, wheel->Numbers, check, PrizeTable(wheel->Wheel, drawn),
+    const TWheelShown shown{&wheel->Wheel, wheel->Numbers, check,
+                            PrizeTable(wheel->Wheel, drawn, 0, [&host] { return GoOn(host); }),
                             origin};
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
     Keep(wheel);
@@ -127,24 +137,35 @@ TPaneJob TPanelWheel::ShowJob(std::shared_ptr<TShownWheel> wheel, const QString&
 }
 
 TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
-  const TWheelRequest request = WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(),
-                                             seWheelGuarantee->value(), seWheelCondition->value());
+  const TWheelRequest request =
+      WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(), seWheelGuarantee->value(),
+                   seWheelCondition->value(), MaxBall(context));
   if (!request.Fault.isEmpty()) {
     context.Host->ShowMessage(request.Fault);
     return {};
   }
-  const int drawn = DrawnBalls(context, request.K);
   std::optional<TWheel> library = LibraryWheel(request.V(), request.K, request.T, request.M);
+  const int drawn = DrawnBalls(context, request.K);
   const auto before = Shown();
   const bool libraryShown = before && before->FromLibrary && before->Numbers == request.Numbers &&
                             before->Wheel.K == request.K && before->Wheel.T == request.T &&
                             before->Wheel.M == request.M;
-  // The library's wheel first; the next press searches for a smaller one, starting from it.
-  if (library && !libraryShown)
+  // The library's wheel first; the next press searches for a smaller one, starting from it,
+  // unless it is as small as the bound.
+  if (library && !libraryShown) {
+    const bool minimal = std::ssize(library->Tickets) ==
+                         WheelLowerBound(request.V(), request.K, request.T, request.M);
     return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*library, request.Numbers, true}),
-                   tr("From the library of wheels. Press Generate again to search for a smaller "
-                      "one, starting from this one."),
+                   minimal ? tr("From the library of wheels.")
+                           : tr("From the library of wheels. Press Generate again to search for "
+                                "a smaller one, starting from this one."),
                    drawn);
+  }
+  if (const QString fault = WheelGenerateFault(request.V(), request.K, request.T, request.M);
+      !fault.isEmpty()) {
+    context.Host->ShowMessage(fault);
+    return {};
+  }
   TWheelGenerateParams params{request.V(), request.K, request.T, request.M};
   params.Seconds = seWheelSeconds->value();
   params.Start = std::move(library);
@@ -154,7 +175,10 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
     const auto start = std::chrono::steady_clock::now();
     TWheelGenerateResult result = GenerateWheel(
         params, [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
-    if (!result.Wheel) {
+    // The proved wheel, else one whose verification the budget or Cancel stopped (shown
+    // without a claim, so that Verify may prove it).
+    const std::optional<TWheel>& found = result.Wheel ? result.Wheel : result.Unproved;
+    if (!found) {
       host.ShowMessage(none);
       return;
     }
@@ -163,9 +187,22 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
     const QString origin = GeneratedOrigin(seconds, result.Cancelled,
                                            result.FromStart ? std::ssize(params.Start->Tickets) : 0,
                                            host.DecimalSeparator());
-    auto wheel = std::make_shared<TShownWheel>(TShownWheel{*result.Wheel, numbers, false});
-    const TWheelShown shown{&wheel->Wheel, numbers, result.Check, PrizeTable(wheel->Wheel, drawn),
-                            origin};
+    auto wheel = std::make_shared<TShownWheel>(TShownWheel{*found, numbers, false});
+    TWheelCheck check = result.Check;
+    if (!result.Wheel) check = {false, true, BinomialCount(found->V, found->M), 0, 0};
+    // The prize table within the budget's rest, until Cancel.
+    const auto deadline =
+        start + std::chrono::milliseconds(static_cast<int64_t>(params.Seconds * 1000));
+    const TWheelShown shown{&wheel->Wheel,
+                            numbers,
+                            check,
+                            PrizeTable(wheel->Wheel, drawn, 0,
+                                       [&host, deadline] {
+                                         return GoOn(host) &&
+                                                std::chrono::steady_clock::now() < deadline;
+                                       }),
+                            origin,
+                            result.Cancelled};
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
     Keep(wheel);
   };
@@ -201,17 +238,27 @@ TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
                  file.isOpen() ? tr("it is larger than 64 MB") : file.errorString()));
     return {};
   }
-  // A file without a header takes its shape from the fields.
+  // A file without a header takes its shape from the fields, one without chosen numbers the
+  // field's numbers.
   const TWheelRequest request = WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(),
                                              seWheelGuarantee->value(), seWheelCondition->value());
   const TWheelRead read =
       ReadWheel(QString::fromUtf8(file.readAll()), TWheelShape{request.V(), request.T, request.M},
                 request.Numbers);
-  QString fault = read.Wheel ? WheelNumbersFault(*read.Wheel, request.Numbers) : read.Fault;
+  const iArray& numbers = read.Numbers.empty() ? request.Numbers : read.Numbers;
+  const QString numbersFault = ParseWheelNumbers(poleWheelNumbers->text()).Fault;
+  const QString fault = !read.Wheel ? read.Fault
+                        : read.Numbers.empty() && !numbersFault.isEmpty()
+                            ? numbersFault
+                            : WheelNumbersFault(*read.Wheel, numbers);
   if (!fault.isEmpty()) {
     context.Host->ShowMessage(
         tr("%1 is no wheel for these numbers: %2").arg(QDir::toNativeSeparators(path), fault));
     return {};
+  }
+  if (!read.Numbers.empty()) {
+    poleWheelNumbers->setText(FormatNumberList(read.Numbers).trimmed());
+    poleWheelNumbers->setCursorPosition(0);
   }
   {
     const QSignalBlocker quiet(seWheelTicket);
@@ -219,7 +266,7 @@ TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
   }
   seWheelGuarantee->setValue(read.Wheel->T);
   seWheelCondition->setValue(read.Wheel->M);
-  return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, request.Numbers, false}),
+  return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, numbers, false}),
                  tr("Loaded from %1.").arg(QDir::toNativeSeparators(path)),
                  DrawnBalls(context, read.Wheel->K));
 }
@@ -232,6 +279,11 @@ TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
   }
   if (context.Lottery == nullptr || context.Lottery->NewTira <= context.Lottery->FirstTira) {
     context.Host->ShowMessage(tr("No draws to check the wheel on: open a draws file first."));
+    return {};
+  }
+  if (const QString above = WheelNumbersAboveFault(shown->Numbers, MaxBall(context));
+      !above.isEmpty()) {
+    context.Host->ShowMessage(above);
     return {};
   }
   return [lottery = context.Lottery, shown, from = seWheelFrom->value(), to = seWheelTo->value()](
@@ -252,7 +304,8 @@ void TPanelWheel::Save(THost& host) const {
       QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(shown->FileStem() + u".txt"_s),
       tr("Wheels (*.txt)"));
   if (path.isEmpty()) return;
-  const TWriteOutcome outcome = WriteFileAtomically(path, WheelText(shown->Wheel).toUtf8());
+  const TWriteOutcome outcome =
+      WriteFileAtomically(path, WheelText(shown->Wheel, shown->Numbers).toUtf8());
   if (outcome.Written)
     host.ShowStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
   else

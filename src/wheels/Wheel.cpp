@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "core/ReportPane.h"
 
@@ -16,6 +17,8 @@ struct TText {
 
 int64_t CeilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }
 
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
 
 QString WheelShapeFault(int v, int k, int t, int m) {
@@ -27,7 +30,8 @@ QString WheelShapeFault(int v, int k, int t, int m) {
   if (k < t || k >= v)
     return TText::tr(
                "Tickets of %1 numbers over %2 chosen numbers cannot guarantee %3: a ticket "
-               "holds at least t and fewer than the chosen numbers.")
+               "holds at least t and fewer than the chosen numbers.",
+               nullptr, k)
         .arg(k)
         .arg(v)
         .arg(t);
@@ -35,7 +39,8 @@ QString WheelShapeFault(int v, int k, int t, int m) {
     return TText::tr("The condition m = %1 is more than the %2 chosen numbers.").arg(m).arg(v);
   const int64_t subsets = BinomialCount(v, m);
   if (subsets < 0 || subsets > kMaxWheelSubsets)
-    return TText::tr("%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.")
+    return TText::tr("%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.",
+                     nullptr, m)
         .arg(v)
         .arg(GroupThousands(BinomialText(v, m)))
         .arg(m)
@@ -72,7 +77,7 @@ iArray2D ApplyWheel(const TWheel& wheel, const iArray& numbers) {
 
 QString WheelNumbersFault(const TWheel& wheel, const iArray& numbers) {
   if (std::ssize(numbers) == wheel.V) return {};
-  return TText::tr("The wheel is for %1 numbers, and %2 are chosen.")
+  return TText::tr("The wheel is for %1 numbers, and %2 are chosen.", nullptr, wheel.V)
       .arg(wheel.V)
       .arg(numbers.size());
 }
@@ -97,13 +102,20 @@ QString WheelBoundName(int t, int m) {
   return t == m ? TText::tr("Schönheim bound") : TText::tr("volume bound");
 }
 
-QString WheelText(const TWheel& wheel) {
-  QString text = u"wheel %1 %2 %3 %4 %5 %6\n"_s.arg(wheel.V)
+QString WheelText(const TWheel& wheel, const iArray& numbers) {
+  QString text = u"wheel %1 %2 %3 %4 %5 %6"_s.arg(wheel.V)
                      .arg(wheel.K)
                      .arg(wheel.T)
                      .arg(wheel.M)
                      .arg(wheel.Tickets.size())
                      .arg(WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M));
+  if (!numbers.empty()) {
+    iArray sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    text += u" numbers"_s;
+    for (const int32_t n : sorted) text += u' ' + QString::number(n);
+  }
+  text += u'\n';
   for (const TTicketMask ticket : wheel.Tickets) {
     QStringList positions;
     for (const int32_t p : TicketPositions(ticket)) positions << QString::number(p);
@@ -114,31 +126,81 @@ QString WheelText(const TWheel& wheel) {
 
 namespace {
 
-// The lines of a wheel's text: the header's shape (else the one given) and the rows that hold
-// numbers, with their line numbers.
+// The numbers of a line as ExtractNumbers reads them (any other character parts them); the
+// first that is none of 0 … 2147483647 (a minus sign right before it, not after a digit, or
+// too many digits) is returned as written, "" when there is none.
+QString LineValues(QStringView line, iArray& values) {
+  values.clear();
+  for (qsizetype i = 0; i < line.size();) {
+    if (!IsAsciiDigit(line[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    int64_t value = 0;
+    while (end < line.size() && IsAsciiDigit(line[end])) {
+      value = std::min<int64_t>(value * 10 + (line[end].unicode() - u'0'), int64_t{1} << 40);
+      ++end;
+    }
+    const bool negative = i > 0 && line[i - 1] == u'-' && (i < 2 || !IsAsciiDigit(line[i - 2]));
+    if (negative || value > std::numeric_limits<int32_t>::max())
+      return line.mid(negative ? i - 1 : i, end - i + (negative ? 1 : 0)).toString();
+    values.push_back(static_cast<int32_t>(value));
+    i = end;
+  }
+  return {};
+}
+
+// The lines of a wheel's text: the header's shape (else the one given) and chosen numbers,
+// and the rows that hold numbers, with their line numbers.
 struct TWheelLines {
   std::optional<TWheelShape> Header;
   int K = 0;  // the header's ticket size (0: none)
+  iArray Numbers;
+  int HeaderLine = 0;
   iArray2D Rows;
   std::vector<int> LineNumbers;
   QString Fault;
 };
 
+// The header "wheel v k t m [size bound] [numbers n1 n2 …]" into `read`; false, with the
+// fault, when it names too little.
+bool ReadHeader(QStringView line, int lineNumber, TWheelLines& read) {
+  const qsizetype at = line.indexOf(u"numbers");
+  iArray values;
+  QString bad = LineValues(at < 0 ? line : line.left(at), values);
+  if (bad.isEmpty() && at >= 0) bad = LineValues(line.mid(at), read.Numbers);
+  if (!bad.isEmpty()) {
+    read.Fault =
+        TText::tr("Line %1: %2 is no whole number 0 … 2147483647.").arg(lineNumber).arg(bad);
+    return false;
+  }
+  if (values.size() < 4) {
+    read.Fault = TText::tr("Line %1: a wheel's header names v, k, t and m.").arg(lineNumber);
+    return false;
+  }
+  read.Header = TWheelShape{values[0], values[2], values[3]};
+  read.K = values[1];
+  read.HeaderLine = lineNumber;
+  return true;
+}
+
 TWheelLines ReadWheelLines(QStringView text, const std::optional<TWheelShape>& shape) {
-  TWheelLines read{shape, 0, {}, {}, {}};
+  TWheelLines read{shape, 0, {}, 0, {}, {}, {}};
   int lineNumber = 0;
+  iArray values;
   for (QStringView line : text.split(u'\n')) {
     ++lineNumber;
     const QStringView trimmed = line.trimmed();
-    iArray values = ExtractNumbers(trimmed.toString());
     if (trimmed.startsWith(u"wheel")) {
-      if (values.size() < 4) {
-        read.Fault = TText::tr("Line %1: a wheel's header names v, k, t and m.").arg(lineNumber);
-        return read;
-      }
-      read.Header = TWheelShape{values[0], values[2], values[3]};
-      read.K = values[1];
+      if (!ReadHeader(trimmed, lineNumber, read)) return read;
       continue;
+    }
+    if (const QString bad = LineValues(trimmed, values); !bad.isEmpty()) {
+      read.Fault = TText::tr("Line %1: %2 is neither a position nor a chosen number.")
+                       .arg(lineNumber)
+                       .arg(bad);
+      return read;
     }
     if (values.empty()) continue;
     if (std::ssize(read.Rows) >= kMaxWheelTickets) {
@@ -146,11 +208,35 @@ TWheelLines ReadWheelLines(QStringView text, const std::optional<TWheelShape>& s
                        .arg(GroupThousands(QString::number(kMaxWheelTickets)));
       return read;
     }
-    read.Rows.push_back(std::move(values));
+    read.Rows.push_back(values);
     read.LineNumbers.push_back(lineNumber);
   }
   if (read.Rows.empty()) read.Fault = TText::tr("The text holds no ticket.");
   return read;
+}
+
+// Why the header's chosen numbers are none for a wheel of v numbers ("" when they are).
+QString HeaderNumbersFault(const TWheelLines& lines, int v) {
+  if (lines.Numbers.empty()) return {};
+  iArray sorted = lines.Numbers;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    if (sorted[i] < 1 || sorted[i] > kMaxWheelBall)
+      return TText::tr("Line %1: the chosen number %2 is not one of 1 … %3.")
+          .arg(lines.HeaderLine)
+          .arg(sorted[i])
+          .arg(kMaxWheelBall);
+    if (i > 0 && sorted[i] == sorted[i - 1])
+      return TText::tr("Line %1: the chosen number %2 stands twice.")
+          .arg(lines.HeaderLine)
+          .arg(sorted[i]);
+  }
+  if (std::ssize(sorted) != v)
+    return TText::tr("Line %1: the header names %2 chosen numbers for a wheel of %3.", nullptr, v)
+        .arg(lines.HeaderLine)
+        .arg(sorted.size())
+        .arg(v);
+  return {};
 }
 
 // The ticket of a row of positions 1 … v, or of chosen numbers (`sorted`, when not null);
@@ -188,15 +274,18 @@ TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape,
     return read;
   }
   const std::optional<TWheelShape>& header = lines.Header;
+  // The tickets may be written with the header's chosen numbers, else with those given.
+  iArray sorted = lines.Numbers.empty() ? numbers : lines.Numbers;
+  std::sort(sorted.begin(), sorted.end());
   // v: the header's, else the chosen numbers', else the largest position.
-  int v = header && header->V > 0 ? header->V : static_cast<int>(numbers.size());
+  int v = header && header->V > 0 ? header->V : static_cast<int>(sorted.size());
   if (v == 0)
     for (const iArray& row : lines.Rows) v = std::max(v, *std::max_element(row.begin(), row.end()));
-  iArray sorted = numbers;
-  std::sort(sorted.begin(), sorted.end());
+  read.Fault = HeaderNumbersFault(lines, v);
+  if (!read.Fault.isEmpty()) return read;
   // Positions when every number is one, else the chosen numbers themselves.
   const bool positions =
-      numbers.empty() || std::all_of(lines.Rows.begin(), lines.Rows.end(), [v](const iArray& row) {
+      sorted.empty() || std::all_of(lines.Rows.begin(), lines.Rows.end(), [v](const iArray& row) {
         return std::all_of(row.begin(), row.end(), [v](int32_t p) { return p >= 1 && p <= v; });
       });
   TWheel wheel{v, lines.K, 0, 0, {}};
@@ -208,17 +297,20 @@ TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape,
     const int size = std::popcount(ticket);
     if (wheel.K == 0) wheel.K = size;
     if (size != wheel.K) {
-      read.Fault = TText::tr("Line %1: a ticket of %2 numbers in a wheel of tickets of %3.")
-                       .arg(lines.LineNumbers[r])
-                       .arg(size)
-                       .arg(wheel.K);
+      read.Fault =
+          TText::tr("Line %1: a ticket of %2 numbers in a wheel of tickets of %3.", nullptr, size)
+              .arg(lines.LineNumbers[r])
+              .arg(size)
+              .arg(wheel.K);
       return read;
     }
     wheel.Tickets.push_back(ticket);
   }
-  wheel.T = header && header->T > 0 ? header->T : wheel.K;
+  wheel.T = header && header->T > 0 ? header->T : std::min(kDefaultWheelGuarantee, wheel.K);
   wheel.M = header && header->M > 0 ? header->M : wheel.T;
   read.Fault = WheelShapeFault(wheel.V, wheel.K, wheel.T, wheel.M);
-  if (read.Fault.isEmpty()) read.Wheel = std::move(wheel);
+  if (!read.Fault.isEmpty()) return read;
+  read.Wheel = std::move(wheel);
+  read.Numbers = lines.Numbers.empty() ? iArray{} : sorted;
   return read;
 }

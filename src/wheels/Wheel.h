@@ -18,6 +18,10 @@ using TTicketMask = uint64_t;
 inline constexpr int kMaxWheelNumbers = 64;               // v: a ticket is one 64-bit mask
 inline constexpr int64_t kMaxWheelSubsets = 100'000'000;  // C(v, m): the verifier's walk
 inline constexpr int kMaxWheelTickets = 1'000'000;
+inline constexpr int kMaxWheelBall = 255;  // a chosen number is a ball 1 … 255
+// The guarantee t when nothing names one (a file without a header, the options' default):
+// three matches, the smallest prize of the usual lotto; at most the ticket size.
+inline constexpr int kDefaultWheelGuarantee = 3;
 
 struct TWheel {
   int V = 0, K = 0, T = 0, M = 0;
@@ -43,20 +47,23 @@ QString WheelNumbersFault(const TWheel& wheel, const iArray& numbers);
 int64_t WheelLowerBound(int v, int k, int t, int m);
 QString WheelBoundName(int t, int m);
 
-// The text of a wheel file: a header line "wheel v k t m size bound", then one ticket per
-// line as positions.
-QString WheelText(const TWheel& wheel);
+// The text of a wheel file: a header line "wheel v k t m size bound", followed by
+// "numbers" and the chosen numbers when they are given, then one ticket per line as
+// positions. (A reader that knows no chosen numbers takes the header's first four values.)
+QString WheelText(const TWheel& wheel, const iArray& numbers = {});
 
 // A wheel read from a text: the header line when there is one, then one ticket per line that
-// holds numbers (positions 1 … v, or the chosen numbers themselves when `numbers` is given and
-// a ticket holds numbers outside 1 … v). The shape comes from the header, else from `shape`
-// (v, t, m; k from the tickets). Nothing, with the reason, for a text that is no wheel.
+// holds numbers (positions 1 … v, or the chosen numbers themselves when the header or
+// `numbers` gives them and a ticket holds numbers outside 1 … v). The shape comes from the
+// header, else from `shape` (v, t, m; k from the tickets; t = 3 at most k, m = t when neither
+// names them). Nothing, with the reason, for a text that is no wheel.
 struct TWheelShape {
   int V = 0, T = 0, M = 0;
 };
 struct TWheelRead {
   std::optional<TWheel> Wheel;
-  QString Fault;  // why not, naming the line
+  iArray Numbers;  // the header's chosen numbers, ascending; empty when it names none
+  QString Fault;   // why not, naming the line
 };
 TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape = std::nullopt,
                      const iArray& numbers = {});

@@ -6,100 +6,24 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "WheelCover.h"
+#include "core/ReportPane.h"
+
 namespace {
 
-// The generator keeps a count per m-set: at most this many m-sets, so that a search holds at
-// most about 140 MB (a count, an index and a place in the list of those left out).
-constexpr int64_t kMaxGenerateSubsets = 10'000'000;
-constexpr int64_t kMemoryPerSubset = 14;  // bytes, see above
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Wheels)
+};
+
+constexpr int64_t kMemoryPerSubset = 14;  // bytes: a count, an index, a place in a list
 constexpr int64_t kSearchMemory = 800LL << 20;
-
-// Ranks of m-sets in colexicographic order: Σ C(position, index + 1).
-class TRanks {
-public:
-  TRanks(int v, int m)
-      : m_table(static_cast<size_t>(v + 1) * static_cast<size_t>(m + 2), 0), m_m(m) {
-    for (int n = 0; n <= v; ++n) {
-      Set(n, 0, 1);
-      for (int r = 1; r <= m + 1; ++r) Set(n, r, n == 0 ? 0 : Get(n - 1, r - 1) + Get(n - 1, r));
-    }
-  }
-  int64_t Rank(TTicketMask set) const {
-    int64_t rank = 0;
-    int index = 1;
-    for (; set != 0; set &= set - 1) rank += Get(std::countr_zero(set), index++);
-    return rank;
-  }
-
-private:
-  int64_t Get(int n, int r) const { return At(m_table, n * (m_m + 2) + r); }
-  void Set(int n, int r, int64_t value) { At(m_table, n * (m_m + 2) + r) = value; }
-  std::vector<int64_t> m_table;
-  int m_m;
-};
-
-// The index combinations of r among n, each as a list of indices.
-std::vector<std::vector<int>> Combinations(int n, int r) {
-  std::vector<std::vector<int>> all;
-  if (r < 0 || r > n) return all;
-  std::vector<int> index(static_cast<size_t>(r));
-  for (int i = 0; i < r; ++i) At(index, i) = i;
-  for (;;) {
-    all.push_back(index);
-    int i = r - 1;
-    while (i >= 0 && At(index, i) == n - r + i) --i;
-    if (i < 0) return all;
-    ++At(index, i);
-    for (int j = i + 1; j < r; ++j) At(index, j) = At(index, j - 1) + 1;
-  }
-}
-
-// The m-sets a ticket meets in t or more positions: i of its k positions (i = t … min(k, m))
-// and m - i of the other v - k, from slot combinations shared by every ticket.
-class TCoverPattern {
-public:
-  TCoverPattern(int v, int k, int t, int m) : m_v(v), m_k(k) {
-    for (int i = t; i <= std::min(k, m); ++i)
-      if (m - i <= v - k) m_parts.push_back({Combinations(k, i), Combinations(v - k, m - i)});
-  }
-  template <typename F>
-  void ForEach(TTicketMask ticket, F&& each) const {
-    int inside[kMaxWheelNumbers], outside[kMaxWheelNumbers];
-    int in = 0, out = 0;
-    for (int p = 0; p < m_v; ++p) {
-      if ((ticket >> p) & 1)
-        inside[in++] = p;
-      else
-        outside[out++] = p;
-    }
-    for (const auto& [insideCombinations, outsideCombinations] : m_parts) {
-      m_outside.clear();
-      for (const std::vector<int>& combination : outsideCombinations) {
-        TTicketMask mask = 0;
-        for (const int slot : combination) mask |= TTicketMask{1} << outside[slot];
-        m_outside.push_back(mask);
-      }
-      for (const std::vector<int>& combination : insideCombinations) {
-        TTicketMask mask = 0;
-        for (const int slot : combination) mask |= TTicketMask{1} << inside[slot];
-        for (const TTicketMask rest : m_outside) each(mask | rest);
-      }
-    }
-  }
-
-private:
-  struct TPart {
-    std::vector<std::vector<int>> Inside, Outside;
-  };
-  int m_v, m_k;
-  std::vector<TPart> m_parts;
-  mutable std::vector<TTicketMask> m_outside;
-};
 
 // One search: the tickets, how many of them meet each m-set in t positions, the m-sets left
 // out (with their place in that list, for removal in constant time).
@@ -245,32 +169,42 @@ private:
   std::uniform_real_distribution<double> m_unit{0.0, 1.0};
 };
 
-// What the threads share: the smallest wheel so far, the steps, the stop.
+using TClock = std::chrono::steady_clock;
+
+// What the threads share: the smallest wheel so far (announced on Changed), the searches
+// still running, the steps, the stop.
 struct TShared {
   std::mutex Mutex;
+  std::condition_variable Changed;
   std::optional<TWheel> Best;
+  int Searching = 0;
   std::atomic<int64_t> Steps{0};
-  std::atomic<bool> Stop{false};
+  std::atomic<bool> Cancelled{false};
   int64_t Bound = 0;
 };
 
 void Search(const TWheelGenerateParams& params, uint64_t seed, TShared& shared,
-            const std::chrono::steady_clock::time_point deadline) {
+            const TClock::time_point deadline) {
   TCoverSearch search(params, seed);
-  auto goOn = [&] { return !shared.Stop && std::chrono::steady_clock::now() < deadline; };
+  auto goOn = [&] { return !shared.Cancelled && TClock::now() < deadline; };
   if (params.Start) {
     for (const TTicketMask ticket : params.Start->Tickets) search.Add(ticket);
   }
   search.Greedy(goOn);
   const auto keep = [&] {
     TWheel wheel{params.V, params.K, params.T, params.M, search.Tickets()};
-    const std::lock_guard lock(shared.Mutex);
-    if (!shared.Best || wheel.Tickets.size() < shared.Best->Tickets.size())
+    {
+      const std::lock_guard lock(shared.Mutex);
+      if (shared.Best && wheel.Tickets.size() >= shared.Best->Tickets.size()) return;
       shared.Best = std::move(wheel);
+    }
+    shared.Changed.notify_all();
   };
   constexpr double kHot = 2.0, kCold = 0.02;
   double temperature = kHot;
   int64_t steps = 0;
+  // The steps are counted in batches, smaller for a budget of fewer steps.
+  const int64_t counted = params.MaxSteps > 0 ? std::clamp<int64_t>(params.MaxSteps, 1, 256) : 256;
   while (search.Open() == 0 || goOn()) {
     if (search.Open() == 0) {
       keep();
@@ -284,70 +218,171 @@ void Search(const TWheelGenerateParams& params, uint64_t seed, TShared& shared,
     if (++steps % 256 == 0) {
       temperature = temperature * 0.995;
       if (temperature < kCold) temperature = kHot;
-      if (shared.Steps.fetch_add(256) + 256 >= params.MaxSteps && params.MaxSteps > 0) return;
     }
+    if (steps % counted == 0 && shared.Steps.fetch_add(counted) + counted >= params.MaxSteps &&
+        params.MaxSteps > 0)
+      return;
   }
 }
 
-}  // namespace
-
-TWheelGenerateResult GenerateWheel(const TWheelGenerateParams& params,
-                                   const TWheelProgress& progress) {
-  TWheelGenerateResult result;
-  if (!WheelShapeFault(params.V, params.K, params.T, params.M).isEmpty()) return result;
-  const int64_t subsets = BinomialCount(params.V, params.M);
-  if (subsets > kMaxGenerateSubsets) return result;
-  result.LowerBound = WheelLowerBound(params.V, params.K, params.T, params.M);
-  TWheelGenerateParams own = params;
-  if (params.Start) {
-    // A start that is no wheel of this shape, or does not hold, is not used; nor one of more
-    // tickets than an m-set's count can hold.
-    const TWheelCheck check = VerifyWheel(*params.Start, params.Threads);
-    const TWheel& start = *params.Start;
-    result.FromStart = check.Holds && start.V == params.V && start.K == params.K &&
-                       start.T == params.T && start.M == params.M &&
-                       start.Tickets.size() < std::numeric_limits<uint16_t>::max();
-    if (!result.FromStart) own.Start.reset();
+// The progress, fifty times a second on its own thread until Stop: time spent against the
+// budget; false from it cancels. No thread without a progress.
+class TWatcher {
+public:
+  TWatcher(const TWheelProgress& progress, TClock::time_point start, int64_t budget,
+           std::atomic<bool>& cancelled) {
+    if (!progress) return;  // nothing to tell, nothing to ask
+    m_thread = std::thread([&progress, start, budget, &cancelled, this] {
+      std::unique_lock lock(m_mutex);
+      while (!m_done && !cancelled) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(20));
+        if (m_done) continue;
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start);
+        lock.unlock();
+        if (!progress(std::min<int64_t>(spent.count(), budget), budget)) cancelled = true;
+        lock.lock();
+      }
+    });
   }
+  ~TWatcher() { Stop(); }
+  TWatcher(const TWatcher&) = delete;
+  TWatcher& operator=(const TWatcher&) = delete;
+  void Stop() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_done = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  bool m_done = false;
+  std::thread m_thread;
+};
+
+bool Smaller(const std::optional<TWheel>& wheel, const std::optional<TWheel>& than) {
+  return wheel && (!than || wheel->Tickets.size() < than->Tickets.size());
+}
+
+// Proves, while the searches run, each wheel smaller than the last tried as it comes (one
+// found meanwhile is taken next), on this thread, until the searches end (true) or goOn says
+// false.
+bool ProveWhileSearching(TShared& shared, const std::function<bool()>& goOn,
+                         TWheelGenerateResult& result) {
+  size_t tried = result.Wheel ? result.Wheel->Tickets.size() : std::numeric_limits<size_t>::max();
+  while (goOn()) {
+    std::optional<TWheel> best;
+    {
+      std::unique_lock lock(shared.Mutex);
+      const auto smaller = [&] { return shared.Best && shared.Best->Tickets.size() < tried; };
+      shared.Changed.wait_for(lock, std::chrono::milliseconds(20),
+                              [&] { return shared.Searching == 0 || smaller(); });
+      if (smaller())
+        best = shared.Best;
+      else if (shared.Searching == 0)
+        return true;
+    }
+    if (!best) continue;
+    tried = best->Tickets.size();
+    const TWheelCheck check = VerifyWheel(*best, 1, [&](int64_t, int64_t) { return goOn(); });
+    if (check.Holds) {
+      result.Wheel = std::move(best);
+      result.Check = check;
+    }
+  }
+  return false;
+}
+
+// The given start, when it is a wheel of this shape that holds (and of fewer tickets than an
+// m-set's count can hold), as the first wheel proved.
+void ProveStart(const TWheelGenerateParams& params, const std::function<bool()>& goOn,
+                TWheelGenerateResult& result) {
+  const TWheel& start = *params.Start;
+  if (start.V != params.V || start.K != params.K || start.T != params.T || start.M != params.M ||
+      start.Tickets.size() >= std::numeric_limits<uint16_t>::max())
+    return;
+  const TWheelCheck check =
+      VerifyWheel(start, params.Threads, [&](int64_t, int64_t) { return goOn(); });
+  if (!check.Holds) return;
+  result.FromStart = true;
+  result.Wheel = start;
+  result.Check = check;
+}
+
+// The searches on their threads, each smaller wheel proved meanwhile; a smaller one whose
+// proof the budget or a cancel stopped is kept as Unproved.
+void SearchAndProve(const TWheelGenerateParams& params, TShared& shared,
+                    TClock::time_point searchDeadline, const std::function<bool()>& goOn,
+                    TWheelGenerateResult& result) {
+  if (!goOn()) return;
+  const int64_t subsets = BinomialCount(params.V, params.M);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int byMemory =
       static_cast<int>(std::max<int64_t>(1, kSearchMemory / (kMemoryPerSubset * subsets)));
   const int threads = std::clamp(params.Threads > 0 ? params.Threads : cores, 1, byMemory);
   const uint64_t seed = params.Seed ? *params.Seed : std::random_device{}();
-  TShared shared;
-  shared.Bound = std::max(result.LowerBound, params.Target);
-  const auto start = std::chrono::steady_clock::now();
-  const auto deadline =
-      start + std::chrono::milliseconds(static_cast<int64_t>(params.Seconds * 1000));
+  shared.Searching = threads;
   std::vector<std::thread> pool;
   pool.reserve(static_cast<size_t>(threads));
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&, t] {
-      Search(own, seed + static_cast<uint64_t>(t) * 0x9e3779b97f4a7c15ULL, shared, deadline);
-    });
-  // The progress: time spent against the budget, fifty times a second.
-  std::atomic<int> running{threads};
-  std::thread watcher([&] {
-    const int64_t budget = static_cast<int64_t>(params.Seconds * 1000);
-    while (running > 0 && !shared.Stop) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      const int64_t spent = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
-      if (progress && !progress(std::min(spent, budget), budget)) {
-        result.Cancelled = true;
-        shared.Stop = true;
+      Search(params, seed + static_cast<uint64_t>(t) * 0x9e3779b97f4a7c15ULL, shared,
+             searchDeadline);
+      {
+        const std::lock_guard lock(shared.Mutex);
+        --shared.Searching;
       }
-    }
-  });
+      shared.Changed.notify_all();
+    });
+  const bool finished = ProveWhileSearching(shared, goOn, result);
   for (std::thread& thread : pool) thread.join();
-  running = 0;
-  watcher.join();
   result.Steps = shared.Steps;
-  // Only a wheel the verifier proves is returned.
-  if (shared.Best) {
-    result.Check = VerifyWheel(*shared.Best, params.Threads);
-    if (result.Check.Holds) result.Wheel = std::move(shared.Best);
-  }
+  if (!finished && Smaller(shared.Best, result.Wheel)) result.Unproved = std::move(shared.Best);
+}
+
+}  // namespace
+
+QString WheelGenerateFault(int v, int k, int t, int m) {
+  if (QString fault = WheelShapeFault(v, k, t, m); !fault.isEmpty()) return fault;
+  if (BinomialCount(v, m) <= kMaxGenerateSubsets) return {};
+  return TText::tr(
+             "%1 numbers have %2 sets of %3: the generator keeps a count for each of at most %4 "
+             "of them (a wheel this large can be verified, not generated).",
+             nullptr, m)
+      .arg(v)
+      .arg(GroupThousands(BinomialText(v, m)))
+      .arg(m)
+      .arg(GroupThousands(QString::number(kMaxGenerateSubsets)));
+}
+
+TWheelGenerateResult GenerateWheel(const TWheelGenerateParams& params,
+                                   const TWheelProgress& progress) {
+  TWheelGenerateResult result;
+  if (!WheelGenerateFault(params.V, params.K, params.T, params.M).isEmpty()) return result;
+  result.LowerBound = WheelLowerBound(params.V, params.K, params.T, params.M);
+  // The search takes most of the budget; the rest is for the last wheel's proof.
+  constexpr double kSearchShare = 0.9;
+  const auto start = TClock::now();
+  const auto budget = static_cast<int64_t>(params.Seconds * 1000);
+  const auto deadline = start + std::chrono::milliseconds(budget);
+  const auto searchDeadline =
+      start +
+      std::chrono::milliseconds(static_cast<int64_t>(static_cast<double>(budget) * kSearchShare));
+  TShared shared;
+  shared.Bound = std::max(result.LowerBound, params.Target);
+  TWatcher watcher(progress, start, budget, shared.Cancelled);
+  const std::function<bool()> goOn = [&] { return !shared.Cancelled && TClock::now() < deadline; };
+  TWheelGenerateParams own = params;
+  if (params.Start) ProveStart(params, goOn, result);
+  if (!result.FromStart) own.Start.reset();
+  // A start as small as the bound is the answer; anything else is searched on.
+  if (!result.Wheel || std::ssize(result.Wheel->Tickets) > std::max<int64_t>(shared.Bound, 1))
+    SearchAndProve(own, shared, searchDeadline, goOn, result);
+  watcher.Stop();
+  result.Cancelled = shared.Cancelled;
   return result;
 }

@@ -4,12 +4,21 @@
 // annealing on the count of m-sets no ticket meets in t positions: a move swaps one position of
 // a ticket for one of an m-set left out; whenever none is left out, the wheel is kept and the
 // ticket that alone covers the fewest m-sets goes. Independent searches run on every thread.
-// Every wheel it returns has passed VerifyWheel.
+// Every wheel it returns has passed VerifyWheel. The time budget holds the verification: the
+// search takes most of it, each smaller wheel it finds is proved meanwhile, and the last one
+// within what is left.
 
 #include <optional>
 
 #include "Wheel.h"
 #include "WheelVerify.h"
+
+// The generator keeps a count per m-set: at most this many m-sets, so that a search holds at
+// most about 140 MB (a count, an index and a place in the list of those left out).
+inline constexpr int64_t kMaxGenerateSubsets = 10'000'000;
+// Why no wheel of these sizes can be generated ("" when one can): WheelShapeFault, then the
+// generator's own bound on C(v, m), named.
+QString WheelGenerateFault(int v, int k, int t, int m);
 
 struct TWheelGenerateParams {
   int V = 0, K = 0, T = 0, M = 0;
@@ -24,13 +33,16 @@ struct TWheelGenerateParams {
 struct TWheelGenerateResult {
   std::optional<TWheel> Wheel;  // the smallest wheel proved; none when stopped before any
   TWheelCheck Check;            // its verification
+  // A smaller wheel the search found whose verification the budget or a cancel stopped: no
+  // guarantee is claimed for it.
+  std::optional<TWheel> Unproved;
   int64_t LowerBound = 0;
   bool Cancelled = false;
   bool FromStart = false;  // the search started from the given wheel
   int64_t Steps = 0;       // search steps taken, over every thread
 };
 
-// Progress: (milliseconds spent, milliseconds of the budget); false cancels, keeping the best
-// wheel so far.
+// Progress: (milliseconds spent, milliseconds of the budget), until the last verification
+// ends; false cancels the search and any verification, keeping the best wheel proved so far.
 TWheelGenerateResult GenerateWheel(const TWheelGenerateParams& params,
                                    const TWheelProgress& progress = nullptr);

@@ -29,17 +29,27 @@ void WritePrizes(const TWheelShown& shown, QChar decimalSeparator, TReportPane& 
   pane.AddLine(
       TText::tr("Prize table: tickets with i matches when j drawn balls are among the "
                 "chosen numbers (least / mean / most)"));
-  QString head = u"   j \\ i"_s;
+  pane.AddLine(TText::tr("First the least tickets with %1 or more matches: the guarantee makes it "
+                         "1 or more once j reaches %2.")
+                   .arg(wheel.T)
+                   .arg(wheel.M));
+  QString head = u"   j \\ i"_s + PadLeft(8, u"≥ "_s + QString::number(wheel.T));
   for (int i = wheel.T; i <= wheel.K; ++i) head += PadLeft(18, QString::number(i));
   pane.AddLine(head);
   for (const TPrizeRow& row : shown.Prizes) {
     QString line = IntPadLeft(4, row.Drawn) + u"    "_s;
+    if (row.Stopped) {
+      pane.AddLine(line + TText::tr("not tallied: the work was stopped"));
+      continue;
+    }
     if (row.Levels.empty()) {
-      pane.AddLine(line + TText::tr("not tallied: %1 sets of %2 numbers, too many to walk")
+      pane.AddLine(line + TText::tr("not tallied: %1 sets of %2 numbers, too many to walk", nullptr,
+                                    row.Drawn)
                               .arg(Grouped(row.Sets))
                               .arg(row.Drawn));
       continue;
     }
+    line += IntPadLeft(8, row.LeastWins);
     for (const TPrizeRow::TLevel& level : row.Levels)
       line += PadLeft(18, QString::number(level.Least) + u" / "_s +
                               DecimalText(level.Mean, 2, decimalSeparator) + u" / "_s +
@@ -48,23 +58,22 @@ void WritePrizes(const TWheelShown& shown, QChar decimalSeparator, TReportPane& 
   }
 }
 
-}  // namespace
-
-void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane) {
-  pane.Clear();
+// The verdict of the verifier: green when the guarantee holds, red with the first set it
+// misses, neither when the check was stopped.
+void WriteVerdict(const TWheelShown& shown, TReportPane& pane) {
   const TWheel& wheel = *shown.Wheel;
-  pane.AddLine(TText::tr("Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets")
-                   .arg(wheel.V)
-                   .arg(wheel.K)
-                   .arg(wheel.T)
-                   .arg(wheel.M)
-                   .arg(Grouped(std::ssize(wheel.Tickets))));
-  pane.AddLine(TText::tr("Chosen numbers: %1").arg(NumbersToText(3, shown.Numbers).trimmed()));
   const TWheelCheck& check = shown.Check;
+  if (check.Cancelled) {
+    pane.AddLine(shown.Interrupted
+                     ? TText::tr("Verification stopped when interrupted: no guarantee is claimed.")
+                     : TText::tr("Verification stopped at the budget: no guarantee is claimed."));
+    return;
+  }
   const int line = pane.AddLine(
       check.Holds
           ? TText::tr("The guarantee holds: each of the %1 sets of %2 chosen numbers meets a "
-                      "ticket in %3 or more.")
+                      "ticket in %3 or more.",
+                      nullptr, wheel.M)
                 .arg(Grouped(check.Subsets))
                 .arg(wheel.M)
                 .arg(wheel.T)
@@ -75,10 +84,31 @@ void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportP
                 .arg(NumbersOfSet(check.FirstFailing, shown.Numbers)));
   pane.HighlightSpan(line, 0, static_cast<int>(pane.Line(line).size()),
                      check.Holds ? clDrawnGreen : clRed, clWhite, fsBold);
+}
+
+}  // namespace
+
+void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane) {
+  pane.Clear();
+  const TWheel& wheel = *shown.Wheel;
+  pane.AddLine(TText::tr("Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets",
+                         nullptr, static_cast<int>(wheel.Tickets.size()))
+                   .arg(wheel.V)
+                   .arg(wheel.K)
+                   .arg(wheel.T)
+                   .arg(wheel.M)
+                   .arg(Grouped(std::ssize(wheel.Tickets))));
+  pane.AddLine(TText::tr("Chosen numbers: %1").arg(NumbersToText(3, shown.Numbers).trimmed()));
+  WriteVerdict(shown, pane);
   const int64_t bound = WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M);
-  pane.AddLine(TText::tr("Lower bound (%1): %2 tickets; this wheel has %3.")
+  pane.AddLine(TText::tr("Lower bound (%1): %2 tickets; this wheel has %3.", nullptr,
+                         static_cast<int>(std::min<int64_t>(bound, kMaxWheelTickets)))
                    .arg(WheelBoundName(wheel.T, wheel.M), Grouped(bound),
                         Grouped(std::ssize(wheel.Tickets))));
+  if (shown.Check.Holds && std::ssize(wheel.Tickets) == bound)
+    pane.AddLine(
+        TText::tr("As few tickets as the bound: no wheel of this shape has fewer, so this "
+                  "one is proven minimal."));
   if (!shown.Origin.isEmpty()) pane.AddLine(shown.Origin);
   pane.AddLine(QString());
   pane.AddLine(TText::tr("     No.   Ticket"));
@@ -94,9 +124,9 @@ QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets,
                            : TText::tr("Generated in %1 s.");
   origin = origin.arg(DecimalText(seconds, 1, decimalSeparator));
   if (startTickets > 0)
-    origin +=
-        u' ' +
-        TText::tr("Started from the library's wheel of %1 tickets.").arg(Grouped(startTickets));
+    origin += u' ' + TText::tr("Started from the library's wheel of %1 tickets.", nullptr,
+                               static_cast<int>(std::min<int64_t>(startTickets, kMaxWheelTickets)))
+                         .arg(Grouped(startTickets));
   return origin;
 }
 
@@ -142,7 +172,8 @@ void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane) {
     pane.AddLine(TText::tr("No draw of the lottery lies in the range."));
     return;
   }
-  pane.AddLine(TText::tr("How the wheel would have done: draws %1 - %2 (%3 draws)")
+  pane.AddLine(TText::tr("How the wheel would have done: draws %1 - %2 (%3 draws)", nullptr,
+                         static_cast<int>(history.Draws.size()))
                    .arg(history.Draws.front().Draw)
                    .arg(history.Draws.back().Draw)
                    .arg(history.Draws.size()));

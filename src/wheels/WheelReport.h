@@ -15,7 +15,8 @@ struct TWheelShown {
   iArray Numbers;  // the chosen numbers, ascending
   TWheelCheck Check;
   std::vector<TPrizeRow> Prizes;
-  QString Origin;  // how the wheel came (generated in N s, from the library, loaded)
+  QString Origin;            // how the wheel came (generated in N s, from the library, loaded)
+  bool Interrupted = false;  // a check stopped (Check.Cancelled) by an interrupt, not the budget
 };
 
 void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane);

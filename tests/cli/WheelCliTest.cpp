@@ -5,7 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 #include "CliRun.h"
 
@@ -46,13 +49,28 @@ TEST(WheelCli, GenerateWritesAProvedWheelAndItsFileVerifies) {
   EXPECT_EQ(json[u"size"_s].toInt(), 12);  // the Steiner triple system of 9 points
   const QJsonArray tickets = json[u"tickets"_s].toArray();
   ASSERT_EQ(tickets.size(), 12);
-  for (const QJsonValue& ticket : tickets) {
+  for (const auto& ticket : tickets) {
     ASSERT_EQ(ticket.toArray().size(), 3);
-    for (const QJsonValue& n : ticket.toArray()) EXPECT_TRUE(n.toInt() >= 11 && n.toInt() <= 19);
+    for (const auto& n : ticket.toArray()) EXPECT_TRUE(n.toInt() >= 11 && n.toInt() <= 19);
   }
   const TCliRun verify = Wheel(u"verify"_s, {saved, u"--numbers"_s, u"11 .. 19"_s});
   EXPECT_EQ(verify.Code, 0) << verify.Err.toStdString();
   EXPECT_TRUE(verify.Out.contains(u"The guarantee holds"_s)) << verify.Out.toStdString();
+  // The file keeps the chosen numbers and the guarantee: verify reads them from it, and the
+  // options still override them.
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readLine().startsWith("wheel 9 3 2 2 12 12 numbers 11 12 13 14 15 16 17 18 19"));
+  const TCliRun own = Wheel(u"verify"_s, {saved, u"--format"_s, u"json"_s});
+  EXPECT_EQ(own.Code, 0) << own.Err.toStdString();
+  EXPECT_EQ(Json(own)[u"tickets"_s].toArray(), tickets);
+  EXPECT_EQ(Json(own)[u"numbers"_s].toArray().first().toInt(), 11);
+  EXPECT_EQ(Json(own)[u"t"_s].toInt(), 2);
+  const TCliRun other = Wheel(u"verify"_s, {saved, u"--numbers"_s, u"1 .. 9"_s, u"--guarantee"_s,
+                                            u"3"_s, u"--format"_s, u"json"_s});
+  EXPECT_EQ(other.Code, 1);
+  EXPECT_EQ(Json(other)[u"t"_s].toInt(), 3);
+  EXPECT_EQ(Json(other)[u"numbers"_s].toArray().last().toInt(), 9);
 }
 
 TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
@@ -74,6 +92,23 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
   EXPECT_TRUE(
       fails.Out.contains(u"The guarantee fails on 3 of the 21 sets of 2; the first: 10 30."_s))
       << fails.Out.toStdString();
+  // The json says as much as the text.
+  const TCliRun failsJson = Wheel(u"verify"_s, {six, u"--numbers"_s, numbers, u"--guarantee"_s,
+                                                u"2"_s, u"--format"_s, u"json"_s});
+  EXPECT_EQ(failsJson.Code, 1);
+  EXPECT_FALSE(Json(failsJson)[u"verified"_s].toBool());
+  EXPECT_EQ(Json(failsJson)[u"failing"_s].toInt(), 3);
+  EXPECT_EQ(Json(failsJson)[u"sets"_s].toInt(), 21);
+  EXPECT_EQ(Json(failsJson)[u"first_failing"_s].toArray(), (QJsonArray{10, 30}));
+  // A file without a header is checked for 3 if 3 unless told otherwise, as --help says.
+  const TCliRun byDefault =
+      Wheel(u"verify"_s, {whole, u"--numbers"_s, numbers, u"--format"_s, u"json"_s});
+  EXPECT_EQ(Json(byDefault)[u"t"_s].toInt(), 3);
+  EXPECT_EQ(Json(byDefault)[u"m"_s].toInt(), 3);
+  const TCliRun ifOnly = Wheel(u"verify"_s, {whole, u"--numbers"_s, numbers, u"--guarantee"_s,
+                                             u"2"_s, u"--if"_s, u"3"_s, u"--format"_s, u"json"_s});
+  EXPECT_EQ(Json(ifOnly)[u"m"_s].toInt(), 3);
+  EXPECT_EQ(Json(ifOnly)[u"prizes"_s].toArray().first()[u"least_t_or_more"_s].toInt(), 1);
 
   const struct {
     QStringList Arguments;
@@ -87,6 +122,13 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
       {{dir.filePath(u"none.txt"_s)},
        u"lotrix-cli wheel: %1: No such file or directory\n"_s.arg(dir.filePath(u"none.txt"_s))},
       {{}, u"lotrix-cli wheel verify: give exactly one FILE (see --help)\n"_s},
+      {{Write(dir, u"minus.txt"_s, "1 2 3\n-1 2 4\n")},
+       u"lotrix-cli wheel: %1: Line 2: -1 is neither a position nor a chosen number.\n"_s.arg(
+           dir.filePath(u"minus.txt"_s))},
+      {{whole, u"--numbers"_s, u"10 20 30 40 50 60 99999999999"_s},
+       u"lotrix-cli wheel verify: The chosen numbers hold \"99999999999\": give whole numbers 1 "
+       "… 255 parted by blanks or commas, and ranges as \"1 .. 10\".\n"_s},
+      {{whole, u"--guarantee"_s, u"0"_s}, u"lotrix-cli wheel: --guarantee 0 is outside 1..64\n"_s},
   };
   for (const auto& c : bad) {
     const TCliRun run = Wheel(u"verify"_s, c.Arguments);
@@ -102,6 +144,71 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
   EXPECT_TRUE(huge.Err.contains(u"151.473.214.816 sets of 10"_s)) << huge.Err.toStdString();
 }
 
+TEST(WheelCli, GenerateRefusesWhatItCannotDoAndSaysWhy) {
+  const struct {
+    QStringList Arguments;
+    QString Error;
+  } bad[] = {
+      {{u"--numbers"_s, u"0 .. 9"_s}, u"\"0\""_s},
+      {{u"--numbers"_s, u"1 .. 9 256"_s}, u"\"256\""_s},
+      {{u"--numbers"_s, u"-3 1 .. 9"_s}, u"\"-3\""_s},
+      {{u"--numbers"_s, u"1 .. 9 99999999999"_s}, u"\"99999999999\""_s},
+      {{u"--numbers"_s, u"1 - 10"_s}, u"\"-\""_s},
+      {{u"--numbers"_s, u"1 .. 9"_s, u"--guarantee"_s, u"0"_s},
+       u"lotrix-cli wheel: --guarantee 0 is outside 1..64\n"_s},
+      {{u"--numbers"_s, u"1 .. 9"_s, u"--seconds"_s, u"0"_s},
+       u"lotrix-cli wheel: --seconds 0 is outside 1..3600\n"_s},
+      {{u"--numbers"_s, u"1 .. 9"_s, u"--ticket"_s, u"99"_s},
+       u"lotrix-cli wheel: --ticket 99 is outside 1..63\n"_s},
+      // Checked up to 100,000,000 sets, generated up to 10,000,000: the bound named at once.
+      {{u"--numbers"_s, u"1 .. 49"_s, u"--ticket"_s, u"6"_s, u"--guarantee"_s, u"3"_s, u"--if"_s,
+        u"6"_s},
+       u"lotrix-cli wheel generate: 49 numbers have 13.983.816 sets of 6: the generator keeps a "
+       "count for each of at most 10.000.000 of them (a wheel this large can be verified, not "
+       "generated).\n"_s},
+  };
+  for (const auto& c : bad) {
+    const TCliRun run = Wheel(u"generate"_s, c.Arguments);
+    EXPECT_EQ(run.Code, 2) << c.Arguments.join(u' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Error)) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+  }
+}
+
+TEST(WheelCli, GenerateKeepsToItsSecondsVerificationIncluded) {
+  // 5 if 5 with tickets of 6 over 40 numbers: some 150,000 tickets, each 5-set of 658,008 met
+  // by about one; walking the sets against the tickets took minutes after the search, past
+  // the time a run is given here. Now the wheel is proved within the seconds.
+  const TCliRun run =
+      Wheel(u"generate"_s, {u"--numbers"_s, u"1 .. 40"_s, u"--guarantee"_s, u"5"_s, u"--seconds"_s,
+                            u"10"_s, u"--threads"_s, u"2"_s, u"--quiet"_s});
+  EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658.008 sets of 5"_s))
+      << run.Out.toStdString();
+}
+
+TEST(WheelCli, AnInterruptedGenerateWritesTheBestWheelProvedSoFar) {
+  // The library's covering of 12 numbers by tickets of 7 is above its bound: the search
+  // starts from it, proved, and runs until Ctrl+C.
+  QTemporaryDir dir;
+  const QString saved = dir.filePath(u"w.txt"_s);
+  QProcess process;
+  process.start(QString::fromUtf8(LOTRIX_CLI_PATH),
+                {u"wheel"_s, u"generate"_s, u"--numbers"_s, u"1 .. 12"_s, u"--ticket"_s, u"7"_s,
+                 u"--guarantee"_s, u"6"_s, u"--seconds"_s, u"600"_s, u"--output"_s, saved,
+                 u"--lang"_s, u"eng"_s});
+  ASSERT_TRUE(process.waitForStarted());
+  QThread::msleep(1500);
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 130);
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_TRUE(out.contains(u"The guarantee holds"_s)) << out.toStdString();
+  EXPECT_TRUE(out.contains(u"Stopped after"_s)) << out.toStdString();
+  EXPECT_TRUE(QFile::exists(saved));
+}
+
 TEST(WheelCli, HistoryJudgesTheTicketsOverPastDraws) {
   QTemporaryDir dir;
   const QString wheel = Write(dir, u"w.txt"_s, "1 2 3 4 5\n6 7 8 9 10\n");
@@ -112,8 +219,20 @@ TEST(WheelCli, HistoryJudgesTheTicketsOverPastDraws) {
   const QJsonArray draws = json[u"draws"_s].toArray();
   ASSERT_FALSE(draws.isEmpty());
   int64_t tickets = 0;
-  for (const QJsonValue& n : json[u"wins"_s].toArray()) tickets += n.toInteger();
+  for (const auto& n : json[u"wins"_s].toArray()) tickets += n.toInteger();
   EXPECT_EQ(tickets, 2 * draws.size());  // every ticket judged once in every draw
   const TCliRun missing = Wheel(u"history"_s, {Example(u"5x36 sample.txt"_s)});
   EXPECT_EQ(missing.Code, 2);
+  // Draws backwards, and chosen numbers the lottery has not: refused, each named.
+  const TCliRun backwards =
+      Wheel(u"history"_s, {Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel, u"--numbers"_s,
+                           u"1 .. 10"_s, u"--from"_s, u"50"_s, u"--to"_s, u"10"_s});
+  EXPECT_EQ(backwards.Code, 2);
+  EXPECT_EQ(backwards.Err, u"lotrix-cli wheel history: --from 50 is after --to 10\n"_s);
+  const TCliRun above = Wheel(u"history"_s, {Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel,
+                                             u"--numbers"_s, u"29 .. 38"_s});
+  EXPECT_EQ(above.Code, 2);
+  EXPECT_EQ(above.Err,
+            u"lotrix-cli wheel history: The chosen numbers 37 38 are above 36, the "
+            "lottery's largest ball.\n"_s);
 }

@@ -1,6 +1,7 @@
 #include "WheelPanelTests.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,7 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   QCOMPARE(panel->poleWheelNumbers->text(), u"1 2 3 4"_s);
   QCOMPARE(panel->seWheelTicket->value(), 5);
   QCOMPARE(app.host.Messages.constLast(),
-           u"Билеты по 5 числа из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
+           u"Билеты по 5 чисел из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
            "меньше, чем выбрано."_s);
   QVERIFY(PaneText(app).isEmpty());
 
@@ -59,6 +60,9 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelGenerate);
   QVERIFY2(PaneText(app).contains(u"Из библиотеки колёс."_s), qPrintable(PaneText(app)));
   QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});
+  // As small as its bound: proven minimal, no search proposed.
+  QVERIFY2(PaneText(app).contains(u"доказано, что оно наименьшее"_s), qPrintable(PaneText(app)));
+  QVERIFY(!PaneText(app).contains(u"ещё раз"_s));
   Click(app, panel->btnWheelGenerate);
   QVERIFY2(PaneText(app).contains(u"Создано за "_s), qPrintable(PaneText(app)));
   QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
@@ -76,10 +80,14 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelSave);
   QVERIFY(app.host.SaveProposals.constLast().endsWith(u"wheel 9-3-3-3.txt"_s));
   const iArray2D tickets = panel->Shown()->Tickets();
+  // The file keeps the chosen numbers: loaded over other numbers, it brings its own back.
+  panel->poleWheelNumbers->setText(u"1 .. 9"_s);
+  panel->seWheelGuarantee->setValue(2);
   app.host.OpenAnswers = {saved};
   Click(app, panel->btnWheelLoad);
   QVERIFY2(PaneText(app).contains(u"Загружено из"_s), qPrintable(PaneText(app)));
   QCOMPARE(panel->Shown()->Tickets(), tickets);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"11 ... 19"_s);
   QCOMPARE(panel->seWheelGuarantee->value(), 3);
 
   // The export takes the shown wheel's tickets.
@@ -96,6 +104,39 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelLoad);
   QVERIFY(app.host.Messages.constLast().contains(u"not a wheel.txt"_s));
   QCOMPARE(panel->Shown()->Tickets(), tickets);
+}
+
+void TWheelPanelTest::numbersTheLotteryHasNotAreRefused() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelWheel>();
+  app.Trigger(u"menuKarusel"_s);
+  // Numbers the lottery (5 of 36) has not, or that are no numbers: refused, each named, for
+  // the generator and for the history of a wheel loaded with them.
+  const std::pair<QString, QString> refused[] = {
+      {u"30 .. 40"_s, u"Выбранные числа 37 38 39 40 больше 36, наибольшего шара лотереи."_s},
+      {u"1 - 10"_s,
+       u"В выбранных числах есть «-»: нужны целые числа 1 … 255 через пробел или "
+       "запятую, диапазоны — как «1 .. 10»."_s}};
+  for (const auto& [numbers, message] : refused) {
+    panel->poleWheelNumbers->setText(numbers);
+    Click(app, panel->btnWheelGenerate);
+    QCOMPARE(app.host.Messages.constLast(), message);
+    QVERIFY(PaneText(app).isEmpty());
+  }
+
+  const QString saved = m_dir.filePath(u"above.txt"_s);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      "wheel 7 3 2 2 numbers 10 20 30 40 50 60 70\n1 2 4\n2 3 5\n3 4 6\n4 5 7\n1 5 6\n2 6 7\n"
+      "1 3 7\n");
+  file.close();
+  app.host.OpenAnswers = {saved};
+  Click(app, panel->btnWheelLoad);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"10 20 30 40 50 60 70"_s);
+  Click(app, panel->btnWheelHistory);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Выбранные числа 40 50 60 70 больше 36, наибольшего шара лотереи."_s);
 }
 
 void TWheelPanelTest::cancelKeepsTheBestWheelSoFar() {

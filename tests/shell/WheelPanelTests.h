@@ -10,6 +10,7 @@ class TWheelPanelTest : public QObject {
 private Q_SLOTS:
   void init();
   void thePanelGeneratesVerifiesSavesLoadsAndExports();
+  void numbersTheLotteryHasNotAreRefused();
   void cancelKeepsTheBestWheelSoFar();
 
 private:

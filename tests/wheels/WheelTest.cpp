@@ -2,9 +2,13 @@
 // generator's wheels always proved, the wheel file and its faults, the history check.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 #include "LotteryFixtures.h"
 #include "wheels/Wheel.h"
 #include "wheels/WheelGenerate.h"
+#include "wheels/WheelLibrary.h"
 #include "wheels/WheelReport.h"
 #include "wheels/WheelVerify.h"
 
@@ -34,7 +38,7 @@ TEST(WheelVerify, TheFanoPlaneHoldsAndFailsWithoutAnyOfItsLines) {
     const TWheelCheck check = VerifyWheel(six, 2);
     EXPECT_FALSE(check.Holds);
     EXPECT_EQ(check.Failing, 3) << left;  // the three pairs of the line left out
-    const iArray line = kFano[left];
+    const iArray& line = kFano[left];
     EXPECT_EQ(check.FirstFailing, TicketOf({line[0], line[1]})) << left;
   }
 }
@@ -61,6 +65,54 @@ TEST(WheelVerify, BoundsAndShapesSayWhy) {
   EXPECT_EQ(WheelShapeFault(60, 6, 6, 10),
             u"60 numbers have 75.394.027.566 sets of 10: a wheel is checked over at most "
             "100.000.000 of them."_s);
+  // Checked up to 100,000,000 sets, generated up to 10,000,000: each bound named.
+  EXPECT_EQ(WheelShapeFault(49, 6, 3, 6), QString());
+  EXPECT_EQ(WheelGenerateFault(49, 6, 3, 6),
+            u"49 numbers have 13.983.816 sets of 6: the generator keeps a count for each of at "
+            "most 10.000.000 of them (a wheel this large can be verified, not generated)."_s);
+  EXPECT_EQ(WheelGenerateFault(60, 6, 6, 10), WheelShapeFault(60, 6, 6, 10));
+  EXPECT_EQ(WheelGenerateFault(45, 6, 3, 6), QString());
+  EXPECT_FALSE(GenerateWheel({49, 6, 3, 6}).Wheel);
+}
+
+TEST(WheelVerify, BothWalksGiveTheSameCheckAndAStopClaimsNothing) {
+  // Random wheels of many shapes, some holding, most not: walking the m-sets and marking
+  // them ticket by ticket find the same failing sets, and the same first one.
+  std::mt19937_64 random(11);
+  struct TShape {
+    int V, K, T, M;
+  };
+  int holding = 0;
+  for (const TShape shape :
+       {TShape{7, 3, 2, 2}, TShape{9, 4, 2, 3}, TShape{10, 5, 3, 4}, TShape{12, 6, 3, 6},
+        TShape{13, 2, 1, 5}, TShape{16, 8, 5, 5}, TShape{20, 6, 3, 3}, TShape{64, 3, 1, 2}}) {
+    for (int tickets : {0, 1, 5, 20, 60}) {
+      TWheel wheel{shape.V, shape.K, shape.T, shape.M, {}};
+      for (int i = 0; i < tickets; ++i) {
+        TTicketMask ticket = 0;
+        while (std::popcount(ticket) < shape.K)
+          ticket |= TTicketMask{1} << (random() % static_cast<uint64_t>(shape.V));
+        wheel.Tickets.push_back(ticket);
+      }
+      const TWheelCheck sets = VerifyWheel(wheel, 2, nullptr, TWheelWalk::Sets);
+      const TWheelCheck marks = VerifyWheel(wheel, 2, nullptr, TWheelWalk::Tickets);
+      EXPECT_EQ(sets.Subsets, BinomialCount(shape.V, shape.M));
+      EXPECT_EQ(marks.Subsets, sets.Subsets);
+      EXPECT_EQ(marks.Holds, sets.Holds) << shape.V << ' ' << tickets;
+      EXPECT_EQ(marks.Failing, sets.Failing) << shape.V << ' ' << tickets;
+      EXPECT_EQ(marks.FirstFailing, sets.FirstFailing) << shape.V << ' ' << tickets;
+      holding += sets.Holds;
+    }
+  }
+  EXPECT_GT(holding, 0);
+  // A check told to stop holds nothing, either way.
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  for (const TWheelWalk walk : {TWheelWalk::Sets, TWheelWalk::Tickets}) {
+    const TWheelCheck stopped = VerifyWheel(
+        fano, 1, [](int64_t, int64_t) { return false; }, walk);
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_FALSE(stopped.Holds);
+  }
 }
 
 TEST(WheelVerify, ThePrizeTableOfEveryTicketIsByFormula) {
@@ -81,7 +133,45 @@ TEST(WheelVerify, ThePrizeTableOfEveryTicketIsByFormula) {
       EXPECT_EQ(level.Most, expected);
       EXPECT_DOUBLE_EQ(level.Mean, static_cast<double>(expected));
     }
+    // First, the least tickets with 2 or more: all of those levels together.
+    int64_t wins = 0;
+    for (int i = 2; i <= 3; ++i)
+      wins += BinomialCount(row.Drawn, i) * BinomialCount(8 - row.Drawn, 3 - i);
+    EXPECT_EQ(row.LeastWins, wins) << row.Drawn;
+    EXPECT_FALSE(row.Stopped);
   }
+  // The Fano plane: with 2 drawn, the one line through them; with 3, one line or three.
+  const std::vector<TPrizeRow> fano = PrizeTable(Wheel(7, 2, 2, kFano), 3, 1);
+  ASSERT_EQ(fano.size(), 2u);
+  EXPECT_EQ(fano[0].LeastWins, 1);
+  EXPECT_EQ(fano[1].LeastWins, 1);
+  // Stopped: no row tallied, each said so.
+  for (const TPrizeRow& row : PrizeTable(full, 3, 2, [] { return false; })) {
+    EXPECT_TRUE(row.Stopped);
+    EXPECT_TRUE(row.Levels.empty());
+  }
+}
+
+TEST(WheelVerify, TheReportSaysWhatTheCheckFound) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const iArray numbers = {1, 2, 3, 4, 5, 6, 7};
+  TWheelShown shown{&fano, numbers, VerifyWheel(fano, 1), PrizeTable(fano, 3, 1), {}};
+  TReportPane pane;
+  WriteWheelReport(shown, u'.', pane);
+  const QString text = pane.Text();
+  // As few as its bound: proven minimal; the prize table's first column, ≥ t.
+  EXPECT_TRUE(text.contains(u"no wheel of this shape has fewer, so this one is proven minimal"_s))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(u"   j \\ i     ≥ 2                 2                 3\n"_s))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(u"   2           1"_s)) << text.toStdString();
+  // Stopped: neither verdict, no claim.
+  shown.Check = TWheelCheck{false, true, 21, 0, 0};
+  WriteWheelReport(shown, u'.', pane);
+  EXPECT_TRUE(
+      pane.Text().contains(u"Verification stopped at the budget: no guarantee is claimed."_s));
+  EXPECT_FALSE(pane.Text().contains(u"The guarantee"_s));
+  EXPECT_FALSE(pane.Text().contains(u"proven minimal"_s));
 }
 
 TEST(WheelGenerate, EveryWheelItReturnsIsProved) {
@@ -151,6 +241,85 @@ TEST(WheelFile, ReadsWhatItWritesAndSaysWhereATextIsNoWheel) {
       {u"wheel 7 3\n"_s, u"Line 1: a wheel's header names v, k, t and m."_s}};
   for (const auto& [bad, why] : faults)
     EXPECT_EQ(ReadWheel(bad, TWheelShape{7, 2, 2}).Fault, why) << bad.toStdString();
+}
+
+TEST(WheelFile, KeepsTheChosenNumbersAndReadsTheOldFilesAsBefore) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const iArray numbers = {70, 10, 20, 30, 40, 50, 60};
+  const QString text = WheelText(fano, numbers);
+  EXPECT_TRUE(text.startsWith(u"wheel 7 3 2 2 7 7 numbers 10 20 30 40 50 60 70\n1 2 4\n"_s));
+  const TWheelRead read = ReadWheel(text);
+  ASSERT_TRUE(read.Wheel) << read.Fault.toStdString();
+  EXPECT_EQ(read.Numbers, (iArray{10, 20, 30, 40, 50, 60, 70}));
+  EXPECT_EQ(read.Wheel->Tickets, fano.Tickets);
+  // The header's numbers win over those given for the tickets; a file without them has none.
+  EXPECT_EQ(ReadWheel(text, TWheelShape{7, 2, 2}, {1, 2, 3, 4, 5, 6, 7}).Numbers, read.Numbers);
+  EXPECT_TRUE(ReadWheel(WheelText(fano)).Numbers.empty());
+  // The tickets may be written with the header's numbers.
+  const TWheelRead byNumbers =
+      ReadWheel(u"wheel 7 3 2 2 numbers 10 20 30 40 50 60 70\n10 20 40\n"_s);
+  ASSERT_TRUE(byNumbers.Wheel) << byNumbers.Fault.toStdString();
+  EXPECT_EQ(byNumbers.Wheel->Tickets.front(), TicketOf({1, 2, 4}));
+  // Without a header: t = 3 if 3 (at most the ticket size), unless a shape is given.
+  const struct {
+    QString Text;
+    int T, M;
+  } defaults[] = {{u"1 2 3 4\n5 6 7 8\n"_s, 3, 3},
+                  {u"1 2\n3 4\n"_s, 2, 2},
+                  {u"wheel 8 4 4 5\n1 2 3 4\n"_s, 4, 5}};
+  for (const auto& c : defaults) {
+    const TWheelRead r = ReadWheel(c.Text);
+    ASSERT_TRUE(r.Wheel) << c.Text.toStdString() << r.Fault.toStdString();
+    EXPECT_EQ(r.Wheel->T, c.T) << c.Text.toStdString();
+    EXPECT_EQ(r.Wheel->M, c.M) << c.Text.toStdString();
+  }
+  // Parted by any other character, as before: "1-2-3" is a ticket of three.
+  ASSERT_TRUE(ReadWheel(u"1-2-3\n4;5;6\n"_s).Wheel);
+  EXPECT_EQ(ReadWheel(u"1-2-3\n4;5;6\n"_s).Wheel->Tickets.front(), TicketOf({1, 2, 3}));
+  const std::pair<QString, QString> faults[] = {
+      {u"1 2 3\n-1 2 3\n"_s, u"Line 2: -1 is neither a position nor a chosen number."_s},
+      {u"1 2 99999999999\n"_s, u"Line 1: 99999999999 is neither a position nor a chosen number."_s},
+      {u"wheel 7 3 2 2 numbers 1 2 3\n1 2 3\n"_s,
+       u"Line 1: the header names 3 chosen numbers for a wheel of 7."_s},
+      {u"wheel 3 2 1 1 numbers 0 1 2\n1 2\n"_s,
+       u"Line 1: the chosen number 0 is not one of 1 … 255."_s},
+      {u"wheel 3 2 1 1 numbers 1 256 2\n1 2\n"_s,
+       u"Line 1: the chosen number 256 is not one of 1 … 255."_s},
+      {u"wheel 3 2 1 1 numbers 5 5 2\n1 2\n"_s, u"Line 1: the chosen number 5 stands twice."_s},
+      {u"wheel 3 2 1 1 numbers 1 -2 3\n1 2\n"_s,
+       u"Line 1: -2 is no whole number 0 … 2147483647."_s}};
+  for (const auto& [bad, why] : faults) EXPECT_EQ(ReadWheel(bad).Fault, why) << bad.toStdString();
+}
+
+TEST(WheelFile, TheChosenNumbersFieldRefusesWhatIsNoNumber) {
+  const std::pair<QString, iArray> good[] = {{u"1 .. 5"_s, {1, 2, 3, 4, 5}},
+                                             {u"8 ... 6, 1; 255"_s, {1, 6, 7, 8, 255}},
+                                             {u" 3  3 2 "_s, {2, 3}},
+                                             {QString(), {}}};
+  for (const auto& [text, numbers] : good) {
+    const TWheelNumbers parsed = ParseWheelNumbers(text);
+    EXPECT_EQ(parsed.Numbers, numbers) << text.toStdString();
+    EXPECT_TRUE(parsed.Fault.isEmpty()) << parsed.Fault.toStdString();
+  }
+  const std::pair<QString, QString> bad[] = {
+      {u"0 1 2"_s, u"0"_s},  {u"1 256"_s, u"256"_s},
+      {u"-3 4"_s, u"-3"_s},  {u"1 99999999999"_s, u"99999999999"_s},
+      {u"1 - 10"_s, u"-"_s}, {u"1-10"_s, u"-10"_s},
+      {u"1 2 x"_s, u"x"_s}};
+  for (const auto& [text, piece] : bad) {
+    const TWheelNumbers parsed = ParseWheelNumbers(text);
+    EXPECT_TRUE(parsed.Numbers.empty()) << text.toStdString();
+    EXPECT_EQ(parsed.Fault,
+              u"The chosen numbers hold \"%1\": give whole numbers 1 … 255 parted by "
+              "blanks or commas, and ranges as \"1 .. 10\"."_s.arg(piece))
+        << text.toStdString();
+  }
+  EXPECT_EQ(WheelNumbersAboveFault({3, 36, 37, 40}, 36),
+            u"The chosen numbers 37 40 are above 36, the lottery's largest ball."_s);
+  EXPECT_EQ(WheelNumbersAboveFault({3, 36}, 36), QString());
+  EXPECT_EQ(WheelNumbersAboveFault({300}, 0), QString());  // no lottery
+  EXPECT_EQ(WheelRequest(u"30 .. 40"_s, 6, 3, 3, 36).Fault,
+            u"The chosen numbers 37 38 39 40 are above 36, the lottery's largest ball."_s);
 }
 
 TEST(WheelHistory, EachDrawsBestTicketAndTheSummary) {
