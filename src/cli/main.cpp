@@ -1,7 +1,10 @@
 // lotrix-cli: the Lotrix engine without a window, for scripts and batch work.
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "Command.h"
 #include "LotteryLoader.h"
@@ -60,10 +63,14 @@ void PrintUsage(QTextStream& stream) {
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
   // Qt Core alone: only a PDF needs the GUI module (its fonts), which comes with the PDF
-  // module, and the application that module makes.
+  // module, and the application that module makes; without a runtime folder of the session
+  // it gets a private one, removed at the end (Qt would warn and make one of its own).
+  std::optional<QTemporaryDir> runtime;
   std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(argc, argv);
   if (WantsPdf(argc, argv)) {
     if (const TPdfPlugin* pdf = PdfPlugin()) {
+      if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
       app.reset();
       app.reset(pdf->MakeApplication(argc, argv));
     }

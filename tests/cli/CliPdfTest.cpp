@@ -84,6 +84,23 @@ TEST(CliPdf, AReportTooLongForPagesIsRefused) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// A script without a session's runtime folder (cron, a server): the PDF's GUI module gets a
+// private one, so Qt neither warns nor leaves a folder of its own in the temporary directory.
+TEST(CliPdf, NoSessionRuntimeFolderNeeded) {
+  QTemporaryDir dir;
+  const QString temporary = dir.filePath(u"tmp"_s);
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  const QString pdf = dir.filePath(u"even.pdf"_s);
+  const TCliRun run = RunCli({u"report"_s, u"even"_s, Example(u"5x36 sample.txt"_s), u"--format"_s,
+                              u"pdf"_s, u"--output"_s, pdf},
+                             {u"XDG_RUNTIME_DIR="_s, u"TMPDIR="_s + temporary});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, QString());
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+}
+
 TEST(CliPdf, TheManualIsPagedInReadableType) {
   const QString manual = QString::fromUtf8(LOTRIX_MANUAL_PDF);
   const QString info = RunProgram(u"pdfinfo"_s, {manual}).Out;
