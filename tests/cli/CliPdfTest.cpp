@@ -75,7 +75,7 @@ TEST(CliPdf, AReportTooLongForPagesIsRefused) {
   const QString pdf = dir.filePath(u"skips.pdf"_s);
   const TCliRun run =
       RunCli({u"report"_s, u"skips"_s, Example(u"20x80 hungary keno.txt"_s), u"--history"_s,
-              u"9999"_s, u"--format"_s, u"pdf"_s, u"--output"_s, pdf});
+              u"9999"_s, u"--format"_s, u"pdf"_s, u"--output"_s, pdf, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(run.Code, 1);
   EXPECT_TRUE(
       run.Err.contains(u"more than 100,000 lines or 10,000,000 characters is not "
