@@ -6,6 +6,8 @@
 // settings are the test process's own (tests/main.cpp) unless the environment names others.
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -43,6 +45,16 @@ inline TCliRun RunProgram(const QString& program, const QStringList& arguments,
 
 inline TCliRun RunCli(const QStringList& arguments, const QStringList& environment = {}) {
   return RunProgram(QString::fromUtf8(LOTRIX_CLI_PATH), arguments, environment);
+}
+
+// A file of a test's folder holding `bytes`: its path (empty when it could not be written).
+inline QString WriteTestFile(const QTemporaryDir& dir, const QString& name,
+                             const QByteArray& bytes) {
+  QFile file(dir.filePath(name));
+  if (!QDir().mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly) ||
+      file.write(bytes) != bytes.size())
+    return {};
+  return file.fileName();
 }
 
 // A bundled example by its file name.

@@ -3,8 +3,6 @@
 // messages and reports, lotrix-cli's own texts and Qt's words alike.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,25 +34,16 @@ QString QtRussian(const char* context, const char* text) {
 TEST(CliLanguage, OneRunSpeaksOneLanguage) {
   const QTemporaryDir dir;
   // A settings store whose stored language is English (the window's switch made it so).
-  QDir(dir.path()).mkpath(u"english/Lotrix"_s);
-  QFile settings(dir.filePath(u"english/Lotrix/Lotrix.ini"_s));
-  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-  settings.write("[General]\nLanguage=eng\n");
-  settings.close();
+  ASSERT_FALSE(
+      WriteTestFile(dir, u"english/Lotrix/Lotrix.ini"_s, "[General]\nLanguage=eng\n").isEmpty());
   const QString storedEnglish = u"XDG_CONFIG_HOME="_s + dir.filePath(u"english"_s);
   const QString russianLocale = u"LC_ALL=ru_RU.UTF-8"_s;
   // Draws 1 .. 100 of a 6x49 history, to which the result file adds 101 .. 130.
-  const QString history = dir.filePath(u"6x49 history.txt"_s);
-  QFile draws(history);
-  ASSERT_TRUE(draws.open(QIODevice::WriteOnly));
-  for (int draw = 1; draw <= 100; ++draw) draws.write(QByteArray::number(draw) + " 1 2 3 4 5 6\n");
-  draws.close();
+  QByteArray hundred;
+  for (int draw = 1; draw <= 100; ++draw) hundred += QByteArray::number(draw) + " 1 2 3 4 5 6\n";
+  const QString history = WriteTestFile(dir, u"6x49 history.txt"_s, hundred);
   const QString results = QString::fromUtf8(LOTRIX_TEST_DATA_DIR) + u"/import/operator-6x49.csv"_s;
-  const QString unreadable = dir.filePath(u"one column.csv"_s);
-  QFile one(unreadable);
-  ASSERT_TRUE(one.open(QIODevice::WriteOnly));
-  one.write("a\n1\n");
-  one.close();
+  const QString unreadable = WriteTestFile(dir, u"one column.csv"_s, "a\n1\n");
 
   const struct {
     QStringList Arguments, Environment;

@@ -193,18 +193,11 @@ TEST(CliReport, EveryReportOfTheEngineIsACommandWithItsSummary) {
   }
 }
 
-// A file of the test's folder with the given bytes.
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  QFile file(dir.filePath(name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-  return file.fileName();
-}
-
 // Every command, each report and each wheel subcommand with what it needs to run cleanly
 // (exit 0) besides the option tried; names without a folder land in the run's own folder.
 QList<QPair<QStringList, QStringList>> EveryCommand(const QTemporaryDir& dir) {
   const QString sample = Example(u"5x36 sample.txt"_s);
-  const QString wheel = WriteFile(dir, u"w.txt"_s, "1 2 3\n1 2 4\n1 3 4\n2 3 4\n");
+  const QString wheel = WriteTestFile(dir, u"w.txt"_s, "1 2 3\n1 2 4\n1 3 4\n2 3 4\n");
   const QString results = QString::fromUtf8(LOTRIX_TEST_DATA_DIR) + u"/import/operator-6x49.csv"_s;
   QList<QPair<QStringList, QStringList>> commands = {
       {{u"validate"_s}, {sample}},
