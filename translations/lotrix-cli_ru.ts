@@ -28,10 +28,6 @@
         <translation>Потоки обходов (по умолчанию 0: все ядра).</translation>
     </message>
     <message>
-        <source>Language of the report (default: the stored one).</source>
-        <translation>Язык отчёта (по умолчанию: сохранённый).</translation>
-    </message>
-    <message>
         <source>test the forecast filters over a range of past draws</source>
         <translation>проверить фильтры прогноза на диапазоне прошедших тиражей</translation>
     </message>
@@ -136,10 +132,6 @@ standalone page; json is a stable contract for scripts:
 </translation>
     </message>
     <message>
-        <source>No progress bar on stderr.</source>
-        <translation>Без индикатора прогресса в stderr.</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
@@ -172,21 +164,6 @@ standalone page; json is a stable contract for scripts:
         <translation>вывести историю так, как её показывает панель тиражей, или сохранить её</translation>
     </message>
     <message>
-        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
-ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
-With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
-CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
-replaced only when every byte is written, never beyond the 128 MB a draws file may
-hold, and a refused or failed save exits 1 with the message on stderr.</source>
-        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
-каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
-С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
-CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
-панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
-которые может содержать файл тиражей, а при отказе или сбое сохранения программа
-завершается с кодом 1 и сообщением в stderr.</translation>
-    </message>
-    <message>
         <source>The draws file.</source>
         <translation>Файл тиражей.</translation>
     </message>
@@ -197,10 +174,6 @@ CR LF) проверяется и записывается в OUT так же, к
     <message>
         <source>Write the history to OUT instead of printing it.</source>
         <translation>Записать историю в OUT вместо вывода на экран.</translation>
-    </message>
-    <message>
-        <source>Language of the messages (default: the stored one).</source>
-        <translation>Язык сообщений (по умолчанию: сохранённый).</translation>
     </message>
     <message>
         <source>lotrix-cli draws: give exactly one FILE (see --help)</source>
@@ -271,10 +244,6 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
     <message>
         <source>all (default; the selection above 1.000.000 rows) or auto.</source>
         <translation>all (по умолчанию; свыше 1.000.000 строк — выборка) или auto.</translation>
-    </message>
-    <message>
-        <source>Language of messages and filter statistics (default: the stored one).</source>
-        <translation>Язык сообщений и статистики фильтров (по умолчанию: сохранённый).</translation>
     </message>
     <message>
         <source>Seed of the automatic selection (default: the clock).</source>
@@ -433,20 +402,6 @@ Lotrix исследует историю одной числовой лотер�
 лотерею: &quot;5x36 results.txt&quot; — 5 шаров из 36.
 
 Команды:
-</translation>
-    </message>
-    <message>
-        <source>
-lotrix-cli COMMAND --help shows the options of one command.
-Exit status: 0 success, 1 invalid data, 2 bad usage.
-
-Examples:
-</source>
-        <translation>
-lotrix-cli COMMAND --help показывает опции одной команды.
-Код завершения: 0 — успех, 1 — неверные данные, 2 — неверное использование.
-
-Примеры:
 </translation>
     </message>
     <message>
@@ -673,10 +628,6 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
 тираж. Выводит сообщения, которые показала бы настольная версия, в их порядке, и
 завершается с кодом 1, если история некорректна. Строки сообщений разделяются CR в json
 и концами строк в text.</translation>
-    </message>
-    <message>
-        <source>Language of the messages: eng or rus (default: the stored one, else rus).</source>
-        <translation>Язык сообщений: eng или rus (по умолчанию: сохранённый, иначе rus).</translation>
     </message>
     <message>
         <source>Output: text (default) or json.</source>
@@ -911,6 +862,67 @@ The chosen numbers and the guarantee are the file header&apos;s unless the optio
     <message>
         <source>lotrix-cli wheel history: --from %1 is after --to %2</source>
         <translation>lotrix-cli wheel history: --from %1 позже --to %2</translation>
+    </message>
+    <message>
+        <source>The language of everything the run prints: eng or rus (default: the one the window stored, Russian until one is chosen).</source>
+        <translation>Язык всего, что выводит запуск: eng или rus (по умолчанию: сохранённый окном, русский, пока язык не выбран).</translation>
+    </message>
+    <message>
+        <source>No progress bar and no notice of success on stderr; problems are still said.</source>
+        <translation>Без индикатора прогресса и без сообщений об успехе в stderr; о проблемах сообщается по-прежнему.</translation>
+    </message>
+    <message>
+        <source>Output format: text, the only one this command has.</source>
+        <translation>Формат вывода: text, единственный у этой команды.</translation>
+    </message>
+    <message>
+        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
+ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
+With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
+CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
+replaced only when every byte is written, never beyond the 128 MB a draws file may
+hold, and a refused or failed save exits 1 with the message on stderr.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]}; with --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.</source>
+        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
+каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
+С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
+CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
+панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
+которые может содержать файл тиражей, а при отказе или сбое сохранения программа
+завершается с кодом 1 и сообщением в stderr.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]}; с --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.</translation>
+    </message>
+    <message>
+        <source>Reports (lotrix-cli report NAME --help for the options of one):</source>
+        <translation>Отчёты (lotrix-cli report NAME --help — параметры одного из них):</translation>
+    </message>
+    <message>
+        <source>lotrix-cli report: unknown report &quot;%1&quot; (see: lotrix-cli report --help)</source>
+        <translation>lotrix-cli report: неизвестный отчёт &quot;%1&quot; (см. lotrix-cli report --help)</translation>
+    </message>
+    <message>
+        <source>
+lotrix-cli COMMAND --help shows the options of one command. Every command takes
+--format (text, and json where it makes sense), --quiet (no progress bar or notice
+of success on stderr) and --lang eng|rus, the language of everything the run prints:
+without --lang, the language the window stored (its menu&apos;s language switch),
+Russian until one is chosen; the system&apos;s locale plays no part.
+Exit status: 0 success, 1 invalid data, 2 bad usage.
+
+Examples:
+</source>
+        <translation>
+lotrix-cli COMMAND --help показывает опции одной команды. Каждая команда принимает
+--format (text, и json, где это имеет смысл), --quiet (без индикатора прогресса и
+сообщений об успехе в stderr) и --lang eng|rus — язык всего, что выводит запуск:
+без --lang это язык, сохранённый окном (переключатель языка в его меню), русский,
+пока язык не выбран; язык системы (locale) роли не играет.
+Код завершения: 0 — успех, 1 — неверные данные, 2 — неверное использование.
+
+Примеры:
+</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 // lotrix-cli backtest FILE: the forecast's filter chain run "as of" every draw of a range and
 // judged against the real draws.
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "Command.h"
@@ -81,10 +80,10 @@ using P = TBacktestParams;
 
 // What the options set besides the parameters.
 struct TBacktestOutput {
-  QString Language, Format, Path;
+  QString Format, Path;
 };
 
-TOptions<P> BacktestOptions(TBacktestOutput& out, TConsoleHost& host) {
+TOptions<P> BacktestOptions(TBacktestOutput& out) {
   // A draw of the history, 0 (the default range's end) when not given.
   const auto drawOption = [](const QString& name, const QString& valueName, const QString& help,
                              int P::*field) {
@@ -113,12 +112,10 @@ TOptions<P> BacktestOptions(TBacktestOutput& out, TConsoleHost& host) {
                   return int{kExitUsage};
                 });
   path.Usage = QString();
-  options.insert(
-      options.end(),
-      {Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the walks (default 0: all cores)."),
-            &P::Threads, {0, 1024, 0}),
-       Language<P>(TCli::tr("Language of the report (default: the stored one)."), &out.Language),
-       format, path, Quiet<P>(&host.Quiet)});
+  options.insert(options.end(), {Spin(u"threads"_s, u"N"_s,
+                                      TCli::tr("Threads of the walks (default 0: all cores)."),
+                                      &P::Threads, {0, 1024, 0}),
+                                 format, path});
   return options;
 }
 
@@ -130,11 +127,7 @@ void WriteResult(const TBacktestResult& result, const TLottery& lottery, const Q
   } else if (format == u"json") {
     QJsonArray draws;
     for (const TBacktestDraw& draw : result.Draws) draws.append(DrawJson(draw));
-    Out() << QString::fromUtf8(
-                 QJsonDocument(
-                     QJsonObject{{u"draws"_s, draws}, {u"summary"_s, SummaryJson(result.Summary)}})
-                     .toJson(QJsonDocument::Compact))
-          << '\n'
+    Out() << JsonText({{u"draws"_s, draws}, {u"summary"_s, SummaryJson(result.Summary)}}) << '\n'
           << Qt::flush;
   } else {
     TReportPane pane;
@@ -156,7 +149,7 @@ public:
     if (!TakeAnyRanges(u"backtest"_s, arguments, params.Fields)) return kExitUsage;
     TBacktestOutput out;
     TConsoleHost host;
-    const TOptions<P> options = BacktestOptions(out, host);
+    const TOptions<P> options = BacktestOptions(out);
     const QString description = TCli::tr(
         "For every draw T of the range, runs the forecast of T as \"New\" would (the classes\n"
         "and zones of T, every counter) and compares it with what T drew: the survivors, whether\n"

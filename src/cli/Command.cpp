@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "CommonOptions.h"
 #include "core/ReportRender.h"
 
 using namespace Qt::StringLiterals;
@@ -19,8 +20,10 @@ QTextStream& Err() {
   return stream;
 }
 
-int ParseArguments(QCommandLineParser& parser, const QStringList& arguments,
-                   const QString& usageLine, const QString& extraHelp) {
+int ParseArguments(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
+                   const QString& extraHelp, const QStringList& declared) {
+  const TCommonOptions common = AddCommonOptions(parser, declared);
+  const QString usageLine = usage + common.Usage;
   const QCommandLineOption help({u"h"_s, u"help"_s}, TCli::tr("Show this help."));
   parser.addOption(help);
   auto helpText = [&]() -> QString {
@@ -37,7 +40,7 @@ int ParseArguments(QCommandLineParser& parser, const QStringList& arguments,
     Out() << helpText() << Qt::flush;
     return kExitOk;
   }
-  return -1;
+  return CheckCommonOptions(parser, common) ? -1 : kExitUsage;
 }
 
 bool CheckChoice(const QString& option, const QString& value, const QStringList& allowed) {
@@ -47,6 +50,10 @@ bool CheckChoice(const QString& option, const QString& value, const QStringList&
         << '\n'
         << Qt::flush;
   return false;
+}
+
+QString JsonText(const QJsonObject& object) {
+  return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 QByteArray JsonKeys(const QJsonObject& object) {

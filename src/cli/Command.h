@@ -12,9 +12,8 @@
 
 #include "core/ReportPane.h"
 
-// lotrix-cli's own texts (help, usage, its messages), translated (context "TCli") by the
-// catalog of the system's language (translations/lotrix-cli_ru.ts), as command-line tools
-// speak; the messages of the engine it passes on follow the stored language or --lang.
+// lotrix-cli's own texts (help, usage, its messages), translated (context "TCli") from
+// translations/lotrix-cli_ru.ts, in the run's one language, as the engine's (CommonOptions.h).
 struct TCli {
   Q_DECLARE_TR_FUNCTIONS(TCli)
 };
@@ -36,16 +35,14 @@ std::vector<std::unique_ptr<TCommand>> MakeCommands();
 QTextStream& Out();
 QTextStream& Err();
 
-// Parses the arguments; on --help prints the help and returns kExitOk, on an error prints
-// it with the help to stderr and returns kExitUsage; returns -1 when the command should run.
-int ParseArguments(QCommandLineParser& parser, const QStringList& arguments,
-                   const QString& usageLine, const QString& extraHelp = QString());
+// Parses the arguments, with the common options (--format, --lang, --quiet) the command has
+// not declared among its own (`declared`, their names); on --help prints the help and returns
+// kExitOk, on an error prints it with the help to stderr and returns kExitUsage; returns -1
+// when the command should run.
+int ParseArguments(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
+                   const QString& extraHelp = QString(), const QStringList& declared = {});
 // Fails with kExitUsage unless `value` is one of `allowed`.
 bool CheckChoice(const QString& option, const QString& value, const QStringList& allowed);
-// --quiet: no progress bar on stderr (it is shown only when stderr is a terminal anyway).
-inline QCommandLineOption QuietOption() {
-  return {QStringLiteral("quiet"), TCli::tr("No progress bar on stderr.")};
-}
 
 // The report pane in one of the formats text, ansi, html, json.
 inline const QStringList kPaneFormats = {QStringLiteral("text"), QStringLiteral("ansi"),
@@ -57,7 +54,8 @@ void WritePane(const TReportPane& pane, const QString& format, const QJsonObject
 // The same with the extra keys as compact json text without the braces (JsonKeys).
 void WritePane(const TReportPane& pane, const QString& format, const QByteArray& extraKeys,
                QTextStream& out = Out());
-// An object's keys as compact json text without the braces.
+// An object as compact json text, and its keys so without the braces.
+QString JsonText(const QJsonObject& object);
 QByteArray JsonKeys(const QJsonObject& object);
 // The help of the output formats and of the json contract.
 QString JsonContractHelp();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Command.h"
+#include "CommonOptions.h"
 #include "core/ReportPane.h"
 
 using namespace Qt::StringLiterals;
@@ -46,12 +47,14 @@ bool StderrIsTerminal() {
 
 }  // namespace
 
+bool TConsoleHost::Shows() const { return !Quiet && !QuietRun() && StderrIsTerminal(); }
+
 void TConsoleHost::Announce(const QString& text) {
-  if (!Quiet && StderrIsTerminal()) std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+  if (Shows()) std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
 }
 
 bool TConsoleHost::Progress(int64_t done, int64_t total) {
-  if (Quiet || !StderrIsTerminal() || total <= 0) return true;
+  if (!Shows() || total <= 0) return true;
   if (!m_started.isValid()) m_started.start();
   const int permille = static_cast<int>(std::min<int64_t>(done, total) * 1000 / total);
   const qint64 now = m_started.elapsed();

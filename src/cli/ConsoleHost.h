@@ -18,9 +18,9 @@ public:
   void SetClipboardText(const QString& text) override;
   QChar DecimalSeparator() const override;
 
-  // A long run's progress on stderr when that is a terminal and Quiet is not set: the task, a
-  // bar, the count and an estimate of the time left. Long loops call it from one thread at a
-  // time; EndProgress ends the bar's line.
+  // A long run's progress on stderr when that is a terminal and neither Quiet nor the run's
+  // --quiet is set: the task, a bar, the count and an estimate of the time left. Long loops
+  // call it from one thread at a time; EndProgress ends the bar's line.
   bool Progress(int64_t done, int64_t total) override;
   void EndProgress();
   // A line on stderr before a long run (what it will walk), under the same conditions.
@@ -29,6 +29,7 @@ public:
   bool Quiet = false;
 
 private:
+  bool Shows() const;  // whether progress and announcements go to stderr
   QElapsedTimer m_started;
   int m_shownPermille = -1;
   qint64 m_shownAt = 0;

@@ -36,7 +36,7 @@ public:
         "input) as the window's File -> Export does: OUT ending in .xlsx is a workbook with one\n"
         "number per cell, .docx a document with one table, any other name the clipboard text.\n"
         "At most 2,000 rows for a workbook or document, 1,000,000 for the text."));
-    QString rowsPath, to, language;
+    QString rowsPath, to;
     struct TNone {
     } none;
     TOption<TNone> rowsOption =
@@ -44,10 +44,7 @@ public:
     TOption<TNone> toOption = Value<TNone>(u"to"_s, u"OUT"_s, TCli::tr("The file to write."), &to);
     rowsOption.Usage = u"--rows FILE"_s;  // both are needed
     toOption.Usage = u"--to OUT"_s;
-    const TOptions<TNone> options = {
-        rowsOption, toOption,
-        Language<TNone>(TCli::tr("Language of the messages (default: the stored one)."),
-                        &language)};
+    const TOptions<TNone> options = {rowsOption, toOption};
     if (int code = ParseOptions(parser, arguments, u"lotrix-cli export"_s, options); code >= 0)
       return code;
     if (!parser.isSet(u"rows"_s) || !parser.isSet(u"to"_s) ||

@@ -73,7 +73,7 @@ public:
     P params;
     if (!TakeAnyRanges(u"forecast"_s, arguments, params.Fields)) return kExitUsage;
 
-    QString show, language, exportPath, format;
+    QString show, exportPath, format;
     TConsoleHost host;
     TOptions<P> options = {Draw<P>()};
     for (TOption<P>& option : FilterOptions<P>()) options.push_back(std::move(option));
@@ -85,9 +85,6 @@ public:
          Choice<P>(u"show"_s,
                    TCli::tr("all (default; the selection above 1.000.000 rows) or auto."),
                    {u"all"_s, u"auto"_s}, u"all"_s, &show),
-         Language<P>(
-             TCli::tr("Language of messages and filter statistics (default: the stored one)."),
-             &language),
          Seed<P>(TCli::tr("Seed of the automatic selection (default: the clock).")),
          Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the walk (default 0: all cores)."),
               &P::Threads, {0, 1024, 0}),
@@ -98,8 +95,7 @@ public:
                  "does (.xlsx a workbook, .docx a document, any other name the clipboard text)."),
              &exportPath),
          Choice<P>(u"format"_s, TCli::tr("Output format (default text)."), kPaneFormats, u"text"_s,
-                   &format),
-         Quiet<P>(&host.Quiet)});
+                   &format)});
 
     const QString description = TCli::tr(
         "Walks every combination of the available balls, keeps those that pass the ticked\n"

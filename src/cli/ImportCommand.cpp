@@ -58,7 +58,7 @@ TOptions<R> ImportOptions(R& run) {
                                                           : TImportOrder::OldestFirst;
                   return kExitOk;
                 }),
-      Language<R>(TCli::tr("Language of the report (default: the stored one)."), &run.Language),
+      Language<R>(LanguageHelp(), &run.Language),
       Choice<R>(u"format"_s, TCli::tr("Output: text (default) or json."), {u"text"_s, u"json"_s},
                 u"text"_s, &run.Format)};
 }

@@ -1,7 +1,6 @@
 #include "InputFiles.h"
 
 #include "Command.h"
-#include "core/Language.h"
 #include "core/TextRows.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +10,6 @@ std::optional<iArray2D> ReadRowsFile(const QString& path) {
   QString reason;
   const TReadFault fault = ReadTextRows(path, rows, reason);
   if (fault == TReadFault::None) return std::move(rows.Rows);
-  const TLanguageScope english(TLanguage::English);  // as lotrix-cli's own messages
   Err() << "lotrix-cli: "
         << ReadFaultMessage(fault, path, reason, TTextFile::Rows).replace(u'\r', u'\n') << '\n'
         << Qt::flush;

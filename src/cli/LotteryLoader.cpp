@@ -2,10 +2,6 @@
 
 #include <QFileInfo>
 
-#include "core/Settings.h"
-
-using namespace Qt::StringLiterals;
-
 TLoadedLottery LoadLotteryFile(const QString& path, TConsoleHost& host) {
   TLoadedLottery loaded;
   // A file that is not there is said so (by the loader) before its name is judged.
@@ -19,12 +15,6 @@ TLoadedLottery LoadLotteryFile(const QString& path, TConsoleHost& host) {
   loaded.Lottery.UpdateLottoClass();
   loaded.Valid = !loaded.Lottery.Tirazhi.empty();
   return loaded;
-}
-
-QString DefaultLanguage() {
-  TSettings settings;
-  const QString stored = settings.ReadSetting(u"Language"_s);
-  return stored == u"eng" ? stored : u"rus"_s;
 }
 
 QString MessagesForTerminal(const QStringList& messages) {

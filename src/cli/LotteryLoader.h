@@ -13,7 +13,5 @@ struct TLoadedLottery {
 };
 
 TLoadedLottery LoadLotteryFile(const QString& path, TConsoleHost& host);
-// The interface language: the stored one when it is valid, else Russian, as a first start.
-QString DefaultLanguage();
 // Messages as the terminal shows them: the CR between message lines becomes a line end.
 QString MessagesForTerminal(const QStringList& messages);

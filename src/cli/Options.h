@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Command.h"
+#include "CommonOptions.h"
 #include "LotteryLoader.h"
-#include "core/Language.h"
 #include "core/Lottery.h"
 
 // Which options ApplyOptions reads: a command checks the others before it opens the draws
@@ -89,13 +89,17 @@ int ApplyOptions(const TOptions<TRecord>& options, const TOptionContext& context
   return code;
 }
 
-// Sets the parser up from the options and parses the arguments (ParseArguments); the usage
-// line is `head` followed by the options' own, then `tail`.
+// Sets the parser up from the options and parses the arguments (ParseArguments, which adds the
+// common options the rows do not declare); the usage line is `head` followed by the options'
+// own, then the common ones.
 template <typename TRecord>
 int ParseOptions(QCommandLineParser& parser, const QStringList& arguments, const QString& head,
                  const TOptions<TRecord>& options, const QString& extraHelp = QString()) {
   AddOptions(parser, options);
-  return ParseArguments(parser, arguments, head + QChar(u' ') + UsageOf(options), extraHelp);
+  QStringList declared;
+  for (const TOption<TRecord>& option : options) declared.append(option.Name);
+  return ParseArguments(parser, arguments, head + QChar(u' ') + UsageOf(options), extraHelp,
+                        declared);
 }
 
 // A spin edit's bounds: values outside Min..Max are clamped (and the change said).
@@ -209,23 +213,22 @@ TOption<TRecord> Value(const QString& name, const QString& valueName, const QStr
           }};
 }
 
-// --quiet: no progress bar on stderr (it is shown only when stderr is a terminal anyway).
+// --quiet: no progress bar on stderr (it is shown only when stderr is a terminal anyway). A
+// command without it gets the common one, which TConsoleHost heeds as well.
 template <typename TRecord>
 TOption<TRecord> Quiet(bool* target) {
-  return Flag<TRecord>(QStringLiteral("quiet"), TCli::tr("No progress bar on stderr."), target);
+  return Flag<TRecord>(QStringLiteral("quiet"), QuietHelp(), target);
 }
 
-// --lang eng|rus: the language of the messages and reports (the stored one by default),
-// installed at once and kept in the text.
+// --lang eng|rus, the run's language (installed before any option is read: CommonOptions.h),
+// kept in the text; the stored one when not given. A command without it gets the common one.
 template <typename TRecord>
 TOption<TRecord> Language(const QString& help, QString* language) {
-  TOption<TRecord> option =
-      Choice<TRecord>(QStringLiteral("lang"), help, {QStringLiteral("eng"), QStringLiteral("rus")},
-                      DefaultLanguage(), language);
-  option.Apply = [choose = option.Apply, language](const TOptionContext& context, TRecord& record) {
-    const int code = choose(context, record);
-    if (code == kExitOk) UseLanguage(LanguageOfSetting(*language));
-    return code;
-  };
-  return option;
+  return {QStringLiteral("lang"), QStringLiteral("eng|rus"), help,
+          [=](const TOptionContext& context, TRecord&) {
+            *language = context.Parser.isSet(QStringLiteral("lang"))
+                            ? context.Parser.value(QStringLiteral("lang"))
+                            : DefaultLanguage();
+            return int{kExitOk};
+          }};
 }

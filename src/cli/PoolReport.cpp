@@ -7,7 +7,6 @@
 #include "Command.h"
 #include "InputFiles.h"
 #include "Report.h"
-#include "core/Language.h"
 #include "stats/Statistic.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +21,6 @@ int ReadTickets(const TOptionContext& context, TPool& params) {
   if (!parser.isSet(u"pool"_s)) return kExitOk;
   params.Tickets = ReadRowsFile(parser.value(u"pool"_s));
   if (!params.Tickets) return kExitInvalidData;
-  const TLanguageScope english(TLanguage::English);  // as lotrix-cli's own messages
   if (const QString refused =
           TicketOutsideLotteryMessage(*params.Tickets, context.Lottery->MaxBall);
       !refused.isEmpty()) {

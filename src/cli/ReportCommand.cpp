@@ -47,8 +47,9 @@ QString WrapWords(const QString& text, int width) {
 // line of its own above its summary).
 int PrintReports(const std::vector<std::unique_ptr<TReport>>& reports, bool asked) {
   QTextStream& stream = asked ? Out() : Err();
-  stream << "Usage: lotrix-cli report NAME [FILE] [options] [--format text|ansi|html|json]\n\n"
-         << "Reports (lotrix-cli report NAME --help for the options of one):\n";
+  stream << TCli::tr("Usage: ")
+         << "lotrix-cli report NAME [FILE] [options] [--format text|ansi|html|json]\n\n"
+         << TCli::tr("Reports (lotrix-cli report NAME --help for the options of one):") << '\n';
   for (const auto& report : reports) {
     const QString name = report->Name();
     stream << "  " << (name.size() < 14 ? PadRight(14, name) : name + u"\n"_s + QString(16, u' '))
@@ -59,10 +60,9 @@ int PrintReports(const std::vector<std::unique_ptr<TReport>>& reports, bool aske
 }
 
 // Where and how a report goes: --format, --output (its rows' file for a report that writes
-// them), --quiet.
+// them).
 struct TReportOutput {
   QString Format, Path;
-  bool Quiet = false;
   bool Pdf() const { return Format == u"pdf"_s; }
   bool Svg() const { return Format == u"svg"_s; }
 };
@@ -76,9 +76,8 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
       (details.isEmpty() ? QString() : u"\n\n"_s + WrapWords(details, 78)));
   if (def.NeedsLottery) parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
   report.AddOptions(parser);
-  parser.addOptions({{u"format"_s, TCli::tr("Output format (default text)."),
-                      u"text|ansi|html|json|pdf|svg"_s, u"text"_s},
-                     QuietOption()});
+  parser.addOption({u"format"_s, TCli::tr("Output format (default text)."),
+                    u"text|ansi|html|json|pdf|svg"_s, u"text"_s});
   if (!report.WritesOutput())
     parser.addOption({u"output"_s,
                       TCli::tr("The file to write instead of standard output; needed by --format "
@@ -88,8 +87,9 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
                       u"FILE"_s});
   const QString usage = u"lotrix-cli report "_s + name + (def.NeedsLottery ? u" FILE "_s : u" "_s) +
                         report.Usage() +
-                        u" [--format text|ansi|html|json|pdf|svg] [--output FILE] [--quiet]"_s;
-  if (int code = ParseArguments(parser, arguments, usage, JsonContractHelp()); code >= 0)
+                        u" [--format text|ansi|html|json|pdf|svg] [--output FILE]"_s;
+  if (int code = ParseArguments(parser, arguments, usage, JsonContractHelp(), {u"format"_s});
+      code >= 0)
     return code;
   if (parser.positionalArguments().size() != (def.NeedsLottery ? 1 : 0)) {
     Err() << TCli::tr("lotrix-cli report %1: unexpected arguments (see --help)").arg(name) << '\n'
@@ -97,8 +97,7 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
     return kExitUsage;
   }
   output = {parser.value(u"format"_s),
-            report.WritesOutput() ? QString() : parser.value(u"output"_s),
-            parser.isSet(u"quiet"_s)};
+            report.WritesOutput() ? QString() : parser.value(u"output"_s)};
   if (!output.Pdf() && !output.Svg() && !CheckChoice(u"format"_s, output.Format, kPaneFormats))
     return kExitUsage;
   if ((output.Pdf() || output.Svg()) && output.Path.isEmpty()) {
@@ -148,8 +147,9 @@ public:
     const auto found = std::find_if(reports.begin(), reports.end(),
                                     [&](const auto& report) { return report->Name() == name; });
     if (found == reports.end()) {
-      Err() << "lotrix-cli report: unknown report \"" << name
-            << "\" (see: lotrix-cli report --help)\n"
+      Err() << TCli::tr("lotrix-cli report: unknown report \"%1\" (see: lotrix-cli report --help)")
+                   .arg(name)
+            << '\n'
             << Qt::flush;
       return kExitUsage;
     }
@@ -163,7 +163,6 @@ public:
 
     TConsoleHost host;
     host.Task = name;
-    host.Quiet = output.Quiet;
     TLoadedLottery loaded;
     if (def.NeedsLottery) {
       loaded = LoadLotteryFile(parser.positionalArguments().front(), host);

@@ -1,6 +1,5 @@
 // lotrix-cli validate FILE: the file-name rule and the check of the history.
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "Command.h"
@@ -25,15 +24,12 @@ public:
         "draw. Prints the messages the desktop would show, in their order, and exits 1 when the\n"
         "history is invalid. Message lines are separated by CR in json, by line ends in text."));
     parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
-    QString language, format;
+    QString format;
     struct TNone {
     } none;
-    const TOptions<TNone> options = {
-        Language<TNone>(
-            TCli::tr("Language of the messages: eng or rus (default: the stored one, else rus)."),
-            &language),
-        Choice<TNone>(u"format"_s, TCli::tr("Output: text (default) or json."),
-                      {u"text"_s, u"json"_s}, u"text"_s, &format)};
+    const TOptions<TNone> options = {Choice<TNone>(u"format"_s,
+                                                   TCli::tr("Output: text (default) or json."),
+                                                   {u"text"_s, u"json"_s}, u"text"_s, &format)};
     if (int code = ParseOptions(parser, arguments, u"lotrix-cli validate FILE"_s, options);
         code >= 0)
       return code;
@@ -52,7 +48,7 @@ public:
                                {u"balls"_s, lottery.BallsInDraw},
                                {u"max"_s, lottery.MaxBall},
                                {u"draws"_s, static_cast<qint64>(lottery.Tirazhi.size())}};
-      Out() << QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)) << '\n';
+      Out() << JsonText(result) << '\n';
     } else if (loaded.Valid) {
       Out() << TCli::tr("valid: %1 of %2, %3 draws, numbers %4 to %5")
                    .arg(lottery.BallsInDraw)

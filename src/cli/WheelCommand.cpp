@@ -115,10 +115,7 @@ TOption<W> Drawn() {
                 &W::Drawn, {0, 255, 0});
 }
 
-TOption<W> LanguageOf(W& options) {
-  return Language<W>(TCli::tr("Language of the report (default: the stored one)."),
-                     &options.Language);
-}
+TOption<W> LanguageOf(W& options) { return Language<W>(LanguageHelp(), &options.Language); }
 
 TWheelRequest RequestOf(const W& options) {
   return WheelRequest(options.Numbers, options.K, options.T, options.M);

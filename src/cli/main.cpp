@@ -1,13 +1,14 @@
 // lotrix-cli: the Lotrix engine without a window, for scripts and batch work.
 #include <QCoreApplication>
-#include <QLocale>
+#include <QFile>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "Command.h"
-#include "LotteryLoader.h"
+#include "CommonOptions.h"
 #include "PdfOutput.h"
 #include "core/AtomicWrite.h"
-#include "core/Language.h"
 #include "pdf/PdfPlugin.h"
 
 using namespace Qt::StringLiterals;
@@ -46,10 +47,16 @@ void PrintUsage(QTextStream& stream) {
   for (const auto& command : MakeCommands())
     stream << "  " << PadRight(10, command->Name()) << command->Summary() << '\n';
   stream << TCli::tr(
-                "\nlotrix-cli COMMAND --help shows the options of one command.\n"
+                "\nlotrix-cli COMMAND --help shows the options of one command. Every command "
+                "takes\n--format (text, and json where it makes sense), --quiet (no progress bar "
+                "or notice\nof success on stderr) and --lang eng|rus, the language of everything "
+                "the run prints:\nwithout --lang, the language the window stored (its menu's "
+                "language switch),\nRussian until one is chosen; the system's locale plays no "
+                "part.\n"
                 "Exit status: 0 success, 1 invalid data, 2 bad usage.\n\n"
                 "Examples:\n")
-         << "  lotrix-cli validate \"examples/6x49 canada lotto.txt\"\n"
+         << "  lotrix-cli --help --lang eng\n"
+            "  lotrix-cli validate \"examples/6x49 canada lotto.txt\"\n"
             "  lotrix-cli draws \"examples/5x36 sample.txt\" --sorted\n"
             "  lotrix-cli report range --series-text \"3 7 7 1 3\" --markov --format ansi\n"
          << Qt::flush;
@@ -60,23 +67,21 @@ void PrintUsage(QTextStream& stream) {
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
   // Qt Core alone: only a PDF needs the GUI module (its fonts), which comes with the PDF
-  // module, and the application that module makes.
+  // module, and the application that module makes; without a runtime folder of the session
+  // it gets a private one, removed at the end (Qt would warn and make one of its own).
+  std::optional<QTemporaryDir> runtime;
   std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(argc, argv);
   if (WantsPdf(argc, argv)) {
     if (const TPdfPlugin* pdf = PdfPlugin()) {
+      if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
       app.reset();
       app.reset(pdf->MakeApplication(argc, argv));
     }
   }
   QCoreApplication::setApplicationName(u"lotrix-cli"_s);
-  // Messages and reports in the stored language (a command's --lang installs another);
-  // lotrix-cli's own texts, and Qt's, in the language of the system's locale.
-  UseLanguage(LanguageOfSetting(DefaultLanguage()));
-  const TLanguage own =
-      QLocale::system().language() == QLocale::Russian ? TLanguage::Russian : TLanguage::English;
-  UseCatalog(u"lotrix-cli"_s, own);
-  UseQtLanguage(own);
   QStringList arguments = QCoreApplication::arguments();
+  SpeakLanguage(LanguageOfRun(arguments));  // before anything is said: CommonOptions.h
   if (arguments.size() < 2) {
     PrintUsage(Err());
     return kExitUsage;

@@ -1,47 +1,82 @@
 #include "NumberList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
-iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax) {
-  // Pieces end after every full stop; neighbouring pieces with numbers make a range from the
-  // last number of the earlier piece to the first number of the later one.
-  iArray values;
-  std::vector<std::pair<int32_t, int32_t>> ranges;
+namespace {
+
+using TRanges = std::vector<std::pair<int64_t, int64_t>>;
+
+// The values of a number list as ranges, disjoint, not touching and ascending: each number
+// written, and between the last number of a piece and the first of the next every whole
+// number up to rangeMax (*rangeCut set when a range was cut). Pieces end after every full stop.
+TRanges ListRanges(QStringView text, iArray (*extract)(QStringView), int64_t rangeMax,
+                   bool* rangeCut) {
+  TRanges ranges;
   bool havePrevious = false;
-  int32_t previousLast = 0;
-  qsizetype start = 0;
-  while (start <= text.size()) {
+  int64_t previousLast = 0;
+  for (qsizetype start = 0; start <= text.size();) {
     qsizetype end = text.indexOf(u'.', start);
     end = end < 0 ? text.size() : end + 1;
-    const iArray numbers = ExtractNumbers(text.mid(start, end - start));
+    const iArray numbers = extract(text.mid(start, end - start));
     if (!numbers.empty()) {
       if (havePrevious) {
-        const int32_t low = std::min(previousLast, numbers.front());
-        const int32_t high = std::max(previousLast, numbers.front());
+        const int64_t low = std::min<int64_t>(previousLast, numbers.front());
+        const int64_t high = std::max<int64_t>(previousLast, numbers.front());
         if (high > rangeMax && rangeCut) *rangeCut = true;
         if (low <= rangeMax) ranges.emplace_back(low, std::min(high, rangeMax));
       }
-      values.insert(values.end(), numbers.begin(), numbers.end());
+      for (const int32_t v : numbers) ranges.emplace_back(v, v);
       havePrevious = true;
       previousLast = numbers.back();
     }
     if (end >= text.size()) break;
     start = end;
   }
-  // Merge the ranges first, so that overlapping ranges cost their union only.
+  // Merged before anything is enumerated, so that a list costs its ranges, not its values.
   std::sort(ranges.begin(), ranges.end());
-  int64_t covered = -1;  // every value up to this one is already listed
-  for (const auto& [low, high] : ranges) {
-    for (int64_t v = std::max<int64_t>(low, covered + 1); v <= high; ++v)
-      values.push_back(static_cast<int32_t>(v));
-    covered = std::max<int64_t>(covered, high);
+  TRanges merged;
+  for (const auto& range : ranges) {
+    if (!merged.empty() && range.first <= merged.back().second + 1)
+      merged.back().second = std::max(merged.back().second, range.second);
+    else
+      merged.push_back(range);
   }
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
+  return merged;
+}
+
+// FormatNumberList of the values of the ranges, but values beyond rangeMax one by one: they
+// were written so (no range reaches there), and as a range they would not read back.
+QString FormatRanges(const TRanges& ranges, int64_t rangeMax) {
+  QString text;
+  for (const auto& [low, high] : ranges) {
+    const int64_t last = std::min(high, std::max(low, rangeMax));  // of the part as a range
+    text += u' ' + QString::number(low);
+    if (last == low + 1) text += u' ' + QString::number(last);
+    if (last > low + 1) text += u" ... "_s + QString::number(last);
+    for (int64_t v = last + 1; v <= high; ++v) text += u' ' + QString::number(v);
+  }
+  return text;
+}
+
+}  // namespace
+
+iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax, QString* normal) {
+  const TRanges ranges = ListRanges(text, &ExtractNumbers, rangeMax, rangeCut);
+  if (normal != nullptr) *normal = FormatRanges(ranges, rangeMax);  // the text is read by now
+  size_t count = 0;
+  for (const auto& [low, high] : ranges) count += static_cast<size_t>(high - low + 1);
+  iArray values(count);
+  auto out = values.begin();
+  for (const auto& [low, high] : ranges) {
+    std::iota(out, out + (high - low + 1), static_cast<int32_t>(low));
+    out += high - low + 1;
+  }
   return values;
 }
 
@@ -63,31 +98,7 @@ QString FormatNumberList(const iArray& values) {
 
 TNumberRanges TNumberRanges::Parse(QStringView text) {
   TNumberRanges list;
-  std::vector<std::pair<int64_t, int64_t>> ranges;
-  bool havePrevious = false;
-  int64_t previousLast = 0;
-  for (qsizetype start = 0; start <= text.size();) {
-    qsizetype end = text.indexOf(u'.', start);
-    end = end < 0 ? text.size() : end + 1;
-    const iArray numbers = ExtractSignedNumbers(text.mid(start, end - start));
-    if (!numbers.empty()) {
-      if (havePrevious)
-        ranges.emplace_back(std::min<int64_t>(previousLast, numbers.front()),
-                            std::max<int64_t>(previousLast, numbers.front()));
-      for (const int32_t v : numbers) ranges.emplace_back(v, v);
-      havePrevious = true;
-      previousLast = numbers.back();
-    }
-    if (end >= text.size()) break;
-    start = end;
-  }
-  std::sort(ranges.begin(), ranges.end());
-  for (const auto& range : ranges) {
-    if (!list.m_ranges.empty() && range.first <= list.m_ranges.back().second + 1)
-      list.m_ranges.back().second = std::max(list.m_ranges.back().second, range.second);
-    else
-      list.m_ranges.push_back(range);
-  }
+  list.m_ranges = ListRanges(text, &ExtractSignedNumbers, INT64_MAX, nullptr);
   return list;
 }
 
@@ -97,12 +108,4 @@ bool TNumberRanges::Contains(int64_t value) const {
   return after != m_ranges.begin() && value <= std::prev(after)->second;
 }
 
-QString TNumberRanges::Format() const {
-  QString text;
-  for (const auto& [low, high] : m_ranges) {
-    text += u' ' + QString::number(low);
-    if (high == low + 1) text += u' ' + QString::number(high);
-    if (high > low + 1) text += u" ... "_s + QString::number(high);
-  }
-  return text;
-}
+QString TNumberRanges::Format() const { return FormatRanges(m_ranges, INT64_MAX); }

@@ -13,8 +13,12 @@
 
 // Distinct ascending values of a number list. Ranges never reach past rangeMax (an unbounded
 // range such as 1 .. 2000000000 would otherwise cost gigabytes); *rangeCut is set when one
-// was cut. Numbers written out in full are kept whatever their size.
-iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax);
+// was cut. Numbers written out in full are kept whatever their size. The list is read as
+// ranges, enumerated only at the end; *normal, when asked for, gets its normal form, written
+// from the ranges (`normal` may be the text read): that of FormatNumberList, but with the
+// values beyond rangeMax one by one, so that it reads back to the same values.
+iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax,
+                       QString* normal = nullptr);
 // Every value preceded by a space; a run of three or more consecutive values as its first,
 // " ...", and its last (" 1 ... 4 7").
 QString FormatNumberList(const iArray& values);

@@ -6,9 +6,7 @@
 using namespace Qt::StringLiterals;
 
 iArray ReadNumberListEdit(QString& field, bool* rangeCut) {
-  iArray values = ParseNumberList(field, rangeCut);
-  field = FormatNumberList(values);
-  return values;
+  return ParseNumberList(field, rangeCut, kMaxRangeValue, &field);
 }
 
 iArray2D ReadFirstLastEdit(QString& field, bool* rangeCut) {
@@ -18,8 +16,9 @@ iArray2D ReadFirstLastEdit(QString& field, bool* rangeCut) {
   while (true) {
     const qsizetype slash = field.indexOf(u'/', start);
     const qsizetype end = slash < 0 ? field.size() : slash + 1;
-    rows.push_back(ParseNumberList(field.mid(start, end - start), rangeCut));
-    texts.append(FormatNumberList(rows.back()));
+    texts.append(QString());
+    rows.push_back(ParseNumberList(QStringView(field).mid(start, end - start), rangeCut,
+                                   kMaxRangeValue, &texts.back()));
     if (slash < 0) break;
     start = end;
   }

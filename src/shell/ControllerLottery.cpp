@@ -42,10 +42,11 @@ void TController::OpenSequence() {
   // A new, empty forecast for the lottery about to be opened.
   m_forecast = std::make_shared<TForecastState>();
   // The window's texts and Qt's own (the Open dialog a first start shows) already in the
-  // stored language.
+  // stored language, and the captions in it before any message is shown beside them.
   const TLanguage language = LanguageOfSetting(ReadLanguage(m_settings));
   UseLanguage(language);
   UseQtLanguage(language);
+  m_form.Retranslate();
   TOpenResult opened = OpenLottery(m_settings, m_host, DialogStartDir(), &m_lottery);
   if (!opened.Reopen01Caption.isEmpty()) RememberDialogFolder(m_settings, opened.Path);
   m_language = opened.Language;

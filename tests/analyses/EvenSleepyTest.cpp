@@ -233,7 +233,8 @@ TEST(EvenSleepyCli, EvenAndConsecutiveOfTheSampleFile) {
 
   const TCliRun clamped = RunCli({u"report"_s, u"even"_s, file, u"--history"_s, u"20000"_s});
   EXPECT_EQ(clamped.Code, 0);
-  EXPECT_EQ(clamped.Err, u"lotrix-cli: --history 20000 is outside 1..9999; using 9999\n"_s);
+  EXPECT_EQ(clamped.Err,
+            u"lotrix-cli: --history 20000 вне диапазона 1..9999; используется 9999\n"_s);
   const QStringList even = clamped.Lines();
   ASSERT_GT(even.size(), 30);
   EXPECT_EQ(even[24], u"Число \"Четных\" Шаров в следующем тираже #401: ???"_s);

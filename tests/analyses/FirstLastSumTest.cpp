@@ -276,7 +276,7 @@ TEST(FirstLastSumCli, SumAndSumForBetsOfTheSampleFile) {
   const TCliRun bets =
       RunReport({u"sum-for-bets"_s, u"--history"_s, u"3"_s, u"--level"_s, u"1000"_s});
   EXPECT_EQ(bets.Code, 0);
-  EXPECT_EQ(bets.Err, u"lotrix-cli: --level 1000 is outside 5..300; using 300\n"_s);
+  EXPECT_EQ(bets.Err, u"lotrix-cli: --level 1000 вне диапазона 5..300; используется 300\n"_s);
   EXPECT_EQ(bets.Lines()[5], u"Sum:            66 63 99 "_s);
   EXPECT_EQ(bets.Lines()[8], u"Win/Lost Seria: 1 1 1 "_s);
   const TCliRun high =

@@ -330,7 +330,7 @@ TEST(HotColdReportCli, SampleHistoryWithDefaultsAndClampedOptions) {
   const TCliRun clamped = RunCli({u"report"_s, u"hot-cold"_s, file, u"--draw"_s, u"400"_s,
                                   u"--history"_s, u"0"_s, u"--format"_s, u"json"_s});
   EXPECT_EQ(clamped.Code, 0);
-  EXPECT_TRUE(clamped.Err.contains(u"--history 0 is outside 1..9999; using 1"_s));
+  EXPECT_TRUE(clamped.Err.contains(u"--history 0 вне диапазона 1..9999; используется 1"_s));
   EXPECT_TRUE(clamped.Out.contains(u"# 399 - 399. История (History) Win.Total"_s));
   EXPECT_TRUE(clamped.Out.contains(u"#ff0000"_s));  // the balls of draw 400 in red
 

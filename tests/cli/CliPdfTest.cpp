@@ -75,13 +75,30 @@ TEST(CliPdf, AReportTooLongForPagesIsRefused) {
   const QString pdf = dir.filePath(u"skips.pdf"_s);
   const TCliRun run =
       RunCli({u"report"_s, u"skips"_s, Example(u"20x80 hungary keno.txt"_s), u"--history"_s,
-              u"9999"_s, u"--format"_s, u"pdf"_s, u"--output"_s, pdf});
+              u"9999"_s, u"--format"_s, u"pdf"_s, u"--output"_s, pdf, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(run.Code, 1);
   EXPECT_TRUE(
       run.Err.contains(u"more than 100,000 lines or 10,000,000 characters is not "
                        u"written as PDF (this one has 3161 lines, "_s))
       << run.Err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A script without a session's runtime folder (cron, a server): the PDF's GUI module gets a
+// private one, so Qt neither warns nor leaves a folder of its own in the temporary directory.
+TEST(CliPdf, NoSessionRuntimeFolderNeeded) {
+  QTemporaryDir dir;
+  const QString temporary = dir.filePath(u"tmp"_s);
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  const QString pdf = dir.filePath(u"even.pdf"_s);
+  const TCliRun run = RunCli({u"report"_s, u"even"_s, Example(u"5x36 sample.txt"_s), u"--format"_s,
+                              u"pdf"_s, u"--output"_s, pdf},
+                             {u"XDG_RUNTIME_DIR="_s, u"TMPDIR="_s + temporary});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, QString());
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
 }
 
 TEST(CliPdf, TheManualIsPagedInReadableType) {

@@ -130,6 +130,39 @@ TEST(CliDraws, WrittenFormInDrawOrderAndSorted) {
   EXPECT_EQ(sorted.Out.split(u'\n')[0], u"    1     18  19  24  27  35"_s);
 }
 
+TEST(CliDraws, JsonAndTheSavesVerdict) {
+  const QJsonArray draws =
+      ParseJson(RunCli({u"draws"_s, Example(u"5x36 sample.txt"_s), u"--format"_s, u"json"_s})
+                    .Out)[u"draws"_s]
+          .toArray();
+  ASSERT_EQ(draws.size(), 400);
+  EXPECT_EQ(draws[0].toObject(),
+            (QJsonObject{{u"draw"_s, 1}, {u"balls"_s, QJsonArray{19, 24, 27, 35, 18}}}));
+  EXPECT_EQ(draws[399].toObject()[u"draw"_s].toInt(), 400);
+  const QJsonArray sorted = ParseJson(RunCli({u"draws"_s, Example(u"5x36 sample.txt"_s),
+                                              u"--sorted"_s, u"--format"_s, u"json"_s})
+                                          .Out)[u"draws"_s]
+                                .toArray();
+  EXPECT_EQ(sorted[0].toObject()[u"balls"_s].toArray(), (QJsonArray{18, 19, 24, 27, 35}));
+
+  // --save: the verdict in json, or on stderr, where --quiet leaves out the notice of success.
+  QTemporaryDir dir;
+  const QStringList save = {u"draws"_s,  Example(u"5x36 sample.txt"_s),
+                            u"--save"_s, dir.filePath(u"5x36 copy.txt"_s),
+                            u"--lang"_s, u"eng"_s};
+  const TCliRun json = RunCli(save + QStringList{u"--format"_s, u"json"_s});
+  EXPECT_EQ(json.Code, 0);
+  EXPECT_EQ(ParseJson(json.Out),
+            (QJsonObject{{u"written"_s, true},
+                         {u"messages"_s, QJsonArray{u"The draw results successfully saved."_s}}}));
+  const TCliRun said = RunCli(save);
+  EXPECT_EQ(said.Err, u"The draw results successfully saved.\n"_s);
+  const TCliRun quiet = RunCli(save + QStringList{u"--quiet"_s});
+  EXPECT_EQ(quiet.Code, 0);
+  EXPECT_EQ(quiet.Err, QString());
+  EXPECT_TRUE(QFile::exists(dir.filePath(u"5x36 copy.txt"_s)));
+}
+
 TEST(CliReport, EveryReportOfTheEngineIsACommandWithItsSummary) {
   const TCliRun help = RunCli({u"report"_s, u"--help"_s});
   EXPECT_EQ(help.Code, 0);
@@ -160,33 +193,79 @@ TEST(CliReport, EveryReportOfTheEngineIsACommandWithItsSummary) {
   }
 }
 
-// Every command and report: the options its usage line names are those its --help lists, and
-// each one is accepted (no "Unknown option"), with a value where it takes one.
+// Every command, each report and each wheel subcommand with what it needs to run cleanly
+// (exit 0) besides the option tried; names without a folder land in the run's own folder.
+QList<QPair<QStringList, QStringList>> EveryCommand(const QTemporaryDir& dir) {
+  const QString sample = Example(u"5x36 sample.txt"_s);
+  const QString wheel = WriteTestFile(dir, u"w.txt"_s, "1 2 3\n1 2 4\n1 3 4\n2 3 4\n");
+  const QString results = QString::fromUtf8(LOTRIX_TEST_DATA_DIR) + u"/import/operator-6x49.csv"_s;
+  QList<QPair<QStringList, QStringList>> commands = {
+      {{u"validate"_s}, {sample}},
+      {{u"draws"_s}, {sample}},
+      {{u"forecast"_s}, {sample}},
+      {{u"export"_s}, {u"--rows"_s, sample, u"--to"_s, u"rows.txt"_s}},
+      {{u"backtest"_s}, {sample, u"--from"_s, u"399"_s}},
+      {{u"import"_s}, {results, u"--output"_s, u"6x49 imported.txt"_s}},
+      {{u"wheel"_s, u"generate"_s},
+       {u"--numbers"_s, u"1 .. 6"_s, u"--ticket"_s, u"3"_s, u"--guarantee"_s, u"2"_s,
+        u"--seconds"_s, u"1"_s}},
+      {{u"wheel"_s, u"verify"_s}, {wheel}},
+      {{u"wheel"_s, u"history"_s}, {sample, u"--wheel"_s, wheel}}};
+  for (const TReportDef& def : ReportDefs()) {
+    const QString name = QString::fromUtf16(def.Name);
+    QStringList needs = def.NeedsLottery ? QStringList{sample} : QStringList();
+    if (name == u"range" || name == u"deviation") needs << u"--series-text"_s << u"3 1 2"_s;
+    commands.append({{u"report"_s, name}, needs});
+  }
+  return commands;
+}
+
+// The value an option is tried with: the first of the words its value lists ("text|json"),
+// else 1 (but three values for --any-range, and a table of intervals is json).
+QStringList ValueOf(const QString& option, const QString& valueName) {
+  if (option == u"any-range") return {u"1"_s, u"1 2"_s, u"1"_s};
+  if (valueName.isEmpty()) return {};
+  if (option == u"intervals") return {u"[\"1 .. 9\"]"_s};
+  if (valueName.front().isLower()) return {valueName.section(u'|', 0, 0)};
+  return {u"1"_s};
+}
+
+// Every command and report: the options its usage line names are those its --help lists, the
+// common --format, --lang and --quiet among them, and each one is accepted with its value: the
+// run ends with a documented status (0; 1 or 2 with the reason said, where the value 1 is no
+// file or no usable value), never with "Unknown option" or a crash, in a working folder of its own
+// (a value 1 for --output writes "./1" there). The runs speak English, so that the parser's words
+// are known.
 TEST(CliUsage, EveryOptionInTheHelpIsAcceptedAndInTheUsage) {
-  QList<QStringList> commands = {
-      {u"validate"_s}, {u"draws"_s}, {u"forecast"_s}, {u"export"_s}, {u"backtest"_s}};
-  for (const TReportDef& def : ReportDefs())
-    commands.append({u"report"_s, QString::fromUtf16(def.Name)});
-  const QRegularExpression listed(u"^  (?:-h, )?--([a-z0-9-]+)( <[^>]+>)?"_s);
+  const QTemporaryDir dir;
+  const QRegularExpression listed(u"^  (?:-h, )?--([a-z0-9-]+)(?: <([^>]+)>)?"_s);
   const QRegularExpression named(u"--([a-z0-9-]+)"_s);
-  for (const QStringList& command : commands) {
+  for (auto [command, needs] : EveryCommand(dir)) {
+    needs << u"--lang"_s << u"eng"_s;
+    const std::string shown = command.join(u' ').toStdString();
     const TCliRun help = RunCli(command + QStringList{u"--help"_s});
+    ASSERT_EQ(help.Code, 0) << shown;
     const QStringList lines = help.Lines();
     QSet<QString> inUsage, inHelp;
     for (const auto& match : named.globalMatch(lines.first())) inUsage.insert(match.captured(1));
+    const TCliRun clean = RunCli(command + needs);
+    EXPECT_EQ(clean.Code, 0) << shown << clean.Err.toStdString();
     for (const QString& line : lines.mid(1)) {
       const QRegularExpressionMatch match = listed.match(line);
       if (!match.hasMatch() || match.captured(1) == u"help") continue;
       const QString option = match.captured(1);
       inHelp.insert(option);
-      QStringList arguments = command + QStringList{u"--"_s + option};
-      if (match.hasCaptured(2)) arguments << u"1"_s;
-      if (option == u"any-range") arguments << u"1 2"_s << u"1"_s;
-      const TCliRun run = RunCli(arguments + QStringList{Example(u"5x36 sample.txt"_s)});
-      EXPECT_FALSE(run.Err.contains(u"nknown option"_s))
-          << command.join(u' ').toStdString() << " --" << option.toStdString();
+      const TCliRun run = RunCli(command + needs + QStringList{u"--"_s + option} +
+                                 ValueOf(option, match.captured(2)));
+      const std::string tried = shown + " --" + option.toStdString();
+      EXPECT_TRUE(run.Code >= 0 && run.Code <= 2) << tried << ": " << run.Code;
+      EXPECT_TRUE(run.Code == 0 || !run.Err.isEmpty() || !run.Out.isEmpty())
+          << tried;  // import: stdout
+      EXPECT_FALSE(run.Err.contains(u"Unknown option"_s)) << tried << run.Err.toStdString();
     }
-    EXPECT_EQ(inUsage, inHelp) << command.join(u' ').toStdString();
+    EXPECT_EQ(inUsage, inHelp) << shown;
+    for (const QString& common : {u"format"_s, u"lang"_s, u"quiet"_s})
+      EXPECT_TRUE(inHelp.contains(common)) << shown << " --" << common.toStdString();
   }
 }
 

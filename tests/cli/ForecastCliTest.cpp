@@ -126,7 +126,7 @@ TEST(ForecastCli, ASpaceTooLargeForSixtyFourBitsIsCountedExactly) {
   for (int ball = 1; ball <= 127; ++ball) draw += ' ' + QByteArray::number(ball);
   file.write(draw + '\n');
   file.close();
-  const TCliRun run = RunCli({u"forecast"_s, path});
+  const TCliRun run = RunCli({u"forecast"_s, path, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(run.Code, 1);
   // C(255, 127), 76 digits, not the 9.223.372.036.854.775.807 of a saturated 64-bit count.
   EXPECT_EQ(run.Err,

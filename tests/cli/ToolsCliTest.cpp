@@ -25,7 +25,7 @@ TEST(ToolsCli, TheCalculatorsLabelClampedLikeItsSpinEdits) {
               u"--calc-balls"_s, u"3"_s, u"--format"_s, u"json"_s});
   EXPECT_EQ(Json(json)[u"label"_s].toString(), u"Number of Combinations = 57"_s);
   const TCliRun clamped = RunCli({u"report"_s, u"calculator"_s, u"--calc-lotto"_s, u"99"_s});
-  EXPECT_EQ(clamped.Err, u"lotrix-cli: --calc-lotto 99 is outside 1..80; using 80\n"_s);
+  EXPECT_EQ(clamped.Err, u"lotrix-cli: --calc-lotto 99 вне диапазона 1..80; используется 80\n"_s);
   EXPECT_EQ(clamped.Out, u"Number of Combinations = 24,040,016\n"_s);
 }
 
@@ -53,7 +53,7 @@ TEST(ToolsCli, TheMartingaleWithItsRewrittenFieldsAndBadOdds) {
             u"2999999992"_s);
   const TCliRun negative = RunCli({u"report"_s, u"martingale"_s, u"--profit"_s, u"-1000"_s});
   EXPECT_EQ(negative.Code, 2);
-  EXPECT_EQ(negative.Err, u"lotrix-cli: --profit needs an amount of 0 or more, not \"-1000\"\n"_s);
+  EXPECT_EQ(negative.Err, u"lotrix-cli: для --profit нужна сумма 0 или больше, а не \"-1000\"\n"_s);
   const TCliRun even = RunCli({u"report"_s, u"martingale"_s, u"--odds"_s, u"1"_s});
   EXPECT_EQ(even.Code, 1);
   EXPECT_TRUE(even.Out.isEmpty());
@@ -95,8 +95,8 @@ TEST(ToolsCli, APoolWithItsWinsAndYourOwnTickets) {
       Json(RunCli({u"report"_s, u"pool"_s, sample, u"--draw"_s, u"400"_s, u"--pool"_s,
                    tickets.fileName(), u"--format"_s, u"json"_s}));
   EXPECT_EQ(mine[u"wins"_s].toArray(), (QJsonArray{5, 2}));
-  const TCliRun missing =
-      RunCli({u"report"_s, u"pool"_s, sample, u"--pool"_s, dir.filePath(u"none.txt"_s)});
+  const TCliRun missing = RunCli({u"report"_s, u"pool"_s, sample, u"--pool"_s,
+                                  dir.filePath(u"none.txt"_s), u"--lang"_s, u"eng"_s});
   EXPECT_EQ(missing.Code, 1);
   EXPECT_TRUE(missing.Err.endsWith(u"none.txt\" is not found.\n"_s));
   // A ticket with a ball outside 1 … 36 refuses them all, naming it.
@@ -104,7 +104,8 @@ TEST(ToolsCli, APoolWithItsWinsAndYourOwnTickets) {
   ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
   outside.write("1 2 3 4 5\n\n6 7 8 9 40\n");
   outside.close();
-  const TCliRun refused = RunCli({u"report"_s, u"pool"_s, sample, u"--pool"_s, outside.fileName()});
+  const TCliRun refused = RunCli(
+      {u"report"_s, u"pool"_s, sample, u"--pool"_s, outside.fileName(), u"--lang"_s, u"eng"_s});
   EXPECT_EQ(refused.Code, 1);
   EXPECT_TRUE(
       refused.Err.endsWith(u"Ticket 2 (\"6 7 8 9 40\") holds the ball 40, outside 1 … 36 "
@@ -159,8 +160,8 @@ TEST(ToolsCli, PastMatchesFilterAFileAndWriteTheKeptRows) {
   EXPECT_EQ(unticked[u"fields"_s].toObject()[u"filter"_s].toString(), u" /  1"_s);
   EXPECT_EQ(unticked[u"filtered"_s].toArray().size(), 3);
   EXPECT_EQ(RunCli(base + QStringList{u"--filter"_s, u"1"_s, u"--filter-text"_s, u"1"_s}).Code, 2);
-  const TCliRun unreadable =
-      RunCli({u"report"_s, u"past-matches"_s, sample, u"--source"_s, dir.filePath(u"none"_s)});
+  const TCliRun unreadable = RunCli({u"report"_s, u"past-matches"_s, sample, u"--source"_s,
+                                     dir.filePath(u"none"_s), u"--lang"_s, u"eng"_s});
   EXPECT_EQ(unreadable.Code, 1);
   EXPECT_TRUE(unreadable.Err.endsWith(u"none\" is not found.\n"_s));
   const TCliRun badOutput =
@@ -182,7 +183,7 @@ TEST(ToolsCli, PastMatchesHistoryOfTheRealDraws) {
   const TCliRun run = RunCli({u"report"_s, u"past-matches-history"_s, Example(u"5x36 sample.txt"_s),
                               u"--history"_s, u"999"_s});
   EXPECT_EQ(run.Code, 0);
-  EXPECT_EQ(run.Err, u"lotrix-cli: --history 999 is outside 1..200; using 200\n"_s);
+  EXPECT_EQ(run.Err, u"lotrix-cli: --history 999 вне диапазона 1..200; используется 200\n"_s);
   const QStringList lines = run.Lines();
   EXPECT_EQ(lines[0], u"Совпадения в прошедших 30 тиражах."_s);
   EXPECT_TRUE(lines[202].startsWith(u" 200          400      2  4  7 23 30"_s));

@@ -135,7 +135,7 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
     EXPECT_EQ(run.Code, 2) << c.Arguments.join(u' ').toStdString();
     EXPECT_EQ(run.Err, c.Error);
   }
-  const TCliRun unknown = RunCli({u"wheel"_s, u"spin"_s});
+  const TCliRun unknown = RunCli({u"wheel"_s, u"spin"_s, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(unknown.Code, 2);
   EXPECT_TRUE(unknown.Err.startsWith(u"Usage: lotrix-cli wheel generate|verify|history"_s));
   const TCliRun huge = Wheel(

@@ -293,7 +293,7 @@ TEST(ReportSvg, TheChartOfAOneNumberReport) {
   EXPECT_EQ(text.count("fill=\"#ff0000\""), 2);
   file.close();
   const TCliRun none = RunCli({u"report"_s, u"map"_s, Example(u"5x36 sample.txt"_s), u"--format"_s,
-                               u"svg"_s, u"--output"_s, svg});
+                               u"svg"_s, u"--output"_s, svg, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(none.Code, 2);
   EXPECT_TRUE(none.Err.contains(u"has no chart"_s));
   EXPECT_TRUE(none.Err.contains(u"first-last, sum"_s));  // the reports that have one
@@ -307,7 +307,7 @@ TEST(ReportSvg, TheChartOfAOneNumberReport) {
   file.close();
   const TCliRun empty =
       RunCli({u"report"_s, u"intervals"_s, Example(u"5x36 sample.txt"_s), u"--interval"_s, u"90"_s,
-              u"--format"_s, u"svg"_s, u"--output"_s, svg});
+              u"--format"_s, u"svg"_s, u"--output"_s, svg, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(empty.Code, 1);
   EXPECT_TRUE(empty.Err.contains(u"nothing to chart"_s));
 }

@@ -459,6 +459,9 @@ void TMainWindowTest::badFileNameClosesTheWindow() {
                        u"описано в инструкции \"Lotrix. Описание.pdf\".\rВ имени \"draws\" "
                        u"меньше двух чисел: первое - число шаров в тираже, второе - наибольший "
                        u"номер шара (\"6x49 lotto.txt\")."_s});
+  // The message stood beside the window's captions in its language (a first start here;
+  // nothing sets the captions again on this path).
+  QCOMPARE(app.Item(u"menuFile"_s)->text(), u"&Файл"_s);
   QVERIFY(!app.form->isVisible());
   QVERIFY(TSettings().SettingExistsAt(QString::fromUtf16(kSettingsRootKey),
                                       QString::fromUtf16(kSettingReopen[0])));
