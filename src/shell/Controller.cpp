@@ -227,13 +227,13 @@ void TController::ShowCommand(const TCommandDef& command) {
   if (command.RangeToNewTira)
     m_form.SetNextTira(m_form.PanelMain->seNextTira->minimum(), m_lottery.NewTira,
                        m_form.NextTira());
-  m_form.LayoutPanels();
   m_form.PanelMain->show();
   m_form.PanelMain->SetForecastControlsVisible((command.Shows & shForecastControls) != 0);
   if ((command.Shows & shEmpty) != 0) m_form.PanelEmpty->show();
   auto* panel =
       qobject_cast<TAnalysisPanel*>(m_form.AnalysisPanel(QString::fromUtf16(command.Panel->Name)));
   if (panel != nullptr) panel->show();
+  m_form.LayoutPanels();  // the row as tall as what is shown in it needs
   // A panel that reads what the user pastes into the pane gets an editable text there.
   m_form.PanelShowResult->SetEditable(panel != nullptr && panel->ReadsPane());
   if ((command.Shows & shResult) != 0) m_form.PanelShowResult->show();

@@ -34,7 +34,7 @@ TPanelUpload::TPanelUpload(const QString& name, const QString& caption, QWidget*
   grid->addWidget(rbBasesUpload04, 3, 0);
   grid->addWidget(btnBasesRecognize, 0, 1);
   grid->addWidget(btnBasesUpload, 1, 1);
-  AddImportControls(body, grid);
+  AddImportControls(body, AddBlock());
 }
 
 void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
@@ -53,17 +53,18 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
       {MakeLabel(body, u"lbImportDate"_s, u"Date column"_s), editImportDate},
       {MakeLabel(body, u"lbImportSkip"_s, u"Columns not read"_s), editImportSkip},
       {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst}};
-  // Beside the recognition: the fields in columns 2 and 3, the buttons under them.
+  // A block of its own, beside the recognition where it fits: the fields under each other,
+  // the buttons under them.
   int row = 0;
   for (const auto& [label, field] : rows) {
-    grid->addWidget(label, row, 2);
-    grid->addWidget(field, row++, 3);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row++, 1);
   }
-  grid->addWidget(cbImportSkipBad, row++, 3);
+  grid->addWidget(cbImportSkipBad, row++, 1);
   auto* buttons = new QHBoxLayout();
   for (QPushButton* button : {btnImportPreview, btnImport, btnImportCancel})
     buttons->addWidget(button);
-  grid->addLayout(buttons, row, 2, 1, 2);
+  grid->addLayout(buttons, row, 0, 1, 2);
 }
 
 TResultsListing TPanelUpload::Listing() const {

@@ -577,13 +577,33 @@ void TMainWindowTest::menuCommandsShowTheirPanels() {
 void TLayoutAndBusyTest::layoutNumbersForAWindowSize() {
   TLayoutInput input;
   input.Client = QSize(1024, 700);
-  const TPanelLayout l = ComputePanelLayout(input);
+  input.PanelMainHeight = 130;
+  input.PanelHeight = 249;
+  QCOMPARE(BesideWidth(input), 675);  // 4 beside PanelMain, 8 from the right
+  TPanelLayout l = ComputePanelLayout(input);
   QCOMPARE(l.PanelTirazhi, QRect(8, 8, 1008, 684));  // the client area, 8 pixels in
+  // The row as tall as the taller need: the panel's here.
   QCOMPARE(l.PanelMain, QRect(8, 8, 329, 249));
-  QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 249));        // 4 beside PanelMain, 8 from the right
-  QCOMPARE(l.PanelShowResult, QRect(8, 265, 1008, 427));  // 8 below PanelMain, 8 from the bottom
+  QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 249));
+  QCOMPARE(l.PanelShowResult, QRect(8, 265, 1008, 427));  // 8 below the row, 8 from the bottom
   QCOMPARE(l.PanelTiraMap, QRect(8, 265, 1008, 427));  // the result pane's place (the map scrolls)
   QCOMPARE(l.PanelAbout, QRect(300, 300, 400, 177));
+  // PanelMain's need when the panel needs less; no panel: PanelMain's alone.
+  for (const int panel : {100, 0}) {
+    input.PanelHeight = panel;
+    l = ComputePanelLayout(input);
+    QCOMPARE(l.PanelMain, QRect(8, 8, 329, 130));
+    QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 130));
+    QCOMPARE(l.PanelShowResult, QRect(8, 146, 1008, 546));
+  }
+  // A panel taller than the room leaves the pane its least height (the panel scrolls);
+  // PanelMain never scrolls, so it keeps its need even then.
+  input.PanelHeight = 900;
+  l = ComputePanelLayout(input);
+  QCOMPARE(l.PanelShowResult.height(), kMinimumPaneHeight);
+  QCOMPARE(l.PanelEmpty.height(), 700 - 3 * 8 - kMinimumPaneHeight);
+  input.Client = QSize(1024, 200);
+  QCOMPARE(ComputePanelLayout(input).PanelMain.height(), 130);
 
   // Narrower than PanelMain: PanelEmpty gets no width (never a negative one); shorter than
   // the panels: they get no height. The rest is placed all the same.
@@ -605,9 +625,10 @@ void TLayoutAndBusyTest::resizeKeepsPanelsInTheirFrames() {
     form.resize(size);
     form.LayoutPanels();
     // The placement rules themselves: PanelEmpty beside PanelMain, every placed panel in
-    // PanelEmpty's bounds, the result pane below PanelMain and inside the window's width.
+    // PanelEmpty's bounds, the result pane below PanelMain and inside the window's width;
+    // with no panel shown PanelMain is as tall as its controls need.
     const QRect main = form.PanelMain->geometry();
-    QCOMPARE(main, QRect(8, 8, 329, 249));
+    QCOMPARE(main, QRect(8, 8, 329, form.PanelMain->NeededHeight()));
     QCOMPARE(form.PanelEmpty->geometry().topLeft(), QPoint(main.right() + 1 + 4, main.top()));
     QCOMPARE(form.PanelEmpty->height(), main.height());
     for (TAnalysisPanel* panel : form.AnalysisPanelList()) {
