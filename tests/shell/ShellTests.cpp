@@ -63,8 +63,10 @@ void TMainWindowTest::cancelledNewLotteryKeepsTheOpenLottery() {
 
   app.host.Messages.clear();
   app.Trigger(u"menuLottoNew"_s);  // the dialog is cancelled
-  QCOMPARE(app.host.Messages,
-           QStringList{kSelectFile});  // no "file not found" for a file never chosen
+  // The dialog alone, its title saying what to choose; no "file not found" for a file never
+  // chosen.
+  QCOMPARE(app.host.Messages, QStringList());
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
   QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{400});
   QCOMPARE(app.Controller().Lottery().MaxBall, 36);
   QCOMPARE(Setting(kSettingReopen[0]), file);
@@ -264,7 +266,9 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 first.txt"_s);
   TRunningApp app({file});
 
+  // Unasked, the dialog is announced; it says what to choose as well.
   QCOMPARE(app.host.Messages, QStringList{kSelectFile});
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
   QCOMPARE(app.host.OpenStartDirs, QStringList{ExamplesDir()});
   QCOMPARE(Setting(kSettingReopen[0]), file);
   QCOMPARE(Setting(kSettingLanguage), u"rus"_s);
@@ -377,7 +381,8 @@ void TMainWindowTest::recentFilesReorderTheCaptions() {
   app.Trigger(u"menuLottoNew"_s);
   QCOMPARE(captions(), QStringList({u"1: "_s + chosen, u"2: "_s + files[3], u"3: "_s + files[2],
                                     u"4: "_s + files[1]}));
-  QCOMPARE(app.host.Messages, QStringList{kSelectFile});
+  QCOMPARE(app.host.Messages, QStringList());
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
 }
 
 void TMainWindowTest::invalidDrawIsNotSaved() {
