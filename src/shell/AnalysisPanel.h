@@ -41,13 +41,15 @@ struct TPanelContext {
 // MakeJob gives another job than the panel's own to run; with neither the button runs the
 // panel's job. Either way the controller refuses it (with a beep) while work runs. A job
 // that ReadsClipboard finds the clipboard text, taken when it starts, in its host; one that
-// KeepsOnCancel is only asked to stop by Cancel, and shows what it has.
+// KeepsOnCancel is only asked to stop by Cancel, and shows what it has. A report a MakeJob
+// makes that Repeats writes the same for the same fields, so the language switch runs it again.
 struct TPanelButton {
   QAbstractButton* Button;
   std::function<void(THost& host)> Action;
   std::function<TPaneJob(const TPanelContext&)> MakeJob = nullptr;
   bool ReadsClipboard = false;
   bool KeepsOnCancel = false;
+  bool Repeats = false;
 };
 
 class TAnalysisPanel;
@@ -87,6 +89,9 @@ public:
   virtual void BeforeJob(const TPanelContext& context) { (void)context; }
   // Whether a change of the analysed draw re-runs the job while the panel is active.
   virtual bool FollowsNextTira() const { return true; }
+  // Whether the job writes the same again for the same fields (not a random pool, not the
+  // pane's own lines, which are gone by then): the language switch runs it again.
+  virtual bool RepeatsJob() const { return !ReadsPane(); }
 
 Q_SIGNALS:
   // A control whose change re-runs the panel's job was changed; the controller re-runs it

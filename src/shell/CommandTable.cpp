@@ -364,7 +364,7 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
        nullptr,
        QT_TRANSLATE_NOOP("Menu", "Русский"),
        mfNone,
-       {kUnchanged, keepRange, nullptr, 0, &C::CmdLanguage, true}},
+       {kUnchanged, keepRange, nullptr, 0, &C::CmdLanguage, true, true}},
   });
   return kMenu;
 }

@@ -219,6 +219,7 @@ void TController::prHideAll() {
   m_form.PanelAbout->hide();
   m_form.PanelShowResult->hide();
   m_form.PanelShowResult->Clear();
+  m_paneAgain = nullptr;
   for (TAnalysisPanel* panel : m_form.AnalysisPanelList()) panel->hide();
 }
 
@@ -257,7 +258,10 @@ void TController::prMenuClick(QAction* item) {
   });
   const TCommandDef* command = row != items.end() ? &row->Command : nullptr;
   if (command != nullptr && command->ReplacesEdits && !ConfirmDiscardEdits()) return;
-  if (command == nullptr || !command->KeepsPanels) prHideAll();
+  if (command == nullptr || !command->KeepsPanels) {
+    prHideAll();
+    m_shownItem = item;
+  }
   if (command != nullptr) {
     if (command->Panel != nullptr) ShowCommand(*command);
     if (command->Run != nullptr) (this->*command->Run)();
@@ -304,8 +308,28 @@ void TController::CmdAbout() {
 }
 
 void TController::CmdLanguage() {
+  QAction* const shown = m_shownItem;
+  const std::function<void()> again = m_paneAgain;
+  const int nextTira = m_form.NextTira();
+  const QString balls = m_form.AvailableBalls();
+  const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   SwitchLanguage(m_settings);
-  OpenSequence();
+  OpenSequence();  // ends on the draws panel
+  const auto items = MenuItems();
+  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
+    return m_form.Menu.*(i.Member) == shown;
+  });
+  // Only the same lottery, opened: a file gone (or a bad one) leaves the draws panel.
+  if (row == items.end() || row->Command.Panel == nullptr || !m_form.isVisible() ||
+      !m_lottery.IsValid() || m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])) != file)
+    return;
+  m_form.SetNextTira(m_lottery.FirstTira, m_lottery.NewTira, nextTira);
+  m_form.SetAvailableBalls(balls);
+  UpdateStatus();
+  prHideAll();
+  m_shownItem = shown;
+  ShowCommand(row->Command);
+  if (again) again();
 }
 
 void TController::prRefreshResults() {
@@ -344,22 +368,26 @@ void TController::RunPanelJob(TAnalysisPanel* panel, const TPanelButton& button)
   panel->BeforeJob(context);
   if (panel->ReadsPane()) context.PaneLines = SplitLines(m_form.PanelShowResult->Text());
   // A panel that paints its own result (the draws map) has no job for the pane.
+  const bool repeats = button.MakeJob ? button.Repeats : panel->RepeatsJob();
   if (TPaneJob job = button.MakeJob ? button.MakeJob(context) : panel->Job(context))
     RunReport(std::move(job), panel, nullptr,
-              button.ReadsClipboard ? m_host.ClipboardText() : QString(), button.KeepsOnCancel);
+              button.ReadsClipboard ? m_host.ClipboardText() : QString(), button.KeepsOnCancel,
+              repeats ? std::function<void()>([this, panel, button] { RunPanelJob(panel, button); })
+                      : nullptr);
 }
 
 bool TController::RunReport(TPaneJob job, QWidget* panel,
                             std::function<void(bool cancelled)> finished, QString clipboard,
-                            bool keepsOnCancel) {
+                            bool keepsOnCancel, std::function<void()> again) {
   if (m_work->IsRunning()) {
     QApplication::beep();
     return false;
   }
   m_form.PanelShowResult->Clear();
+  m_paneAgain = nullptr;
   return m_work->Start(
       std::move(job),
-      [this, panel, finished = std::move(finished)](TWorkResult& result) {
+      [this, panel, finished = std::move(finished), again = std::move(again)](TWorkResult& result) {
         for (const QString& message : result.Messages) m_host.ShowMessage(message);
         if (result.ClipboardWritten) m_host.SetClipboardText(result.ClipboardOut);
         if (finished) finished(result.Cancelled);
@@ -367,6 +395,7 @@ bool TController::RunReport(TPaneJob job, QWidget* panel,
           m_form.statusBar()->showMessage(tr("Cancelled."), 5000);
         if (!result.Cancelled) {
           m_paneFrom = panel;
+          m_paneAgain = again;
           auto charts = result.Pane.Charts;
           m_form.PanelShowResult->ShowPane(
               std::make_shared<const TReportPane>(std::move(result.Pane)));

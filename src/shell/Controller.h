@@ -80,10 +80,11 @@ public:
   // another one runs. `finished` runs on the GUI thread after the job has ended (with
   // whether it was cancelled), before the pane shows its result.
   // The job's host finds `clipboard` as the clipboard text. A job that `keepsOnCancel`
-  // shows what it has when cancelled.
+  // shows what it has when cancelled. `again` runs the report shown again (the language
+  // switch does); none where that would not write the same.
   bool RunReport(TPaneJob job, QWidget* panel,
                  std::function<void(bool cancelled)> finished = nullptr, QString clipboard = {},
-                 bool keepsOnCancel = false);
+                 bool keepsOnCancel = false, std::function<void()> again = nullptr);
 
 Q_SIGNALS:
   // The window was shown for the first time (FormActivate follows once the event loop runs).
@@ -138,6 +139,9 @@ private:
   // background with the progress bar and Cancel.
   void CmdBacktest();
   void CmdAbout();
+  // The language switch: the lottery opened anew in the other language, and what was shown
+  // shown again: the command's panel, the analysed draw, the available balls, and the report
+  // in the pane run again.
   void CmdLanguage();
   // btnPrognozNew: a new forecast from PanelMain and PanelPrognoz, in the background; when
   // it has ended the fields it read show their normal form. A cancelled run leaves no
@@ -155,6 +159,8 @@ private:
   std::unique_ptr<TLongWork> m_work;
   bool m_activated = false;             // FormActivate has been queued
   const QWidget* m_paneFrom = nullptr;  // the panel whose job filled the pane last
+  QAction* m_shownItem = nullptr;       // the menu command whose panels are shown
+  std::function<void()> m_paneAgain;    // runs the report the pane shows again
   bool m_refreshRunning = false;        // the running report was started by prRefreshResults
   bool m_refreshPending = false;        // prRefreshResults was called while a report ran
   // MainPrognoz and its filter statistics; shared with the forecast job that writes it.

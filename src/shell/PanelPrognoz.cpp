@@ -228,6 +228,8 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
 }
 
 QList<TPanelButton> TPanelPrognoz::Buttons() {
-  return {{btnBacktest, nullptr,
-           [this](const TPanelContext& context) { return BacktestJob(context); }}};
+  return {{.Button = btnBacktest,
+           .Action = nullptr,
+           .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
+           .Repeats = true}};
 }

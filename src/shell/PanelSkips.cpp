@@ -99,10 +99,13 @@ TPaneJob TPanelSkips::Job(const TPanelContext& context) const {
 
 QList<TPanelButton> TPanelSkips::Buttons() {
   return {{btnSkipsRefresh, nullptr},
-          {btnSkipsFrequency, nullptr,
-           [this](const TPanelContext& context) {
-             return ReportJob(context.Lottery, FrequencyParams(context));
-           }},
+          {.Button = btnSkipsFrequency,
+           .Action = nullptr,
+           .MakeJob =
+               [this](const TPanelContext& context) {
+                 return ReportJob(context.Lottery, FrequencyParams(context));
+               },
+           .Repeats = true},
           {btnSkipsParsec, nullptr, [this](const TPanelContext& context) -> TPaneJob {
              // Parsec sets the history and writes nothing.
              seSkipsHistory->setValue(ParsecHistory(

@@ -29,7 +29,10 @@
 #include "shell/Controller.h"
 #include "shell/Layout.h"
 #include "shell/PanelAbout.h"
+#include "shell/PanelEvenSleepy.h"
 #include "shell/PanelMain.h"
+#include "shell/PanelPools.h"
+#include "shell/PanelPrognoz.h"
 #include "shell/PanelRangeStat.h"
 #include "shell/PanelShowResult.h"
 #include "shell/PanelTirazhi.h"
@@ -340,6 +343,60 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
   verifyCaptions(u"Файл"_s, u"Тираж, для которого"_s);
   QCOMPARE(app.MemoText(), original);
   QVERIFY(app.host.Messages.isEmpty());
+}
+
+void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
+  const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 kept panel.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
+  TRunningApp app;
+  TfrmMain& form = *app.form;
+  auto paneText = [&form] { return form.PanelShowResult->Text(); };
+  // A report of the analysed draw chosen, on the available balls chosen.
+  app.Trigger(u"menuEven"_s);
+  form.PanelMain->seNextTira->setValue(300);
+  form.SetAvailableBalls(u"1 .. 20"_s);
+  app.Settle();
+  const QString even = paneText();
+  QVERIFY(even.contains(u"#300"_s));
+  app.Trigger(u"menuLanguage"_s);
+  app.Settle();
+  QVERIFY(form.Panel<TPanelEven>()->isVisible() && form.PanelShowResult->isVisible());
+  QVERIFY(!form.PanelTirazhi->isVisible());
+  QCOMPARE(app.Controller().ActiveAnalysis(), aaEven);
+  QCOMPARE(form.NextTira(), 300);
+  QCOMPARE(form.AvailableBalls(), u"1 .. 20"_s);
+  QCOMPARE(paneText(), even);  // written again: the report has no words of either language
+
+  // A button's report is run again in the other language.
+  TPanelPrognoz* forecast = form.Panel<TPanelPrognoz>();
+  forecast->seBacktestFrom->setValue(398);
+  app.Trigger(u"menuBacktest"_s);
+  app.Settle();
+  QVERIFY(paneText().startsWith(u"Backtest of the forecast filters. Draws 398 - 400"_s));
+  app.Trigger(u"menuLanguage"_s);
+  app.Settle();
+  QVERIFY(forecast->isVisible());
+  QVERIFY(form.PanelMain->btnPrognozNew->isVisible());  // with the forecast controls
+  QVERIFY(paneText().startsWith(u"Бэктест фильтров прогноза. Тиражи 398 - 400"_s));
+
+  // A panel whose report was not asked for yet stays without one; a random pool is not drawn
+  // anew, the panel stays.
+  for (const QString& command : {u"menuSkips"_s, u"menuRandomNumberGenerator"_s}) {
+    app.Trigger(command);
+    if (command == u"menuRandomNumberGenerator"_s)
+      QTest::mouseClick(form.Panel<TPanelRandomNumberGenerator>()->btnRandomNumberGenerator,
+                        Qt::LeftButton);
+    app.Settle();
+    app.Trigger(u"menuLanguage"_s);
+    app.Settle();
+    QVERIFY2(form.PanelMain->isVisible() && !form.PanelTirazhi->isVisible(), qPrintable(command));
+    QCOMPARE(paneText(), QString());
+  }
+  // The draws stay the draws.
+  app.Trigger(u"menuTirazhi"_s);
+  app.Trigger(u"menuLanguage"_s);
+  QVERIFY(form.PanelTirazhi->isVisible());
+  QVERIFY(!form.PanelMain->isVisible());
 }
 
 void TMainWindowTest::recentFilesReorderTheCaptions() {

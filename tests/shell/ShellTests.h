@@ -11,6 +11,7 @@ private Q_SLOTS:
   void init();
   void firstStartAsksForAFileInTheExamples();
   void languageSwitchChangesEveryCaptionAndRereadsTheFile();
+  void languageSwitchKeepsThePanelAndRerunsItsReport();
   void recentFilesReorderTheCaptions();
   void invalidDrawIsNotSaved();
   void validEditIsSavedAndReopened();
