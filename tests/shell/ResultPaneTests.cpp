@@ -93,6 +93,8 @@ void TResultPaneTest::findMarksGoesOnAndSaysWhenNothingIsFound() {
   QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
   TPanelShowResult* pane = app.form->PanelShowResult;
   QVERIFY(pane->FindBar->isVisible());
+  // Under the pane, as the manual says.
+  QVERIFY(pane->FindBar->geometry().top() > view->geometry().bottom());
   QVERIFY(pane->editFindShowResult->hasFocus());
   QTest::keyClicks(pane->editFindShowResult, u"MARKER"_s);
   QTest::keyClick(pane->editFindShowResult, Qt::Key_Return);
