@@ -30,6 +30,7 @@
 #include "shell/Layout.h"
 #include "shell/PanelAbout.h"
 #include "shell/PanelEvenSleepy.h"
+#include "shell/PanelHotCold.h"
 #include "shell/PanelMain.h"
 #include "shell/PanelPools.h"
 #include "shell/PanelPrognoz.h"
@@ -397,6 +398,16 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   app.Trigger(u"menuLanguage"_s);
   QVERIFY(form.PanelTirazhi->isVisible());
   QVERIFY(!form.PanelMain->isVisible());
+  // Labels that read the same in both languages keep their words through every switch.
+  const TPanelHotCold* hotCold = form.Panel<TPanelHotCold>();
+  for (int i = 0; i < 2; ++i) {
+    app.Trigger(u"menuHotCold"_s);
+    QCOMPARE(hotCold->lbHotColdOkno->text(), u"Окно"_s);
+    QCOMPARE(hotCold->lbHotColdOknoEng->text(), u"Okno"_s);
+    QCOMPARE(hotCold->lbHotColdHistoryEng->text(), u"History"_s);
+    app.Trigger(u"menuLanguage"_s);
+    app.Settle();
+  }
 }
 
 void TMainWindowTest::recentFilesReorderTheCaptions() {
