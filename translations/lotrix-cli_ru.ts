@@ -712,7 +712,7 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
     </message>
     <message>
         <source>Seed of the search (with --threads 1 the same wheel every run).</source>
-        <translation>Начальное значение поиска (с --threads 1 каждый запуск даёт то же колесо).</translation>
+        <translation>Начальное значение поиска (с --threads 1 каждый запуск даёт ту же карусель).</translation>
     </message>
     <message>
         <source>Threads of the search (default 0: all cores).</source>
@@ -720,19 +720,19 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
     </message>
     <message>
         <source>Also write the wheel file (its header, then one ticket per line as positions) to FILE.</source>
-        <translation>Записать также файл колеса (заголовок, затем по билету в строке в виде позиций) в FILE.</translation>
+        <translation>Записать также файл карусели (заголовок, затем по билету в строке в виде позиций) в FILE.</translation>
     </message>
     <message>
         <source>Makes the smallest wheel it can prove within the time: tickets of K of the chosen numbers such that,
 whenever M drawn balls are among them, some ticket holds T of those. The output says
 whether it started from the library&apos;s wheel, the lower bound and the prize table.</source>
-        <translation>Строит наименьшее колесо, которое успевает доказать: билеты по K из выбранных чисел, такие, что
+        <translation>Строит наименьшую карусель, которую успевает доказать: билеты по K из выбранных чисел, такие, что
 если среди них M выпавших шаров, какой-то билет содержит T из них. Вывод говорит,
-начат ли поиск с колеса из библиотеки, и показывает нижнюю границу и таблицу призов.</translation>
+начат ли поиск с карусели из библиотеки, и показывает нижнюю границу и таблицу призов.</translation>
     </message>
     <message>
         <source>lotrix-cli wheel generate: no wheel was proved within %1 s; give it more time (--seconds)</source>
-        <translation>lotrix-cli wheel generate: за %1 с не доказано ни одного колеса; дайте больше времени (--seconds)</translation>
+        <translation>lotrix-cli wheel generate: за %1 с не доказано ни одной карусели; дайте больше времени (--seconds)</translation>
     </message>
     <message>
         <source>larger than 64 MB</source>
@@ -745,12 +745,12 @@ whether it started from the library&apos;s wheel, the lower bound and the prize 
     <message>
         <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
 chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.</source>
-        <translation>Проверяет файл колеса (билет в строке, позиции или выбранные числа) на каждом наборе из M
+        <translation>Проверяет файл карусели (билет в строке, позиции или выбранные числа) на каждом наборе из M
 выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.</translation>
     </message>
     <message>
         <source>The wheel file.</source>
-        <translation>Файл колеса.</translation>
+        <translation>Файл карусели.</translation>
     </message>
     <message>
         <source>give exactly one FILE (see --help)</source>
@@ -767,7 +767,7 @@ chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses,
     <message>
         <source>How the wheel would have done: its tickets on the chosen numbers judged over the draws T1 .. T2 of
 the draws file, per draw the best ticket and the tickets at each match, then a summary.</source>
-        <translation>Как сыграло бы колесо: его билеты на выбранных числах сверяются с тиражами T1 .. T2
+        <translation>Как сыграла бы карусель: её билеты на выбранных числах сверяются с тиражами T1 .. T2
 файла тиражей; по каждому тиражу — лучший билет и число билетов при каждом совпадении, затем итог.</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@ the draws file, per draw the best ticket and the tickets at each match, then a s
     </message>
     <message>
         <source>generate, verify or history-check a wheel (see: wheel --help)</source>
-        <translation>создать, проверить колесо или сверить его с историей (см. wheel --help)</translation>
+        <translation>создать, проверить карусель или сверить её с историей (см. wheel --help)</translation>
     </message>
     <message>
         <source>Usage: lotrix-cli wheel generate|verify|history [options]
@@ -789,9 +789,9 @@ lotrix-cli wheel SUBCOMMAND --help shows its options.
 </source>
         <translation>Использование: lotrix-cli wheel generate|verify|history [параметры]
 
-  generate  построить наименьшее колесо, которое удаётся доказать
-  verify    проверить гарантию файла колеса и показать его таблицу призов
-  history   сверить билеты колеса с прошлыми тиражами
+  generate  построить наименьшую карусель, которую удаётся доказать
+  verify    проверить гарантию файла карусели и показать её таблицу призов
+  history   сверить билеты карусели с прошлыми тиражами
 
 lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
 </translation>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>The v numbers the wheel plays, e.g. &quot;1 .. 20&quot;; empty: the available balls</source>
-        <translation>v чисел, которыми играет колесо, например «1 .. 20»; пусто — доступные шары</translation>
+        <translation>v чисел, которыми играет карусель, например «1 .. 20»; пусто — доступные шары</translation>
     </message>
     <message>
         <source>k: the numbers of each ticket</source>
@@ -661,23 +661,23 @@
     </message>
     <message>
         <source>The library&apos;s wheel when there is one; pressed again, the smallest wheel the generator proves in the time</source>
-        <translation>Колесо из библиотеки, если оно есть; при повторном нажатии — наименьшее колесо, которое генератор докажет за отведённое время</translation>
+        <translation>Карусель из библиотеки, если она есть; при повторном нажатии — наименьшая карусель, которую генератор докажет за отведённое время</translation>
     </message>
     <message>
         <source>Check the shown wheel for the guarantee of the fields</source>
-        <translation>Проверить показанное колесо на гарантию из полей</translation>
+        <translation>Проверить показанную карусель на гарантию из полей</translation>
     </message>
     <message>
         <source>A wheel file: one ticket per line, positions or numbers</source>
-        <translation>Файл колеса: билет в строке, позиции или числа</translation>
+        <translation>Файл карусели: билет в строке, позиции или числа</translation>
     </message>
     <message>
         <source>The shown wheel as a text file of positions</source>
-        <translation>Показанное колесо — в текстовый файл позиций</translation>
+        <translation>Показанная карусель — в текстовый файл позиций</translation>
     </message>
     <message>
         <source>How the wheel&apos;s tickets would have done in past draws</source>
-        <translation>Как сыграли бы билеты колеса в прошлых тиражах</translation>
+        <translation>Как сыграли бы билеты карусели в прошлых тиражах</translation>
     </message>
     <message>
         <source>The match before (Shift+F3)</source>
@@ -1180,10 +1180,6 @@
         <source>Русский</source>
         <translation>English</translation>
     </message>
-    <message>
-        <source>Import results…</source>
-        <translation>Импорт результатов…</translation>
-    </message>
 </context>
 <context>
     <name>ReportSave</name>
@@ -1227,16 +1223,16 @@
         <translation>Расчет прогноза отменен.</translation>
     </message>
     <message>
-        <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Импортировать нечего: выберите файл результатов через Файл → Импорт результатов… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
-    </message>
-    <message>
         <source>Nothing was imported: the preview in the pane says why.</source>
         <translation>Ничего не импортировано: почему — сказано в просмотре в окне результатов.</translation>
     </message>
     <message>
         <source>%1 new draws imported into %2.</source>
         <translation>Новых тиражей импортировано: %1, в %2.</translation>
+    </message>
+    <message>
+        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
+        <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
 </context>
 <context>
@@ -1268,10 +1264,6 @@
         <translation>вставленной таблицы</translation>
     </message>
     <message>
-        <source>Choose a result file with File → Import results…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Выберите файл результатов через Файл → Импорт результатов… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
-    </message>
-    <message>
         <source>Import of %1 into &quot;%2&quot; (%3 of %4):</source>
         <translation>Импорт %1 в «%2» (%3 из %4):</translation>
     </message>
@@ -1287,24 +1279,28 @@
         <source>Nothing can be imported as it stands: mend the file or the fields, and press Preview.</source>
         <translation>В таком виде импортировать нельзя: исправьте файл или поля и нажмите «Просмотр».</translation>
     </message>
+    <message>
+        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
+        <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+    </message>
 </context>
 <context>
     <name>TPanelWheel</name>
     <message>
         <source>From the library of wheels. Press Generate again to search for a smaller one, starting from this one.</source>
-        <translation>Из библиотеки колёс. Нажмите «Создать» ещё раз, чтобы искать колесо меньше, начиная с этого.</translation>
+        <translation>Из библиотеки каруселей. Нажмите «Создать» ещё раз, чтобы искать карусель меньше, начиная с этой.</translation>
     </message>
     <message>
         <source>No wheel was proved within %1 s: give the generator more time.</source>
-        <translation>За %1 с не доказано ни одного колеса: дайте генератору больше времени.</translation>
+        <translation>За %1 с не доказано ни одной карусели: дайте генератору больше времени.</translation>
     </message>
     <message>
         <source>No wheel to verify: generate or load one first.</source>
-        <translation>Нет колеса для проверки: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для проверки: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>The wheel file %1 cannot be read: %2</source>
-        <translation>Файл колеса %1 не прочитан: %2</translation>
+        <translation>Файл карусели %1 не прочитан: %2</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
@@ -1312,7 +1308,7 @@
     </message>
     <message>
         <source>%1 is no wheel for these numbers: %2</source>
-        <translation>%1 — не колесо для этих чисел: %2</translation>
+        <translation>%1 — не карусель для этих чисел: %2</translation>
     </message>
     <message>
         <source>Loaded from %1.</source>
@@ -1320,19 +1316,19 @@
     </message>
     <message>
         <source>No wheel to check: generate or load one first.</source>
-        <translation>Нет колеса для проверки по истории: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для проверки по истории: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>No draws to check the wheel on: open a draws file first.</source>
-        <translation>Нет тиражей для проверки колеса: сначала откройте файл тиражей.</translation>
+        <translation>Нет тиражей для проверки карусели: сначала откройте файл тиражей.</translation>
     </message>
     <message>
         <source>No wheel to save: generate or load one first.</source>
-        <translation>Нет колеса для сохранения: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для сохранения: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>Wheels (*.txt)</source>
-        <translation>Колёса (*.txt)</translation>
+        <translation>Карусели (*.txt)</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -1340,7 +1336,7 @@
     </message>
     <message>
         <source>The wheel was not saved to %1: %2</source>
-        <translation>Колесо не сохранено в %1: %2</translation>
+        <translation>Карусель не сохранена в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1428,7 @@
     <name>Wheels</name>
     <message>
         <source>A wheel is made of 2 to %1 chosen numbers, not %2.</source>
-        <translation>Колесо строится из 2–%1 выбранных чисел, а не из %2.</translation>
+        <translation>Карусель строится из 2–%1 выбранных чисел, а не из %2.</translation>
     </message>
     <message>
         <source>The guarantee &quot;%1 if %2&quot; needs 1 ≤ t ≤ m.</source>
@@ -1448,11 +1444,11 @@
     </message>
     <message>
         <source>%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.</source>
-        <translation>У %1 чисел %2 наборов по %3: колесо проверяется не более чем на %4 из них.</translation>
+        <translation>У %1 чисел %2 наборов по %3: карусель проверяется не более чем на %4 из них.</translation>
     </message>
     <message>
         <source>The wheel is for %1 numbers, and %2 are chosen.</source>
-        <translation>Колесо рассчитано на %1 чисел, а выбрано %2.</translation>
+        <translation>Карусель рассчитана на %1 чисел, а выбрано %2.</translation>
     </message>
     <message>
         <source>Schönheim bound</source>
@@ -1464,11 +1460,11 @@
     </message>
     <message>
         <source>Line %1: a wheel&apos;s header names v, k, t and m.</source>
-        <translation>Строка %1: заголовок колеса называет v, k, t и m.</translation>
+        <translation>Строка %1: заголовок карусели называет v, k, t и m.</translation>
     </message>
     <message>
         <source>More than %1 tickets: no wheel this program handles.</source>
-        <translation>Больше %1 билетов: такое колесо программа не обрабатывает.</translation>
+        <translation>Больше %1 билетов: такую карусель программа не обрабатывает.</translation>
     </message>
     <message>
         <source>The text holds no ticket.</source>
@@ -1484,7 +1480,7 @@
     </message>
     <message>
         <source>Line %1: a ticket of %2 numbers in a wheel of tickets of %3.</source>
-        <translation>Строка %1: билет из %2 чисел в колесе из билетов по %3.</translation>
+        <translation>Строка %1: билет из %2 чисел в карусели из билетов по %3.</translation>
     </message>
     <message>
         <source>Prize table: tickets with i matches when j drawn balls are among the chosen numbers (least / mean / most)</source>
@@ -1496,7 +1492,7 @@
     </message>
     <message>
         <source>Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets</source>
-        <translation>Колесо: %1 чисел, билеты по %2, гарантия %3 если %4: %5 билетов</translation>
+        <translation>Карусель: %1 чисел, билеты по %2, гарантия %3 если %4: %5 билетов</translation>
     </message>
     <message>
         <source>Chosen numbers: %1</source>
@@ -1512,7 +1508,7 @@
     </message>
     <message>
         <source>Lower bound (%1): %2 tickets; this wheel has %3.</source>
-        <translation>Нижняя граница (%1): %2 билетов; в этом колесе %3.</translation>
+        <translation>Нижняя граница (%1): %2 билетов; в этой карусели %3.</translation>
     </message>
     <message>
         <source>     No.   Ticket</source>
@@ -1524,7 +1520,7 @@
     </message>
     <message>
         <source>How the wheel would have done: draws %1 - %2 (%3 draws)</source>
-        <translation>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиражей)</translation>
+        <translation>Как сыграла бы карусель: тиражи %1 - %2 (%3 тиражей)</translation>
     </message>
     <message>
         <source>   Draw   Best   tickets with 0 … %1 balls</source>
@@ -1540,7 +1536,7 @@
     </message>
     <message>
         <source>Stopped after %1 s: the best wheel so far.</source>
-        <translation>Остановлено через %1 с: лучшее колесо на этот момент.</translation>
+        <translation>Остановлено через %1 с: лучшая карусель на этот момент.</translation>
     </message>
     <message>
         <source>Generated in %1 s.</source>
@@ -1548,7 +1544,7 @@
     </message>
     <message>
         <source>Started from the library&apos;s wheel of %1 tickets.</source>
-        <translation>Начато с колеса из библиотеки на %1 билетов.</translation>
+        <translation>Начато с карусели из библиотеки на %1 билетов.</translation>
     </message>
 </context>
 </TS>

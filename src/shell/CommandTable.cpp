@@ -80,7 +80,7 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
       {&M::menuImportResults,
        u"menuImportResults",
        u"menuFile",
-       QT_TRANSLATE_NOOP("Menu", "Import results…"),
+       "Обновление баз (Import results)…",
        mfSeparatorBefore,
        {kUnchanged, keepRange, &TPanelUpload::Def, shResult, &C::CmdImportResults}},
       {&M::menuSaveReport, u"menuSaveReport", u"menuFile",

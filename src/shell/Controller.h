@@ -121,8 +121,8 @@ private:
     RecentFiles(Entry);
   }
   void CmdDraws();
-  // File → Import results…: a result file chosen, previewed on PanelUpload; its Import button
-  // adds the new draws to the open lottery through the draws editor's checked save.
+  // File → Обновление баз (Import results)…: a result file chosen, previewed on PanelUpload; its
+  // Import button adds the new draws to the open lottery through the draws editor's checked save.
   void CmdImportResults();
   void ImportIntoLottery();
   // File → Export: the tickets of the wheel the pane shows, else the forecast's export table,

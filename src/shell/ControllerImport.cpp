@@ -1,5 +1,6 @@
-// File → Import results…: a published result file (or a table pasted into the pane) previewed
-// on PanelUpload, and its new draws added to the open lottery by the draws editor's save.
+// File → Обновление баз (Import results)…: a published result file (or a table pasted into the
+// pane) previewed on PanelUpload, and its new draws added to the open lottery by the draws editor's
+// save.
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -30,8 +31,8 @@ void TController::ImportIntoLottery() {
   TPanelUpload* panel = m_form.Panel<TPanelUpload>();
   if (panel->ImportText().isEmpty() || !m_lottery.IsValid()) {
     m_host.ShowMessage(
-        tr("There is nothing to import: choose a result file with File → Import "
-           "results…, or paste a table into the pane and press \"Распознать\"."));
+        tr("There is nothing to import: choose a result file with File → Обновление баз "
+           "(Import results)…, or paste a table into the pane and press \"Распознать\"."));
     return;
   }
   const TImportOptions options = panel->ImportOptions(m_lottery);

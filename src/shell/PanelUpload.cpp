@@ -133,10 +133,9 @@ TImportOptions TPanelUpload::ImportOptions(const TLottery& lottery) const {
 TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
   const TLottery* lottery = context.Lottery;
   if (m_importText.isEmpty() || lottery == nullptr)
-    return [said = tr("Choose a result file with File → Import results…, or paste a table into "
-                      "the pane and press \"Распознать\".")](THost&, TReportPane& pane) {
-      pane.AddLine(said);
-    };
+    return [said = tr("Choose a result file with File → Обновление баз (Import results)…, or "
+                      "paste a table into the pane and press \"Распознать\".")](
+               THost&, TReportPane& pane) { pane.AddLine(said); };
   const QString title = tr("Import of %1 into \"%2\" (%3 of %4):")
                             .arg(m_importName, lottery->Name)
                             .arg(lottery->BallsInDraw)

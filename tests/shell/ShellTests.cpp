@@ -37,6 +37,8 @@
 #include "shell/PanelRangeStat.h"
 #include "shell/PanelShowResult.h"
 #include "shell/PanelTirazhi.h"
+#include "shell/PanelUpload.h"
+#include "shell/PanelWheel.h"
 #include "shell/WidgetHost.h"
 #include "shell/mainForm.h"
 
@@ -407,6 +409,45 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
     QCOMPARE(hotCold->lbHotColdHistoryEng->text(), u"History"_s);
     app.Trigger(u"menuLanguage"_s);
     app.Settle();
+  }
+}
+
+void TMainWindowTest::oneNameForEachThingInBothLanguages() {
+  const QString file = CopyExample(m_dir, u"6x49 canada lotto.txt"_s, u"6x49 names.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
+  TRunningApp app;
+  TfrmMain& form = *app.form;
+  TPanelWheel* wheels = form.Panel<TPanelWheel>();
+  const struct {
+    const char16_t* Wheels;  // the menu's word for them, and the report's for one of them
+    const char16_t* Wheel;
+  } languages[] = {{u"Карусели", u"Карусель: "}, {u"Wheeling systems", u"Wheel: "}};
+  for (const auto& language : languages) {
+    // The wheeling systems: the menu, the panel and the report say the same.
+    QCOMPARE(app.Item(u"menuKarusel"_s)->text(), QString::fromUtf16(language.Wheels));
+    QVERIFY(wheels->Caption().contains(QString::fromUtf16(language.Wheels)));
+    app.Trigger(u"menuKarusel"_s);
+    wheels->poleWheelNumbers->setText(u"1 .. 12"_s);
+    wheels->seWheelTicket->setValue(6);
+    wheels->seWheelGuarantee->setValue(5);
+    wheels->seWheelCondition->setValue(5);
+    QTest::mouseClick(wheels->btnWheelGenerate, Qt::LeftButton);  // the library's wheel
+    app.Settle();
+    QVERIFY2(form.PanelShowResult->Text().startsWith(QString::fromUtf16(language.Wheel)),
+             qPrintable(form.PanelShowResult->Text().section(u'\n', 0, 0)));
+    // The import: both items that open its panel, the panel and the words that send the user
+    // to the file's item carry the one name the menu's own item has.
+    const QString name = app.Item(u"menuBasesUpload"_s)->text();
+    QCOMPARE(name, u"Обновление баз"_s);
+    const QString fileItem = app.Item(u"menuImportResults"_s)->text();
+    QVERIFY2(fileItem.startsWith(name), qPrintable(fileItem));
+    app.Trigger(u"menuBasesUpload"_s);
+    QVERIFY(form.Panel<TPanelUpload>()->Caption().startsWith(name));
+    QTest::mouseClick(form.Panel<TPanelUpload>()->btnImportPreview, Qt::LeftButton);
+    app.Settle();
+    QVERIFY2(form.PanelShowResult->Text().contains(fileItem),
+             qPrintable(form.PanelShowResult->Text()));
+    app.Trigger(u"menuLanguage"_s);
   }
 }
 

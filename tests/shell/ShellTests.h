@@ -12,6 +12,7 @@ private Q_SLOTS:
   void firstStartAsksForAFileInTheExamples();
   void languageSwitchChangesEveryCaptionAndRereadsTheFile();
   void languageSwitchKeepsThePanelAndRerunsItsReport();
+  void oneNameForEachThingInBothLanguages();
   void recentFilesReorderTheCaptions();
   void invalidDrawIsNotSaved();
   void validEditIsSavedAndReopened();
