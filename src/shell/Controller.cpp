@@ -240,6 +240,14 @@ void TController::ShowCommand(const TCommandDef& command) {
   if ((command.Shows & shResult) != 0) m_form.PanelShowResult->show();
 }
 
+const TCommandDef* TController::CommandOf(const QAction* item) const {
+  const auto items = MenuItems();
+  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
+    return m_form.Menu.*(i.Member) == item;
+  });
+  return row != items.end() ? &row->Command : nullptr;
+}
+
 void TController::prMenuClick(QAction* item) {
   if (item == nullptr) return;
   if (m_work->IsRunning()) {
@@ -252,11 +260,7 @@ void TController::prMenuClick(QAction* item) {
     m_work->Cancel();
     m_work->WaitForFinished();
   }
-  const auto items = MenuItems();
-  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
-    return m_form.Menu.*(i.Member) == item;
-  });
-  const TCommandDef* command = row != items.end() ? &row->Command : nullptr;
+  const TCommandDef* command = CommandOf(item);
   if (command != nullptr && command->ReplacesEdits && !ConfirmDiscardEdits()) return;
   if (command == nullptr || !command->KeepsPanels) {
     prHideAll();
@@ -315,12 +319,9 @@ void TController::CmdLanguage() {
   const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   SwitchLanguage(m_settings);
   OpenSequence();  // ends on the draws panel
-  const auto items = MenuItems();
-  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
-    return m_form.Menu.*(i.Member) == shown;
-  });
+  const TCommandDef* command = CommandOf(shown);
   // Only the same lottery, opened: a file gone (or a bad one) leaves the draws panel.
-  if (row == items.end() || row->Command.Panel == nullptr || !m_form.isVisible() ||
+  if (command == nullptr || command->Panel == nullptr || !m_form.isVisible() ||
       !m_lottery.IsValid() || m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])) != file)
     return;
   m_form.SetNextTira(m_lottery.FirstTira, m_lottery.NewTira, nextTira);
@@ -328,7 +329,7 @@ void TController::CmdLanguage() {
   UpdateStatus();
   prHideAll();
   m_shownItem = shown;
-  ShowCommand(row->Command);
+  ShowCommand(*command);
   if (again) again();
 }
 

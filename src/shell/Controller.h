@@ -107,6 +107,8 @@ private:
   void CmdManual();
   QString DialogStartDir() const;
   void SetAllBallsAvailable();
+  // The row of a menu item (nullptr for none).
+  const TCommandDef* CommandOf(const QAction* item) const;
   void ShowCommand(const TCommandDef& command);
   // Runs the panel's job in the background for the analysed draw (seNextTira); the
   // button's own job when it makes one.
