@@ -32,7 +32,7 @@ enum : int { kRangeBox, kRangeField, kWinLabel, kWinField };
 
 TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
-  // Rows of 20 pixels: the filters stay in view with the pane under them at 800 x 600.
+  // Rows close together: every filter in view at 800 x 600, with the pane under them.
   Grid()->setVerticalSpacing(1);
   BuildFilters();
   BuildBacktestRange();

@@ -103,14 +103,17 @@ void ShowAt(TRunningApp& app, QSize size) {
 
 }  // namespace
 
-void TWindowLayoutTest::everyPanelShowsWholeAt800x600() {
+void TWindowLayoutTest::everyPanelShowsWhole() {
   OpenExample(m_dir, u"rus"_s);
   TRunningApp app;
-  ShowAt(app, QSize(800, 600));
   QWidget* client = app.form->centralWidget();
   QStringList faults;
-  for (const QString& language : {u"rus"_s, u"eng"_s}) {
-    if (language == u"eng"_s) app.Trigger(u"menuLanguage"_s);
+  // Russian at 800 x 600, English at 800 x 600 and at 1280 x 800.
+  for (const auto& [language, size] : {std::pair{u"rus"_s, QSize(800, 600)},
+                                       {u"eng"_s, QSize(800, 600)},
+                                       {u"eng"_s, QSize(1280, 800)}}) {
+    ShowAt(app, size);
+    if (language != app.Controller().Language()) app.Trigger(u"menuLanguage"_s);
     int panels = 0;
     for (const TMenuItemDef& item : MenuItems()) {
       QAction* action = app.form->Menu.*(item.Member);
@@ -122,10 +125,14 @@ void TWindowLayoutTest::everyPanelShowsWholeAt800x600() {
       app.Settle();
       QCoreApplication::processEvents();
       ++panels;
+      const QString where = u"%1 %2x%3 %4: "_s.arg(language)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(action->objectName());
       for (QWidget* shown : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!shown->isVisible()) continue;
         if (const QStringList cut = CutControls(*shown, *client); !cut.isEmpty())
-          faults.append(language + u' ' + action->objectName() + u": "_s + cut.join(u", "_s));
+          faults.append(where + cut.join(u", "_s));
       }
     }
     QVERIFY(panels > 25);  // every analysis panel, the forecast, the tools and the research ones
