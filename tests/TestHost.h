@@ -16,13 +16,18 @@ public:
   QStringList OpenAnswers;               // next answers of AskOpenFile (empty list: cancel)
   QStringList SaveAnswers;               // next answers of AskSaveFile (empty list: cancel)
   QStringList OpenStartDirs;             // the start folder of every open dialog
+  QStringList OpenTitles;                // the title of every open dialog (empty: none)
   int SaveDialogs = 0;                   // how many save dialogs were opened
   QStringList Questions;                 // every AskUnsavedChanges text, in order
   QList<TUnsavedAnswer> UnsavedAnswers;  // next answers (empty list: Cancel)
 
   void ShowMessage(const QString& text) override { Messages.append(text); }
   QString AskOpenFile(const QString& startDirectory) override {
+    return AskOpenFileTitled(startDirectory, QString());
+  }
+  QString AskOpenFileTitled(const QString& startDirectory, const QString& title) override {
     OpenStartDirs.append(startDirectory);
+    OpenTitles.append(title);
     return OpenAnswers.isEmpty() ? QString() : OpenAnswers.takeFirst();
   }
   QString AskSaveFile() override {

@@ -655,7 +655,7 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
     </message>
     <message>
         <source>Seed of the search (with --threads 1 the same wheel every run).</source>
-        <translation>Начальное значение поиска (с --threads 1 каждый запуск даёт то же колесо).</translation>
+        <translation>Начальное значение поиска (с --threads 1 каждый запуск даёт ту же карусель).</translation>
     </message>
     <message>
         <source>Threads of the search (default 0: all cores).</source>
@@ -665,13 +665,13 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
         <source>Makes the smallest wheel it can prove within the time: tickets of K of the chosen numbers such that,
 whenever M drawn balls are among them, some ticket holds T of those. The output says
 whether it started from the library&apos;s wheel, the lower bound and the prize table.</source>
-        <translation>Строит наименьшее колесо, которое успевает доказать: билеты по K из выбранных чисел, такие, что
+        <translation>Строит наименьшую карусель, которую успевает доказать: билеты по K из выбранных чисел, такие, что
 если среди них M выпавших шаров, какой-то билет содержит T из них. Вывод говорит,
-начат ли поиск с колеса из библиотеки, и показывает нижнюю границу и таблицу призов.</translation>
+начат ли поиск с карусели из библиотеки, и показывает нижнюю границу и таблицу призов.</translation>
     </message>
     <message>
         <source>lotrix-cli wheel generate: no wheel was proved within %1 s; give it more time (--seconds)</source>
-        <translation>lotrix-cli wheel generate: за %1 с не доказано ни одного колеса; дайте больше времени (--seconds)</translation>
+        <translation>lotrix-cli wheel generate: за %1 с не доказано ни одной карусели; дайте больше времени (--seconds)</translation>
     </message>
     <message>
         <source>larger than 64 MB</source>
@@ -683,7 +683,7 @@ whether it started from the library&apos;s wheel, the lower bound and the prize 
     </message>
     <message>
         <source>The wheel file.</source>
-        <translation>Файл колеса.</translation>
+        <translation>Файл карусели.</translation>
     </message>
     <message>
         <source>give exactly one FILE (see --help)</source>
@@ -700,7 +700,7 @@ whether it started from the library&apos;s wheel, the lower bound and the prize 
     <message>
         <source>How the wheel would have done: its tickets on the chosen numbers judged over the draws T1 .. T2 of
 the draws file, per draw the best ticket and the tickets at each match, then a summary.</source>
-        <translation>Как сыграло бы колесо: его билеты на выбранных числах сверяются с тиражами T1 .. T2
+        <translation>Как сыграла бы карусель: её билеты на выбранных числах сверяются с тиражами T1 .. T2
 файла тиражей; по каждому тиражу — лучший билет и число билетов при каждом совпадении, затем итог.</translation>
     </message>
     <message>
@@ -709,7 +709,7 @@ the draws file, per draw the best ticket and the tickets at each match, then a s
     </message>
     <message>
         <source>generate, verify or history-check a wheel (see: wheel --help)</source>
-        <translation>создать, проверить колесо или сверить его с историей (см. wheel --help)</translation>
+        <translation>создать, проверить карусель или сверить её с историей (см. wheel --help)</translation>
     </message>
     <message>
         <source>Usage: lotrix-cli wheel generate|verify|history [options]
@@ -722,9 +722,9 @@ lotrix-cli wheel SUBCOMMAND --help shows its options.
 </source>
         <translation>Использование: lotrix-cli wheel generate|verify|history [параметры]
 
-  generate  построить наименьшее колесо, которое удаётся доказать
-  verify    проверить гарантию файла колеса и показать его таблицу призов
-  history   сверить билеты колеса с прошлыми тиражами
+  generate  построить наименьшую карусель, которую удаётся доказать
+  verify    проверить гарантию файла карусели и показать её таблицу призов
+  history   сверить билеты карусели с прошлыми тиражами
 
 lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
 </translation>
@@ -835,11 +835,11 @@ stdin.</translation>
     </message>
     <message>
         <source>lotrix-cli wheel generate: interrupted before a wheel was proved</source>
-        <translation>lotrix-cli wheel generate: прервано до того, как было доказано колесо</translation>
+        <translation>lotrix-cli wheel generate: прервано до того, как была доказана карусель</translation>
     </message>
     <message>
         <source>lotrix-cli wheel generate: the wheel was not verified, so %1 is not written</source>
-        <translation>lotrix-cli wheel generate: колесо не проверено, поэтому %1 не записан</translation>
+        <translation>lotrix-cli wheel generate: карусель не проверена, поэтому %1 не записан</translation>
     </message>
     <message>
         <source>S: the time the generator may take, its verification and the prize table included, %1..%2 (default %3).</source>
@@ -847,14 +847,14 @@ stdin.</translation>
     </message>
     <message>
         <source>Also write the wheel file (its header with the chosen numbers, then one ticket per line as positions) to FILE, once the wheel is proved.</source>
-        <translation>Записать также файл колеса (заголовок с выбранными числами, затем по билету в строке в виде позиций) в FILE, если колесо доказано.</translation>
+        <translation>Записать также файл карусели (заголовок с выбранными числами, затем по билету в строке в виде позиций) в FILE, если карусель доказана.</translation>
     </message>
     <message>
         <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
 chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.
 The chosen numbers and the guarantee are the file header&apos;s unless the options give them
 (a file without a header: positions 1 .. v, 3 if 3).</source>
-        <translation>Проверяет файл колеса (билет в строке, позиции или выбранные числа) на каждом наборе из M
+        <translation>Проверяет файл карусели (билет в строке, позиции или выбранные числа) на каждом наборе из M
 выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
 Выбранные числа и гарантия берутся из заголовка файла, если их не задают параметры
 (файл без заголовка: позиции 1 .. v, 3 если 3).</translation>

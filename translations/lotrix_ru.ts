@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>The v numbers the wheel plays, e.g. &quot;1 .. 20&quot;; empty: the available balls</source>
-        <translation>v чисел, которыми играет колесо, например «1 .. 20»; пусто — доступные шары</translation>
+        <translation>v чисел, которыми играет карусель, например «1 .. 20»; пусто — доступные шары</translation>
     </message>
     <message>
         <source>k: the numbers of each ticket</source>
@@ -665,23 +665,23 @@
     </message>
     <message>
         <source>The library&apos;s wheel when there is one; pressed again, the smallest wheel the generator proves in the time</source>
-        <translation>Колесо из библиотеки, если оно есть; при повторном нажатии — наименьшее колесо, которое генератор докажет за отведённое время</translation>
+        <translation>Карусель из библиотеки, если она есть; при повторном нажатии — наименьшая карусель, которую генератор докажет за отведённое время</translation>
     </message>
     <message>
         <source>Check the shown wheel for the guarantee of the fields</source>
-        <translation>Проверить показанное колесо на гарантию из полей</translation>
+        <translation>Проверить показанную карусель на гарантию из полей</translation>
     </message>
     <message>
         <source>A wheel file: one ticket per line, positions or numbers</source>
-        <translation>Файл колеса: билет в строке, позиции или числа</translation>
+        <translation>Файл карусели: билет в строке, позиции или числа</translation>
     </message>
     <message>
         <source>The shown wheel as a text file of positions</source>
-        <translation>Показанное колесо — в текстовый файл позиций</translation>
+        <translation>Показанная карусель — в текстовый файл позиций</translation>
     </message>
     <message>
         <source>How the wheel&apos;s tickets would have done in past draws</source>
-        <translation>Как сыграли бы билеты колеса в прошлых тиражах</translation>
+        <translation>Как сыграли бы билеты карусели в прошлых тиражах</translation>
     </message>
     <message>
         <source>The match before (Shift+F3)</source>
@@ -1265,12 +1265,8 @@
         <translation>English</translation>
     </message>
     <message>
-        <source>Import results…</source>
-        <translation>Импорт результатов…</translation>
-    </message>
-    <message>
         <source>Import results into a new lottery…</source>
-        <translation>Импорт результатов в новую лотерею…</translation>
+        <translation>Обновление баз в новую лотерею…</translation>
     </message>
 </context>
 <context>
@@ -1315,20 +1311,12 @@
         <translation>Расчет прогноза отменен.</translation>
     </message>
     <message>
-        <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Импортировать нечего: выберите файл результатов через Файл → Импорт результатов… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
-    </message>
-    <message>
         <source>%1x%2 new lottery.txt</source>
         <translation>%1x%2 новая лотерея.txt</translation>
     </message>
     <message>
         <source>Draws files (*.txt)</source>
         <translation>Файлы тиражей (*.txt)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Import results….</source>
-        <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Импорт результатов….</translation>
     </message>
     <message>
         <source>Nothing was imported: the report above says why.</source>
@@ -1353,6 +1341,14 @@
             <numerusform>%n новых тиража импортированы в %1.</numerusform>
             <numerusform>%n новых тиражей импортированы в %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
+        <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
+        <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
     </message>
 </context>
 <context>
@@ -1382,10 +1378,6 @@
     <message>
         <source>the pasted table</source>
         <translation>вставленной таблицы</translation>
-    </message>
-    <message>
-        <source>Choose a result file with File → Import results…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Выберите файл результатов через Файл → Импорт результатов… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
     <message>
         <source>Import of %1 into &quot;%2&quot; (%3 of %4):</source>
@@ -1427,24 +1419,28 @@
         <source>Press Import: it asks which draw comes first, since neither draw numbers nor dates tell it (or choose the order of the rows, and press Preview).</source>
         <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
+    <message>
+        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
+        <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+    </message>
 </context>
 <context>
     <name>TPanelWheel</name>
     <message>
         <source>From the library of wheels. Press Generate again to search for a smaller one, starting from this one.</source>
-        <translation>Из библиотеки колёс. Нажмите «Создать» ещё раз, чтобы искать колесо меньше, начиная с этого.</translation>
+        <translation>Из библиотеки каруселей. Нажмите «Создать» ещё раз, чтобы искать карусель меньше, начиная с этой.</translation>
     </message>
     <message>
         <source>No wheel was proved within %1 s: give the generator more time.</source>
-        <translation>За %1 с не доказано ни одного колеса: дайте генератору больше времени.</translation>
+        <translation>За %1 с не доказано ни одной карусели: дайте генератору больше времени.</translation>
     </message>
     <message>
         <source>No wheel to verify: generate or load one first.</source>
-        <translation>Нет колеса для проверки: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для проверки: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>The wheel file %1 cannot be read: %2</source>
-        <translation>Файл колеса %1 не прочитан: %2</translation>
+        <translation>Файл карусели %1 не прочитан: %2</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
@@ -1452,7 +1448,7 @@
     </message>
     <message>
         <source>%1 is no wheel for these numbers: %2</source>
-        <translation>%1 — не колесо для этих чисел: %2</translation>
+        <translation>%1 — не карусель для этих чисел: %2</translation>
     </message>
     <message>
         <source>Loaded from %1.</source>
@@ -1460,19 +1456,19 @@
     </message>
     <message>
         <source>No wheel to check: generate or load one first.</source>
-        <translation>Нет колеса для проверки по истории: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для проверки по истории: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>No draws to check the wheel on: open a draws file first.</source>
-        <translation>Нет тиражей для проверки колеса: сначала откройте файл тиражей.</translation>
+        <translation>Нет тиражей для проверки карусели: сначала откройте файл тиражей.</translation>
     </message>
     <message>
         <source>No wheel to save: generate or load one first.</source>
-        <translation>Нет колеса для сохранения: сначала создайте или загрузите его.</translation>
+        <translation>Нет карусели для сохранения: сначала создайте или загрузите её.</translation>
     </message>
     <message>
         <source>Wheels (*.txt)</source>
-        <translation>Колёса (*.txt)</translation>
+        <translation>Карусели (*.txt)</translation>
     </message>
     <message>
         <source>Saved to %1</source>
@@ -1480,11 +1476,11 @@
     </message>
     <message>
         <source>The wheel was not saved to %1: %2</source>
-        <translation>Колесо не сохранено в %1: %2</translation>
+        <translation>Карусель не сохранена в %1: %2</translation>
     </message>
     <message>
         <source>From the library of wheels.</source>
-        <translation>Из библиотеки колёс.</translation>
+        <translation>Из библиотеки каруселей.</translation>
     </message>
 </context>
 <context>
@@ -1576,7 +1572,7 @@
     <name>Wheels</name>
     <message>
         <source>A wheel is made of 2 to %1 chosen numbers, not %2.</source>
-        <translation>Колесо строится из 2–%1 выбранных чисел, а не из %2.</translation>
+        <translation>Карусель строится из 2–%1 выбранных чисел, а не из %2.</translation>
     </message>
     <message>
         <source>The guarantee &quot;%1 if %2&quot; needs 1 ≤ t ≤ m.</source>
@@ -1597,17 +1593,17 @@
     <message numerus="yes">
         <source>%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.</source>
         <translation>
-            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
-            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
-            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; колесо проверяется не более чем на %4 наборах.</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; карусель проверяется не более чем на %4 наборах.</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; карусель проверяется не более чем на %4 наборах.</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; карусель проверяется не более чем на %4 наборах.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The wheel is for %1 numbers, and %2 are chosen.</source>
         <translation>
-            <numerusform>Колесо рассчитано на %1 число, а выбрано %2.</numerusform>
-            <numerusform>Колесо рассчитано на %1 числа, а выбрано %2.</numerusform>
-            <numerusform>Колесо рассчитано на %1 чисел, а выбрано %2.</numerusform>
+            <numerusform>Карусель рассчитана на %1 число, а выбрано %2.</numerusform>
+            <numerusform>Карусель рассчитана на %1 числа, а выбрано %2.</numerusform>
+            <numerusform>Карусель рассчитана на %1 чисел, а выбрано %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -1620,11 +1616,11 @@
     </message>
     <message>
         <source>Line %1: a wheel&apos;s header names v, k, t and m.</source>
-        <translation>Строка %1: заголовок колеса называет v, k, t и m.</translation>
+        <translation>Строка %1: заголовок карусели называет v, k, t и m.</translation>
     </message>
     <message>
         <source>More than %1 tickets: no wheel this program handles.</source>
-        <translation>Больше %1 билетов: такое колесо программа не обрабатывает.</translation>
+        <translation>Больше %1 билетов: такую карусель программа не обрабатывает.</translation>
     </message>
     <message>
         <source>The text holds no ticket.</source>
@@ -1641,9 +1637,9 @@
     <message numerus="yes">
         <source>Line %1: a ticket of %2 numbers in a wheel of tickets of %3.</source>
         <translation>
-            <numerusform>Строка %1: билет из %2 числа в колесе из билетов по %3.</numerusform>
-            <numerusform>Строка %1: билет из %2 чисел в колесе из билетов по %3.</numerusform>
-            <numerusform>Строка %1: билет из %2 чисел в колесе из билетов по %3.</numerusform>
+            <numerusform>Строка %1: билет из %2 числа в карусели из билетов по %3.</numerusform>
+            <numerusform>Строка %1: билет из %2 чисел в карусели из билетов по %3.</numerusform>
+            <numerusform>Строка %1: билет из %2 чисел в карусели из билетов по %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -1661,9 +1657,9 @@
     <message numerus="yes">
         <source>Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets</source>
         <translation>
-            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билет</numerusform>
-            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билета</numerusform>
-            <numerusform>Колесо: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билетов</numerusform>
+            <numerusform>Карусель: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билет</numerusform>
+            <numerusform>Карусель: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билета</numerusform>
+            <numerusform>Карусель: выбрано чисел %1, билеты по %2, гарантия %3 если %4: %5 билетов</numerusform>
         </translation>
     </message>
     <message>
@@ -1685,9 +1681,9 @@
     <message numerus="yes">
         <source>Lower bound (%1): %2 tickets; this wheel has %3.</source>
         <translation>
-            <numerusform>Нижняя граница (%1): %2 билет; в этом колесе %3.</numerusform>
-            <numerusform>Нижняя граница (%1): %2 билета; в этом колесе %3.</numerusform>
-            <numerusform>Нижняя граница (%1): %2 билетов; в этом колесе %3.</numerusform>
+            <numerusform>Нижняя граница (%1): %2 билет; в этой карусели %3.</numerusform>
+            <numerusform>Нижняя граница (%1): %2 билета; в этой карусели %3.</numerusform>
+            <numerusform>Нижняя граница (%1): %2 билетов; в этой карусели %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -1701,9 +1697,9 @@
     <message numerus="yes">
         <source>How the wheel would have done: draws %1 - %2 (%3 draws)</source>
         <translation>
-            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тираж)</numerusform>
-            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиража)</numerusform>
-            <numerusform>Как сыграло бы колесо: тиражи %1 - %2 (%3 тиражей)</numerusform>
+            <numerusform>Как сыграла бы карусель: тиражи %1 - %2 (%3 тираж)</numerusform>
+            <numerusform>Как сыграла бы карусель: тиражи %1 - %2 (%3 тиража)</numerusform>
+            <numerusform>Как сыграла бы карусель: тиражи %1 - %2 (%3 тиражей)</numerusform>
         </translation>
     </message>
     <message>
@@ -1720,7 +1716,7 @@
     </message>
     <message>
         <source>Stopped after %1 s: the best wheel so far.</source>
-        <translation>Остановлено через %1 с: лучшее колесо на этот момент.</translation>
+        <translation>Остановлено через %1 с: лучшая карусель на этот момент.</translation>
     </message>
     <message>
         <source>Generated in %1 s.</source>
@@ -1729,9 +1725,9 @@
     <message numerus="yes">
         <source>Started from the library&apos;s wheel of %1 tickets.</source>
         <translation>
-            <numerusform>Начато с колеса из библиотеки на %1 билет.</numerusform>
-            <numerusform>Начато с колеса из библиотеки на %1 билета.</numerusform>
-            <numerusform>Начато с колеса из библиотеки на %1 билетов.</numerusform>
+            <numerusform>Начато с карусели из библиотеки на %1 билет.</numerusform>
+            <numerusform>Начато с карусели из библиотеки на %1 билета.</numerusform>
+            <numerusform>Начато с карусели из библиотеки на %1 билетов.</numerusform>
         </translation>
     </message>
     <message>
@@ -1753,17 +1749,17 @@
     <message numerus="yes">
         <source>Line %1: the header names %2 chosen numbers for a wheel of %3.</source>
         <translation>
-            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 число.</numerusform>
-            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 числа.</numerusform>
-            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а колесо рассчитано на %3 чисел.</numerusform>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а карусель рассчитана на %3 число.</numerusform>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а карусель рассчитана на %3 числа.</numerusform>
+            <numerusform>Строка %1: в заголовке выбранных чисел — %2, а карусель рассчитана на %3 чисел.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 numbers have %2 sets of %3: the generator keeps a count for each of at most %4 of them (a wheel this large can be verified, not generated).</source>
         <translation>
-            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
-            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
-            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; генератор ведёт счёт не более чем для %4 наборов (колесо такого размера можно проверить, но не создать).</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числу из них — %2; генератор ведёт счёт не более чем для %4 наборов (карусель такого размера можно проверить, но не создать).</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 числа из них — %2; генератор ведёт счёт не более чем для %4 наборов (карусель такого размера можно проверить, но не создать).</numerusform>
+            <numerusform>Выбрано чисел: %1, наборов по %3 чисел из них — %2; генератор ведёт счёт не более чем для %4 наборов (карусель такого размера можно проверить, но не создать).</numerusform>
         </translation>
     </message>
     <message>
@@ -1796,7 +1792,7 @@
     </message>
     <message>
         <source>As few tickets as the bound: no wheel of this shape has fewer, so this one is proven minimal.</source>
-        <translation>Билетов столько же, сколько даёт нижняя граница: меньшего колеса такого вида нет, доказано, что оно наименьшее.</translation>
+        <translation>Билетов столько же, сколько даёт нижняя граница: меньшей карусели такого вида нет, доказано, что она наименьшая.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,11 @@ public:
   virtual void ShowMessage(const QString& text) = 0;
   // The open-file dialog (no filter); an empty result means the user cancelled.
   virtual QString AskOpenFile(const QString& startDirectory) = 0;
+  // The same with a title saying what to choose; a host without its own asks as AskOpenFile.
+  virtual QString AskOpenFileTitled(const QString& startDirectory, const QString& title) {
+    (void)title;
+    return AskOpenFile(startDirectory);
+  }
   // The save-file dialog (no filter, no default name); empty means cancelled.
   virtual QString AskSaveFile() = 0;
   // The save-file dialog proposing a path, with a filter such as "Excel (*.xlsx)"; a host

@@ -30,7 +30,7 @@ TOpenResult OpenLottery(TSettings& settings, THost& host, const QString& dialogS
     nameRead = lottery.ReadLotteryFromFileName(path);
   } else {
     host.ShowMessage(SelectFileMessage());
-    const QString chosen = host.AskOpenFile(dialogStartDir);
+    const QString chosen = host.AskOpenFileTitled(dialogStartDir, SelectFileMessage());
     if (chosen.isEmpty()) {
       result.Cancelled = true;
       if (previous != nullptr) {

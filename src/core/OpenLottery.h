@@ -22,7 +22,8 @@ struct TOpenResult {
   QString Reopen01Caption;   // new caption of recent entry 1 when a file was chosen, else empty
 };
 
-// Said before the open dialog asks for a draws file.
+// Said before the open dialog asks for a draws file unasked (at start, or when the recent
+// file is gone), and the title of that dialog.
 QString SelectFileMessage();
 
 // Reads the language (and installs it: UseLanguage), takes the draws file from "Reopen01"

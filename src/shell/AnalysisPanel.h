@@ -18,8 +18,10 @@
 class QAbstractButton;
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 class TLottery;
+class TWrapLayout;
 struct TForecastState;
 
 // What a panel's job may read, taken on the GUI thread when the job starts.
@@ -39,13 +41,15 @@ struct TPanelContext {
 // MakeJob gives another job than the panel's own to run; with neither the button runs the
 // panel's job. Either way the controller refuses it (with a beep) while work runs. A job
 // that ReadsClipboard finds the clipboard text, taken when it starts, in its host; one that
-// KeepsOnCancel is only asked to stop by Cancel, and shows what it has.
+// KeepsOnCancel is only asked to stop by Cancel, and shows what it has. A report a MakeJob
+// makes that Repeats writes the same for the same fields, so the language switch runs it again.
 struct TPanelButton {
   QAbstractButton* Button;
   std::function<void(THost& host)> Action;
   std::function<TPaneJob(const TPanelContext&)> MakeJob = nullptr;
   bool ReadsClipboard = false;
   bool KeepsOnCancel = false;
+  bool Repeats = false;
 };
 
 class TAnalysisPanel;
@@ -71,6 +75,8 @@ public:
   TAnalysisPanel(const QString& name, const QString& caption, QWidget* parent);
   QString Caption() const;
   void SetCaption(const QString& caption);
+  // How tall the panel must be to show all of its controls when it is `width` wide.
+  int HeightFor(int width) const;
 
   virtual QList<TPanelButton> Buttons() { return {}; }
   // The job the panel runs in the result pane; empty when it runs none (HasJob false).
@@ -83,6 +89,9 @@ public:
   virtual void BeforeJob(const TPanelContext& context) { (void)context; }
   // Whether a change of the analysed draw re-runs the job while the panel is active.
   virtual bool FollowsNextTira() const { return true; }
+  // Whether the job writes the same again for the same fields (not a random pool, not the
+  // pane's own lines, which are gone by then): the language switch runs it again.
+  virtual bool RepeatsJob() const { return !ReadsPane(); }
 
 Q_SIGNALS:
   // A control whose change re-runs the panel's job was changed; the controller re-runs it
@@ -90,10 +99,16 @@ Q_SIGNALS:
   void ParametersChanged();
 
 protected:
-  // Where a panel puts its controls: a grid in a scroll area under the caption, so a panel
-  // larger than its room scrolls instead of being cut.
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Where a panel puts its controls: grids ("blocks") in a scroll area under the caption, side
+  // by side where the width allows and one under another where it does not; a panel larger
+  // than its room scrolls instead of being cut. Grid() is the first block.
   QWidget* Body() const { return m_body; }
   QGridLayout* Grid() const { return m_grid; }
+  QGridLayout* AddBlock();
+  // A control under the scrolled page, always in view.
+  void AddFooter(QWidget* widget);
   // Every value change of the spin edit, every toggle of the check box re-runs the job.
   void RerunOnChange(QSpinBox* spinEdit);
   void RerunOnChange(QAbstractButton* checkBox);
@@ -102,7 +117,15 @@ protected:
 
   QLabel* m_caption;
   QWidget* m_body;
-  QGridLayout* m_grid;
+  QGridLayout* m_grid = nullptr;
+
+private:
+  // No scroll bar where the panel shows everything (one left from a smaller room would
+  // narrow the page, which then wraps into more rows and keeps it).
+  void FitScrollBars();
+
+  QScrollArea* m_scroll = nullptr;
+  TWrapLayout* m_blocks = nullptr;
 };
 
 // The job that writes a report of the registry into the pane, hearing the host (progress,

@@ -63,26 +63,59 @@ void SmallLabels(QAbstractAxis* axis) {
   axis->setLabelsFont(font);
 }
 
-// Draws and values are whole numbers: ticks on whole numbers, about eight of them.
-void WholeNumberTicks(QValueAxis* axis) {
-  if (axis == nullptr) return;
-  SmallLabels(axis);
-  const double low = std::floor(axis->min()), high = std::ceil(axis->max());
-  axis->setRange(low, std::max(high, low + 1));
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(low);
-  // About eight along the draws, four up the values (the chart is wider than high).
-  const double ticks = axis->orientation() == Qt::Horizontal ? 8 : 4;
-  axis->setTickInterval(std::max(1.0, std::ceil((high - low) / ticks)));
-  axis->setLabelFormat(u"%d"_s);
-}
-
 // The tick step of counts up to `top`: the smallest of 1, 2, 5 times a power of ten that
 // leaves at most four steps, so that the labels stay legible in a small window.
 double RoundStep(double top) {
   for (double decade = 1;; decade *= 10)
     for (const double times : {1.0, 2.0, 5.0})
       if (top / (decade * times) <= 4) return decade * times;
+}
+
+// An axis of whole numbers from `low` to `high`, ticks on whole numbers from `anchor` on
+// (about `ticks` of them), with `room` beyond either end so that a marked point at an end
+// shows whole.
+QValueAxis* WholeNumberAxis(QChart* chart, double low, double high, double anchor, double ticks,
+                            double room) {
+  auto* axis = new QValueAxis(chart);
+  SmallLabels(axis);
+  axis->setRange(low - room, high + room);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(anchor);
+  axis->setTickInterval(std::max(1.0, std::ceil((high - low) / ticks)));
+  axis->setLabelFormat(u"%d"_s);
+  return axis;
+}
+
+// The draws along (about five ticks, their four-digit labels whole in a chart a third of an
+// 800-pixel window wide) and the values up (about four), with room around the
+// points: 4 % of the span along, 8 % up (the chart is wider than high), so that a marked point
+// at an end shows whole. A series that never changes stands on an axis from 0 to a round step
+// beyond its value, not on one a single unit high.
+void SeriesAxes(QChart* chart, const TChartModel& model) {
+  const double first = model.Draws.front(),
+               last = std::max(model.Draws.back(), model.Draws.front() + 1);
+  const auto [lowest, highest] = std::minmax_element(model.Values.begin(), model.Values.end());
+  double low = static_cast<double>(*lowest), high = static_cast<double>(*highest);
+  if (low == high) {
+    const double step = RoundStep(std::max(1.0, std::abs(high)));
+    if (high >= 0) {
+      low = 0;
+      high = (std::floor(high / step) + 1) * step;
+    } else {
+      high = 0;
+      low = (std::ceil(low / step) - 1) * step;
+    }
+  }
+  QValueAxis* draws =
+      WholeNumberAxis(chart, first, last, first, 5, std::max(0.5, (last - first) * 0.04));
+  QValueAxis* values =
+      WholeNumberAxis(chart, low, high, std::floor(low), 4, std::max(0.5, (high - low) * 0.08));
+  chart->addAxis(draws, Qt::AlignBottom);
+  chart->addAxis(values, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(draws);
+    series->attachAxis(values);
+  }
 }
 
 // The values under the bars (bar i stands at i): every one when they are few, else every
@@ -204,8 +237,7 @@ void DrawSeries(QChart* chart, const TChartModel& model) {
         marked->append(At(model.Draws, index), static_cast<qreal>(At(model.Values, index)));
     chart->addSeries(marked);
   }
-  chart->createDefaultAxes();
-  for (QAbstractAxis* axis : chart->axes()) WholeNumberTicks(qobject_cast<QValueAxis*>(axis));
+  if (!model.Values.empty()) SeriesAxes(chart, model);
 }
 
 // Plain bars, the marked one red.

@@ -80,7 +80,7 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
       {&M::menuImportResults,
        u"menuImportResults",
        u"menuFile",
-       QT_TRANSLATE_NOOP("Menu", "Import results…"),
+       "Обновление баз (Import results)…",
        mfSeparatorBefore,
        {kUnchanged, keepRange, &TPanelUpload::Def, shResult, &C::CmdImportResults}},
       {&M::menuImportNewLottery,
@@ -370,7 +370,7 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
        nullptr,
        QT_TRANSLATE_NOOP("Menu", "Русский"),
        mfNone,
-       {kUnchanged, keepRange, nullptr, 0, &C::CmdLanguage, true}},
+       {kUnchanged, keepRange, nullptr, 0, &C::CmdLanguage, true, true}},
   });
   return kMenu;
 }

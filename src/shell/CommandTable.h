@@ -81,7 +81,8 @@ struct TCommandDef {
   void (TController::*Run)();  // prRefreshResults (run the report once), a window command,
                                // or nullptr (the panel waits for its buttons)
   bool ReplacesEdits = false;  // opens a lottery anew: unsaved edits are asked about first
-  bool KeepsPanels = false;    // works on what is shown (an export): the panels stay
+  bool KeepsPanels = false;    // works on what is shown (an export, the language switch): the
+                               // panels stay until it has looked at them
 };
 
 enum TMenuFlag : uint8_t {

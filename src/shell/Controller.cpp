@@ -219,6 +219,7 @@ void TController::prHideAll() {
   m_form.PanelAbout->hide();
   m_form.PanelShowResult->hide();
   m_form.PanelShowResult->Clear();
+  m_paneAgain = nullptr;
   for (TAnalysisPanel* panel : m_form.AnalysisPanelList()) panel->hide();
 }
 
@@ -227,16 +228,24 @@ void TController::ShowCommand(const TCommandDef& command) {
   if (command.RangeToNewTira)
     m_form.SetNextTira(m_form.PanelMain->seNextTira->minimum(), m_lottery.NewTira,
                        m_form.NextTira());
-  m_form.LayoutPanels();
   m_form.PanelMain->show();
   m_form.PanelMain->SetForecastControlsVisible((command.Shows & shForecastControls) != 0);
   if ((command.Shows & shEmpty) != 0) m_form.PanelEmpty->show();
   auto* panel =
       qobject_cast<TAnalysisPanel*>(m_form.AnalysisPanel(QString::fromUtf16(command.Panel->Name)));
   if (panel != nullptr) panel->show();
+  m_form.LayoutPanels();  // the row as tall as what is shown in it needs
   // A panel that reads what the user pastes into the pane gets an editable text there.
   m_form.PanelShowResult->SetEditable(panel != nullptr && panel->ReadsPane());
   if ((command.Shows & shResult) != 0) m_form.PanelShowResult->show();
+}
+
+const TCommandDef* TController::CommandOf(const QAction* item) const {
+  const auto items = MenuItems();
+  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
+    return m_form.Menu.*(i.Member) == item;
+  });
+  return row != items.end() ? &row->Command : nullptr;
 }
 
 void TController::prMenuClick(QAction* item) {
@@ -251,13 +260,12 @@ void TController::prMenuClick(QAction* item) {
     m_work->Cancel();
     m_work->WaitForFinished();
   }
-  const auto items = MenuItems();
-  const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
-    return m_form.Menu.*(i.Member) == item;
-  });
-  const TCommandDef* command = row != items.end() ? &row->Command : nullptr;
+  const TCommandDef* command = CommandOf(item);
   if (command != nullptr && command->ReplacesEdits && !ConfirmDiscardEdits()) return;
-  if (command == nullptr || !command->KeepsPanels) prHideAll();
+  if (command == nullptr || !command->KeepsPanels) {
+    prHideAll();
+    m_shownItem = item;
+  }
   if (command != nullptr) {
     if (command->Panel != nullptr) ShowCommand(*command);
     if (command->Run != nullptr) (this->*command->Run)();
@@ -304,8 +312,25 @@ void TController::CmdAbout() {
 }
 
 void TController::CmdLanguage() {
+  QAction* const shown = m_shownItem;
+  const std::function<void()> again = m_paneAgain;
+  const int nextTira = m_form.NextTira();
+  const QString balls = m_form.AvailableBalls();
+  const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   SwitchLanguage(m_settings);
-  OpenSequence();
+  OpenSequence();  // ends on the draws panel
+  const TCommandDef* command = CommandOf(shown);
+  // Only the same lottery, opened: a file gone (or a bad one) leaves the draws panel.
+  if (command == nullptr || command->Panel == nullptr || !m_form.isVisible() ||
+      !m_lottery.IsValid() || m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])) != file)
+    return;
+  m_form.SetNextTira(m_lottery.FirstTira, m_lottery.NewTira, nextTira);
+  m_form.SetAvailableBalls(balls);
+  UpdateStatus();
+  prHideAll();
+  m_shownItem = shown;
+  ShowCommand(*command);
+  if (again) again();
 }
 
 void TController::prRefreshResults() {
@@ -344,22 +369,26 @@ void TController::RunPanelJob(TAnalysisPanel* panel, const TPanelButton& button)
   panel->BeforeJob(context);
   if (panel->ReadsPane()) context.PaneLines = SplitLines(m_form.PanelShowResult->Text());
   // A panel that paints its own result (the draws map) has no job for the pane.
+  const bool repeats = button.MakeJob ? button.Repeats : panel->RepeatsJob();
   if (TPaneJob job = button.MakeJob ? button.MakeJob(context) : panel->Job(context))
     RunReport(std::move(job), panel, nullptr,
-              button.ReadsClipboard ? m_host.ClipboardText() : QString(), button.KeepsOnCancel);
+              button.ReadsClipboard ? m_host.ClipboardText() : QString(), button.KeepsOnCancel,
+              repeats ? std::function<void()>([this, panel, button] { RunPanelJob(panel, button); })
+                      : nullptr);
 }
 
 bool TController::RunReport(TPaneJob job, QWidget* panel,
                             std::function<void(bool cancelled)> finished, QString clipboard,
-                            bool keepsOnCancel) {
+                            bool keepsOnCancel, std::function<void()> again) {
   if (m_work->IsRunning()) {
     QApplication::beep();
     return false;
   }
   m_form.PanelShowResult->Clear();
+  m_paneAgain = nullptr;
   return m_work->Start(
       std::move(job),
-      [this, panel, finished = std::move(finished)](TWorkResult& result) {
+      [this, panel, finished = std::move(finished), again = std::move(again)](TWorkResult& result) {
         for (const QString& message : result.Messages) m_host.ShowMessage(message);
         if (result.ClipboardWritten) m_host.SetClipboardText(result.ClipboardOut);
         if (finished) finished(result.Cancelled);
@@ -367,6 +396,7 @@ bool TController::RunReport(TPaneJob job, QWidget* panel,
           m_form.statusBar()->showMessage(tr("Cancelled."), 5000);
         if (!result.Cancelled) {
           m_paneFrom = panel;
+          m_paneAgain = again;
           auto charts = result.Pane.Charts;
           m_form.PanelShowResult->ShowPane(
               std::make_shared<const TReportPane>(std::move(result.Pane)));

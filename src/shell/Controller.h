@@ -83,10 +83,11 @@ public:
   // another one runs. `finished` runs on the GUI thread after the job has ended (with
   // whether it was cancelled), before the pane shows its result.
   // The job's host finds `clipboard` as the clipboard text. A job that `keepsOnCancel`
-  // shows what it has when cancelled.
+  // shows what it has when cancelled. `again` runs the report shown again (the language
+  // switch does); none where that would not write the same.
   bool RunReport(TPaneJob job, QWidget* panel,
                  std::function<void(bool cancelled)> finished = nullptr, QString clipboard = {},
-                 bool keepsOnCancel = false);
+                 bool keepsOnCancel = false, std::function<void()> again = nullptr);
 
 Q_SIGNALS:
   // The window was shown for the first time (FormActivate follows once the event loop runs).
@@ -109,6 +110,8 @@ private:
   void CmdManual();
   QString DialogStartDir() const;
   void SetAllBallsAvailable();
+  // The row of a menu item (nullptr for none).
+  const TCommandDef* CommandOf(const QAction* item) const;
   void ShowCommand(const TCommandDef& command);
   // Runs the panel's job in the background for the analysed draw (seNextTira); the
   // button's own job when it makes one.
@@ -123,9 +126,9 @@ private:
     RecentFiles(Entry);
   }
   void CmdDraws();
-  // File → Import results… (into the open lottery) and … into a new lottery…: a result file
-  // chosen, previewed on PanelUpload; its Import button reads, checks and writes it as a long
-  // job (ControllerImport.cpp).
+  // File → Обновление баз (Import results)… (into the open lottery) and … into a new lottery…:
+  // a result file chosen, previewed on PanelUpload; its Import button reads, checks and writes
+  // it as a long job (ControllerImport.cpp).
   void CmdImportResults();
   void CmdImportNewLottery();
   void ImportIntoLottery();
@@ -146,6 +149,9 @@ private:
   // background with the progress bar and Cancel.
   void CmdBacktest();
   void CmdAbout();
+  // The language switch: the lottery opened anew in the other language, and what was shown
+  // shown again: the command's panel, the analysed draw, the available balls, and the report
+  // in the pane run again.
   void CmdLanguage();
   // btnPrognozNew: a new forecast from PanelMain and PanelPrognoz, in the background; when
   // it has ended the fields it read show their normal form. A cancelled run leaves no
@@ -163,6 +169,8 @@ private:
   std::unique_ptr<TLongWork> m_work;
   bool m_activated = false;             // FormActivate has been queued
   const QWidget* m_paneFrom = nullptr;  // the panel whose job filled the pane last
+  QAction* m_shownItem = nullptr;       // the menu command whose panels are shown
+  std::function<void()> m_paneAgain;    // runs the report the pane shows again
   bool m_refreshRunning = false;        // the running report was started by prRefreshResults
   bool m_refreshPending = false;        // prRefreshResults was called while a report ran
   // MainPrognoz and its filter statistics; shared with the forecast job that writes it.

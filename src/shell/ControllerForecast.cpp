@@ -46,7 +46,8 @@ void TController::RunForecastCommand() {
         }
         m_form.SetAvailableBalls(params->AvailableBalls);
         m_form.Panel<TPanelPrognoz>()->SetFieldTexts(params->Fields);
-      });
+      },
+      {}, false, [this] { RunForecastCommand(); });
   if (!started) return;
   // The title stays in the pane while the forecast is computed.
   TReportPane title;

@@ -109,8 +109,8 @@ void TController::LotterySetup() {
 }
 
 void TController::CmdNewLottery() {
-  m_host.ShowMessage(SelectFileMessage());
-  const QString chosen = m_host.AskOpenFile(DialogStartDir());
+  // The user asked for the dialog: its title says what to choose, no message before it.
+  const QString chosen = m_host.AskOpenFileTitled(DialogStartDir(), SelectFileMessage());
   if (chosen.isEmpty()) {
     CmdDraws();  // the open lottery and the recent list stay as they were
     return;

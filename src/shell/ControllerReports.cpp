@@ -60,9 +60,10 @@ void TController::CmdBacktest() {
   TPanelPrognoz* panel = m_form.Panel<TPanelPrognoz>();
   RunPanelJob(
       panel,
-      {.Button = nullptr, .Action = nullptr, .MakeJob = [panel](const TPanelContext& context) {
-         return panel->BacktestJob(context);
-       }});
+      {.Button = nullptr,
+       .Action = nullptr,
+       .MakeJob = [panel](const TPanelContext& context) { return panel->BacktestJob(context); },
+       .Repeats = true});
 }
 
 void TController::ExportForecast(TExportTarget target) {

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kMargin = 8;
+constexpr int kGap = 4;  // between PanelMain and the panel beside it
 
 // A window too small for a panel leaves it empty, never with a negative size.
 QRect Box(int left, int top, int width, int height) {
@@ -13,17 +14,24 @@ QRect Box(int left, int top, int width, int height) {
 
 }  // namespace
 
+int BesideWidth(const TLayoutInput& input) {
+  return std::max(0, input.Client.width() - kMargin - (kMargin + input.PanelMainWidth + kGap));
+}
+
 TPanelLayout ComputePanelLayout(const TLayoutInput& input) {
   const int W = input.Client.width();
   const int H = input.Client.height();
   TPanelLayout l;
   l.PanelTirazhi = Box(kMargin, kMargin, W - 2 * kMargin, H - 2 * kMargin);
-  l.PanelMain = QRect(QPoint(kMargin, kMargin), input.PanelMain);
-  l.PanelEmpty =
-      Box(l.PanelMain.left() + l.PanelMain.width() + 4, l.PanelMain.top(),
-          W - kMargin - (l.PanelMain.left() + l.PanelMain.width() + 4), l.PanelMain.height());
-  const int resultTop = l.PanelMain.top() + l.PanelMain.height() + kMargin;
-  l.PanelShowResult = Box(l.PanelMain.left(), resultTop, W - 2 * kMargin, H - resultTop - kMargin);
+  // The row is as tall as the taller of the two needs; a panel taller than the room the
+  // pane leaves scrolls, PanelMain never does.
+  const int room = H - 3 * kMargin - kMinimumPaneHeight;
+  const int rowHeight =
+      std::max(input.PanelMainHeight, std::min(input.PanelHeight, std::max(0, room)));
+  l.PanelMain = QRect(kMargin, kMargin, input.PanelMainWidth, rowHeight);
+  l.PanelEmpty = Box(l.PanelMain.right() + 1 + kGap, kMargin, BesideWidth(input), rowHeight);
+  const int resultTop = l.PanelMain.bottom() + 1 + kMargin;
+  l.PanelShowResult = Box(kMargin, resultTop, W - 2 * kMargin, H - resultTop - kMargin);
   l.PanelTiraMap = Box(l.PanelShowResult.left(), l.PanelShowResult.top(), l.PanelShowResult.width(),
                        std::min(kPanelTiraMapHeight, l.PanelShowResult.height()));
   l.PanelAbout = QRect(300, 300, 400, 177);

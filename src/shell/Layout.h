@@ -1,24 +1,33 @@
 #pragma once
 // The placement rule of the main window's panels for a client area of W x H pixels (the
 // window without its menu bar and status bar): the draws panel fills it; PanelMain sits at
-// the top left with the analysis panel (PanelEmpty's place) beside it and the result pane
-// below, 8 pixels apart and from the edges. A pure computation, so the numbers can be checked
-// on their own; TfrmMain::LayoutPanels applies them on every resize and before a command shows
-// a panel. What is inside a panel is laid out by the panel's own Qt layout.
+// the top left with the analysis panel (PanelEmpty's place) beside it, both as tall as the
+// taller one's controls need, and the result pane takes the room below, 8 pixels apart and
+// from the edges. A pure computation, so the numbers can be checked on their own;
+// TfrmMain::LayoutPanels applies them on every resize and when a command shows a panel. What
+// is inside a panel is laid out by the panel's own Qt layout.
 
 #include <QRect>
 #include <QSize>
 
 inline constexpr int kPanelMainWidth = 329;
-inline constexpr int kPanelMainHeight = 249;
 inline constexpr int kPanelTiraMapHeight = 700;
+// The result pane keeps at least this height while a tall panel scrolls instead.
+inline constexpr int kMinimumPaneHeight = 96;
 // The smallest window the panels are laid out for; smaller panels scroll.
 inline constexpr QSize kMinimumWindowSize{640, 480};
 
 struct TLayoutInput {
   QSize Client;  // W x H, the client area of the window
-  QSize PanelMain{kPanelMainWidth, kPanelMainHeight};
+  int PanelMainWidth = kPanelMainWidth;
+  // The heights PanelMain's shown controls and the shown analysis panel need, the latter
+  // at the width beside PanelMain (BesideWidth); 0 when no analysis panel is shown.
+  int PanelMainHeight = 0;
+  int PanelHeight = 0;
 };
+
+// The width of PanelEmpty's place: from 4 pixels right of PanelMain to 8 from the right edge.
+int BesideWidth(const TLayoutInput& input);
 
 // Panel rectangles are in the client area's coordinates. No rectangle has a negative size.
 struct TPanelLayout {

@@ -49,7 +49,6 @@ void TPanelCalculator::showEvent(QShowEvent* event) {
 TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
   QWidget* body = Body();
-  QGridLayout* grid = Grid();
   const TMartingaleParams defaults;
   struct TField {
     QLineEdit** Edit;
@@ -65,27 +64,33 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
       {&editDogonProfit, u"editDogonProfit", u"Навар", u"Profit", defaults.Profit},
       {&editDogonOdds, u"editDogonOdds", u"Коэф. (Odds)", nullptr, defaults.Odds},
   };
-  int column = 0;
+  // One block per field, its labels over it: they wrap into rows on a narrow panel.
+  QGridLayout* block = Grid();
+  auto nextBlock = [&] {
+    block->setRowMinimumHeight(1, fontMetrics().height());  // an English label or its room
+    block = AddBlock();
+  };
   for (const TField& field : fields) {
     const QString editName = QString::fromUtf16(field.Name);
     *field.Edit = MakeLineEdit(body, editName, field.Default);
     (*field.Edit)->setMaximumWidth(110);
-    grid->addWidget(MakeLabel(body, u"lb"_s + editName.mid(4), QString::fromUtf16(field.Russian)),
-                    0, column);
+    block->addWidget(MakeLabel(body, u"lb"_s + editName.mid(4), QString::fromUtf16(field.Russian)),
+                     0, 0);
     if (field.English != nullptr)
-      grid->addWidget(
+      block->addWidget(
           MakeLabel(body, u"lb"_s + editName.mid(4) + u"En"_s, QString::fromUtf16(field.English)),
-          1, column);
-    grid->addWidget(*field.Edit, 2, column++);
+          1, 0);
+    block->addWidget(*field.Edit, 2, 0);
+    nextBlock();
   }
   seDogonSteps =
       MakeSpinEdit(body, u"seDogonSteps"_s,
                    {kMartingaleStepsDefault, kMartingaleStepsMin, kMartingaleStepsMax, 3});
-  grid->addWidget(MakeLabel(body, u"lbDogonSteps"_s, u"Шаги (Steps)"_s), 0, column);
-  grid->addWidget(seDogonSteps, 2, column++);
   btnDogonStart = MakeButton(body, u"btnDogonStart"_s, u"GO!"_s);
-  grid->addWidget(btnDogonStart, 2, column++);
-  grid->setColumnStretch(column, 1);
+  block->addWidget(MakeLabel(body, u"lbDogonSteps"_s, u"Шаги (Steps)"_s), 0, 0, 1, 2);
+  block->addWidget(seDogonSteps, 2, 0);
+  block->addWidget(btnDogonStart, 2, 1);
+  block->setRowMinimumHeight(1, fontMetrics().height());
 }
 
 TMartingaleParams TPanelDogon::Params() const {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,8 @@ QSpinBox* MakeSpinEdit(QWidget* parent, const QString& name, const TSpinEditDef&
   auto* spinEdit = Named(new QSpinBox(parent), name);
   spinEdit->setRange(def.MinValue, def.MaxValue);
   spinEdit->setValue(def.Value);
-  spinEdit->setMinimumWidth(80);
+  // Wide enough for its largest number (the layout never squeezes it below that).
+  spinEdit->setMinimumWidth(std::max(80, spinEdit->sizeHint().width()));
   // A typed number counts once it is complete (Enter, leaving the field, the arrows or the
   // wheel): typing 45 must not run the report for 4 first.
   spinEdit->setKeyboardTracking(false);
@@ -56,9 +58,8 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QStrin
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text) {
-  auto* button = Named(new QPushButton(text, parent), name);
-  button->setMinimumWidth(100);
-  return button;
+  // No fixed width: the layout keeps it as wide as its text needs in either language.
+  return Named(new QPushButton(text, parent), name);
 }
 
 QLineEdit* MakeLineEdit(QWidget* parent, const QString& name, const QString& text) {

@@ -100,14 +100,20 @@ QList<TPanelButton> TPanelFilterFromLast::Buttons() {
        true},
       {btnFilterFromLastFromPrognoz, nullptr,
        [this](const TPanelContext& context) { return LoadJob(TSourceOrigin::Forecast, context); }},
-      {btnFilterFromLastRefresh, nullptr,
-       [this](const TPanelContext& context) {
-         return ReportJob(context.Lottery, MatchesParams(context));
-       }},
+      {.Button = btnFilterFromLastRefresh,
+       .Action = nullptr,
+       .MakeJob =
+           [this](const TPanelContext& context) {
+             return ReportJob(context.Lottery, MatchesParams(context));
+           },
+       .Repeats = true},
       {btnFilterFromLastToClipboard, [this](THost& host) { CopyFilteredToClipboard(host); }},
-      {btnFilterFromLastShowHistory, nullptr,
-       [this](const TPanelContext& context) {
-         return ReportJob(context.Lottery, HistoryParams(context));
-       }},
+      {.Button = btnFilterFromLastShowHistory,
+       .Action = nullptr,
+       .MakeJob =
+           [this](const TPanelContext& context) {
+             return ReportJob(context.Lottery, HistoryParams(context));
+           },
+       .Repeats = true},
   };
 }

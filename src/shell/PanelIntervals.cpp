@@ -32,21 +32,24 @@ TPanelIntervals::TPanelIntervals(const QString& name, const QString& caption, QW
   AddLabelledSpin(grid, 1, lbIntervalsSet, lbIntervalsSetEng, seIntervalsSet);
   btnIntervalsSetSave = MakeButton(body, u"btnIntervalsSetSave"_s, u"Save"_s);
   btnIntervalsRefresh = MakeButton(body, u"btnIntervalsRefresh"_s, u"Обновить"_s);
-  grid->addWidget(btnIntervalsSetSave, 4, 0);
-  grid->addWidget(btnIntervalsRefresh, 5, 0);
-  // The twelve edits in two columns of six, each under its label.
+  grid->addWidget(btnIntervalsRefresh, 4, 0);
+  grid->addWidget(btnIntervalsSetSave, 4, 1);  // under the set it saves
+  // The twelve edits in a block of their own, beside the others where it fits: three in a
+  // row, each under its label.
+  QGridLayout* intervals = AddBlock();
+  intervals->setVerticalSpacing(0);
   for (int k = 1; k <= kIntervalValues; ++k) {
     const QString n = ZeroPad(2, k);
     QLabel* label = MakeLabel(body, u"lbInterval"_s + n, u"Интервал (Interval)  "_s + n);
     QLineEdit* edit = MakeLineEdit(body, u"editInterval"_s + n);
-    edit->setMinimumWidth(160);
+    edit->setMinimumWidth(label->sizeHint().width());
     edit->setFixedHeight(20);
     At(Edits, k - 1) = edit;
-    const int column = 2 + 2 * ((k - 1) / 6);
-    grid->addWidget(label, (k - 1) % 6, column);
-    grid->addWidget(edit, (k - 1) % 6, column + 1);
+    const int row = 2 * ((k - 1) / 3), column = (k - 1) % 3;
+    intervals->addWidget(label, row, column);
+    intervals->addWidget(edit, row + 1, column);
+    intervals->setRowMinimumHeight(row + 1, 24);  // a little room under each row of edits
   }
-  grid->setVerticalSpacing(2);
   RerunOnClick(checkIntervalsMarkov);
   connect(seIntervalsSet, &QSpinBox::valueChanged, this, &TPanelIntervals::ShowSet);
 }

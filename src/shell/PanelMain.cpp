@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "PanelControls.h"
 
@@ -31,7 +32,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelMain"_s);
   setFrameShape(QFrame::StyledPanel);
-  setFixedSize(kPanelMainWidth, kPanelMainHeight);
+  setFixedWidth(kPanelMainWidth);
+  // Buttons as wide as their texts need; each control to the right of the one before.
+  auto place = [](QWidget* widget, int x, int y, int height) {
+    widget->setGeometry(x, y, widget->sizeHint().width(), height);
+    return x + widget->width();
+  };
 
   lbNextTira = MakeLabel(this, u"lbNextTira"_s, u"Тираж"_s, 16, 12);
   lbNextTiraEng = MakeLabel(this, u"lbNextTiraEng"_s, u"Next Draw"_s, 16, 28);
@@ -45,9 +51,8 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   poleSharyEnable = Make<QLineEdit>(this, u"poleSharyEnable"_s);
   poleSharyEnable->setGeometry(16, 70, 297, 24);
   btnSharyEnableClear = Make<QPushButton>(this, u"btnSharyEnableClear"_s, u"X"_s);
-  btnSharyEnableClear->setGeometry(16, 98, 40, 24);
   btnSharyEnableAll = Make<QPushButton>(this, u"btnSharyEnableAll"_s, u"All"_s);
-  btnSharyEnableAll->setGeometry(60, 98, 60, 24);
+  place(btnSharyEnableAll, place(btnSharyEnableClear, 16, 98, 24) + 4, 98, 24);
 
   Bevel83 = Make<QFrame>(this, u"Bevel83"_s);
   Bevel83->setFrameShape(QFrame::HLine);
@@ -55,20 +60,27 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   Label98 = MakeLabel(this, u"Label98"_s, u"ПРОГНОЗ (FORECAST):"_s, 16, 140);
   Label99 = MakeLabel(this, u"Label99"_s, u"Новый"_s, 16, 160);
   btnPrognozNew = Make<QPushButton>(this, u"btnPrognozNew"_s, u"New"_s);
-  btnPrognozNew->setGeometry(16, 176, 70, 26);
-  Label103 = MakeLabel(this, u"Label103"_s, u"Показать"_s, 96, 160);
   btnPrognozShow = Make<QPushButton>(this, u"btnPrognozShow"_s, u"Show"_s);
-  btnPrognozShow->setGeometry(96, 176, 70, 26);
-  Label239 = MakeLabel(this, u"Label239"_s, u"Число прогнозов"_s, 186, 160);
-  Label240 = MakeLabel(this, u"Label240"_s, u"Forecasts number"_s, 186, 174);
+  const int show = place(btnPrognozNew, 16, 176, 26) + 8;
+  Label103 = MakeLabel(this, u"Label103"_s, u"Показать"_s, show, 160);
+  const int count = place(btnPrognozShow, show, 176, 26) + 10;
+  Label239 = MakeLabel(this, u"Label239"_s, u"Число прогнозов"_s, count, 160);
+  Label240 = MakeLabel(this, u"Label240"_s, u"Forecasts number"_s, count, 174);
   sePrognozNumCombiShow =
       MakeSpinEdit(this, u"sePrognozNumCombiShow"_s,
                    {kNumCombiShowDefault, kNumCombiShowMin, kNumCombiShowMax, 3});
-  sePrognozNumCombiShow->setGeometry(186, 192, 70, 24);
+  sePrognozNumCombiShow->setGeometry(count, 192, 70, 24);
   cbPrognozAuto = Make<QCheckBox>(this, u"cbPrognozAuto"_s);
   cbPrognozAuto->setGeometry(16, 214, 20, 20);
   Label241 = MakeLabel(this, u"Label241"_s, u"Автовыбор (Auto choise)"_s, 40, 216);
   SetForecastControlsVisible(false);
+}
+
+int TPanelMain::NeededHeight() const {
+  int lowest = 0;
+  for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isHidden()) lowest = std::max(lowest, control->geometry().bottom() + 1);
+  return lowest + 8;
 }
 
 QList<QWidget*> TPanelMain::ForecastControls() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The common parameter panel at the top left: the analysed draw, the available balls, and
-// the forecast controls that only the forecast command shows.
+// the forecast controls that only the forecast command shows. Its width is fixed; its height
+// is what its shown controls need (NeededHeight), or the analysis panel's beside it.
 
 #include <QFrame>
 
@@ -21,6 +22,8 @@ public:
   // Shows or hides Label98 ... Bevel83.
   void SetForecastControlsVisible(bool visible);
   QList<QWidget*> ForecastControls() const;
+  // From the top to 8 pixels below the lowest shown control.
+  int NeededHeight() const;
   // The forecast draw T, the available balls, M and the automatic-only switch.
   void FillForecastParams(TForecastParams& params) const;
 

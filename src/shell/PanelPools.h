@@ -15,6 +15,7 @@ public:
   TPanelRandomNumberGenerator(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }
+  bool RepeatsJob() const override { return false; }  // a new random pool
   TPaneJob Job(const TPanelContext& context) const override;
   QList<TPanelButton> Buttons() override;
 
@@ -40,6 +41,7 @@ public:
   TPanelEven5x36(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }
+  bool RepeatsJob() const override { return false; }  // a new random pool
   TPaneJob Job(const TPanelContext& context) const override;
   QList<TPanelButton> Buttons() override;
 

@@ -22,21 +22,22 @@ TFilterField FieldOf(const QCheckBox* box, const QLineEdit* field) {
   return {box->isChecked(), field->text()};
 }
 
-// The grid's columns: the six filters on the left (check box, its English label, field), a
-// gap, the ten any-range filters on the right (check box, set, "Win", numbers).
-enum : int { kBox, kBoxLabel, kField, kGap, kRangeBox, kRangeField, kWinLabel, kWinField };
+// Two blocks, side by side where they fit: the six filters (check box, its English label,
+// field) with the backtest's range under them, and the ten any-range filters (check box,
+// set, "Win", numbers).
+enum : int { kBox, kBoxLabel, kField };
+enum : int { kRangeBox, kRangeField, kWinLabel, kWinField };
 
 }  // namespace
 
 TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
-  QGridLayout* grid = Grid();
-  // Ten rows of the any-range filters fit PanelMain's height when every row is 20 pixels.
-  grid->setVerticalSpacing(2);
-  grid->setContentsMargins(8, 0, 8, 0);
-  grid->setColumnMinimumWidth(kGap, 16);
+  // Rows close together: every filter in view at 800 x 600, with the pane under them.
+  Grid()->setVerticalSpacing(1);
   BuildFilters();
   BuildBacktestRange();
+  m_anyRanges = AddBlock();
+  m_anyRanges->setVerticalSpacing(1);
   BuildAnyRange(0, checkFilterAnyRange0, poleFilterAnyRange0, lbFilterAnyRange0Win,
                 poleFilterAnyRange0Win);
   BuildAnyRange(1, checkFilterAnyRange1, poleFilterAnyRange1, lbFilterAnyRange1Win,
@@ -68,7 +69,7 @@ void TPanelPrognoz::BuildFilters() {
     grid->addWidget(box, row, kBox, 1, label ? 1 : 2);
     if (label) grid->addWidget(label, row, kBoxLabel);
     grid->addWidget(field, row, kField);
-    field->setMinimumWidth(150);
+    field->setMinimumWidth(120);
     field->setFixedHeight(20);
   };
   checkFilterChetnie = MakeCheckBox(body, u"checkFilterChetnie"_s, u"Четные"_s);
@@ -107,16 +108,17 @@ void TPanelPrognoz::BuildBacktestRange() {
     spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(u"авто (auto)"_s) + 40);
   }
   btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Бэктест (Backtest)"_s);
-  btnBacktest->setMinimumWidth(btnBacktest->sizeHint().width());
-  auto* range = new QWidget(body);
-  auto* rangeRow = new QHBoxLayout(range);
+  auto* rangeRow = new QHBoxLayout();
   rangeRow->setContentsMargins(0, 0, 0, 0);
+  rangeRow->setSpacing(4);
   rangeRow->addWidget(seBacktestFrom);
   rangeRow->addWidget(MakeLabel(body, u"lbBacktestTo"_s, u"–"_s));
   rangeRow->addWidget(seBacktestTo);
   rangeRow->addWidget(btnBacktest);
-  Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 2);
-  Grid()->addWidget(range, 7, kField);
+  rangeRow->addStretch(1);
+  Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
+  Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
+  Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
 }
 
 void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
@@ -128,17 +130,18 @@ void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLa
   // The caption follows the language (set with the other captions at every opening).
   box = MakeCheckBox(body, u"checkFilterAnyRange"_s + n, u"Произвольный ряд "_s + n);
   field = MakeLineEdit(body, u"poleFilterAnyRange"_s + n, defaults.AnyRange[index].Text);
-  field->setMinimumWidth(150);
+  field->setMinimumWidth(120);
   field->setFixedHeight(20);
   winLabel = MakeLabel(body, u"lbFilterAnyRange"_s + n + u"Win"_s, u"Win"_s);
   winField =
       MakeLineEdit(body, u"poleFilterAnyRange"_s + n + u"Win"_s, defaults.AnyRangeWin[index]);
-  winField->setMinimumWidth(80);
+  winField->setMinimumWidth(70);
+  winField->setMaximumWidth(100);
   winField->setFixedHeight(20);
-  Grid()->addWidget(box, i, kRangeBox);
-  Grid()->addWidget(field, i, kRangeField);
-  Grid()->addWidget(winLabel, i, kWinLabel);
-  Grid()->addWidget(winField, i, kWinField);
+  m_anyRanges->addWidget(box, i, kRangeBox);
+  m_anyRanges->addWidget(field, i, kRangeField);
+  m_anyRanges->addWidget(winLabel, i, kWinLabel);
+  m_anyRanges->addWidget(winField, i, kWinField);
 }
 
 std::array<QCheckBox*, 10> TPanelPrognoz::AnyRangeBoxes() const {
@@ -225,6 +228,8 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
 }
 
 QList<TPanelButton> TPanelPrognoz::Buttons() {
-  return {{btnBacktest, nullptr,
-           [this](const TPanelContext& context) { return BacktestJob(context); }}};
+  return {{.Button = btnBacktest,
+           .Action = nullptr,
+           .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
+           .Repeats = true}};
 }

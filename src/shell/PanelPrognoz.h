@@ -10,6 +10,7 @@
 #include "forecast/Prognoz.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,4 +73,6 @@ private:
   void BuildBacktestRange();
   void BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
                      QLineEdit*& winField);
+
+  QGridLayout* m_anyRanges = nullptr;  // the block of the any-range filters
 };

@@ -16,9 +16,8 @@ TPanelRangeStat::TPanelRangeStat(const QString& name, const QString& caption, QW
   QGridLayout* grid = Grid();
   Label287 = MakeLabel(body, u"Label287"_s, u"<-- <-- Исходный ряд <-- <--"_s);
   poleRangeStatSource = MakeLineEdit(body, u"poleRangeStatSource"_s);
-  poleRangeStatSource->setMinimumWidth(420);
+  poleRangeStatSource->setMinimumWidth(250);
   btnRangeStatClear = MakeButton(body, u"btnRangeStatClear"_s, u"X"_s);
-  btnRangeStatClear->setMinimumWidth(32);
   btnRangeStatReverse = MakeButton(body, u"btnRangeStatReverse"_s, u"Реверс"_s);
   btnRangeStatRefresh = MakeButton(body, u"btnRangeStatRefresh"_s, u"Обновить"_s);
   checkRangeStatSort = MakeCheckBox(body, u"checkRangeStatSort"_s, u"Сортировать"_s);

@@ -28,12 +28,10 @@ int FotonTypeOf(const QComboBox* box) {
 TPanelSkips::TPanelSkips(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
   QWidget* body = Body();
-  QGridLayout* grid = Grid();
   Label281 = MakeLabel(body, u"Label281"_s, u"History"_s);
   seSkipsHistory = MakeSpinEdit(body, u"seSkipsHistory"_s,
                                 {kSkipsHistoryDefault, kSkipsHistoryMin, kSkipsHistoryMax, 4});
   btnSkipsParsec = MakeButton(body, u"btnSkipsParsec"_s, u"P"_s);
-  btnSkipsParsec->setMinimumWidth(28);
   btnSkipsParsec->setToolTip(u"Parsec"_s);
   cbSkipsDrop = MakeFotonKindBox(body, u"cbSkipsDrop"_s);
   lbSkipsSkips = MakeLabel(body, u"lbSkipsSkips"_s, u"Skips"_s);
@@ -44,20 +42,26 @@ TPanelSkips::TPanelSkips(const QString& name, const QString& caption, QWidget* p
   cbSkipsFreqShow20 = MakeCheckBox(body, u"cbSkipsFreqShow20"_s, u"Show 20"_s);
   cbSkipsFreqSort = MakeCheckBox(body, u"cbSkipsFreqSort"_s, u"Sort"_s);
   btnSkipsFrequency = MakeButton(body, u"btnSkipsFrequency"_s, u"Частота (Frequency)"_s);
-  grid->addWidget(Label281, 0, 0);
-  grid->addWidget(seSkipsHistory, 1, 0);
-  grid->addWidget(btnSkipsParsec, 1, 1);
-  grid->addWidget(cbSkipsDrop, 2, 0, 1, 2);
-  grid->addWidget(lbSkipsSkips, 0, 2);
-  grid->addWidget(checkSkipsLastSort, 1, 2);
-  grid->addWidget(checkSkipsLastFiltered, 2, 2);
-  grid->addWidget(poleSkipsLastFilter, 3, 2);
-  grid->addWidget(btnSkipsRefresh, 4, 2);
-  grid->addWidget(cbSkipsFreqShow20, 1, 3);
-  grid->addWidget(cbSkipsFreqSort, 2, 3);
-  grid->addWidget(btnSkipsFrequency, 4, 3);
-  poleSkipsLastFilter->setMinimumWidth(160);
-  grid->setColumnStretch(4, 1);  // the controls keep their width on a wide panel
+  // Three blocks, side by side where they fit: the history and the foton kind, the skip
+  // list, the frequency of the skips.
+  QGridLayout* kind = Grid();
+  kind->addWidget(Label281, 0, 0);
+  kind->addWidget(seSkipsHistory, 1, 0);
+  kind->addWidget(btnSkipsParsec, 2, 0, Qt::AlignLeft);  // sets the history above it
+  kind->addWidget(cbSkipsDrop, 3, 0);
+  QGridLayout* list = AddBlock();
+  list->addWidget(lbSkipsSkips, 0, 0);
+  list->addWidget(checkSkipsLastSort, 1, 0);
+  list->addWidget(checkSkipsLastFiltered, 2, 0);
+  list->addWidget(poleSkipsLastFilter, 3, 0);
+  list->addWidget(btnSkipsRefresh, 4, 0);
+  poleSkipsLastFilter->setMinimumWidth(140);
+  QGridLayout* frequency = AddBlock();  // its rows level with the list's
+  frequency->setRowMinimumHeight(0, lbSkipsSkips->sizeHint().height());
+  frequency->addWidget(cbSkipsFreqShow20, 1, 0);
+  frequency->addWidget(cbSkipsFreqSort, 2, 0);
+  frequency->setRowMinimumHeight(3, poleSkipsLastFilter->sizeHint().height());
+  frequency->addWidget(btnSkipsFrequency, 4, 0);
 }
 
 TSkipsParams TPanelSkips::ListParams(const TPanelContext& context) const {
@@ -95,10 +99,13 @@ TPaneJob TPanelSkips::Job(const TPanelContext& context) const {
 
 QList<TPanelButton> TPanelSkips::Buttons() {
   return {{btnSkipsRefresh, nullptr},
-          {btnSkipsFrequency, nullptr,
-           [this](const TPanelContext& context) {
-             return ReportJob(context.Lottery, FrequencyParams(context));
-           }},
+          {.Button = btnSkipsFrequency,
+           .Action = nullptr,
+           .MakeJob =
+               [this](const TPanelContext& context) {
+                 return ReportJob(context.Lottery, FrequencyParams(context));
+               },
+           .Repeats = true},
           {btnSkipsParsec, nullptr, [this](const TPanelContext& context) -> TPaneJob {
              // Parsec sets the history and writes nothing.
              seSkipsHistory->setValue(ParsecHistory(

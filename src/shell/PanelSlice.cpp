@@ -54,11 +54,14 @@ TReportParams TPanelSlice::Params(int nextTira, QChar decimalSeparator) const {
 
 QList<TPanelButton> TPanelSlice::Buttons() {
   return {{btnSliceShow, nullptr},
-          {btnSliceTotalWinHistory, nullptr, [this](const TPanelContext& context) -> TPaneJob {
+          {.Button = btnSliceTotalWinHistory,
+           .Action = nullptr,
+           .MakeJob = [this](const TPanelContext& context) -> TPaneJob {
              const TReportParams total = TSliceTotalWinParams{
                  std::get<TSliceParams>(Params(context.NextTira, context.DecimalSeparator))};
              return [lottery = context.Lottery, total](THost&, TReportPane& pane) {
                WriteReport(lottery, total, pane);
              };
-           }}};
+           },
+           .Repeats = true}};
 }

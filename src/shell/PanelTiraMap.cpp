@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 
 #include "PanelControls.h"
@@ -64,9 +65,15 @@ void TTiraMapView::paintEvent(QPaintEvent*) {
 TPanelTiraMap::TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
   MapView = new TTiraMapView(Body());
-  checkTiraMapShowNext = MakeCheckBox(Body(), u"checkTiraMapShowNext"_s, u"Show next"_s, true);
   Grid()->addWidget(MapView, 0, 0);
-  Grid()->addWidget(checkTiraMapShowNext, 1, 0);
+  // Under the map, which scrolls, at the left of its cells: always in view.
+  auto* footer = new QWidget(this);
+  auto* row = new QHBoxLayout(footer);
+  row->setContentsMargins(kLeft - 8, 0, 0, 8);
+  checkTiraMapShowNext = MakeCheckBox(footer, u"checkTiraMapShowNext"_s, u"Show next"_s, true);
+  row->addWidget(checkTiraMapShowNext);
+  row->addStretch(1);
+  AddFooter(footer);
   RerunOnClick(checkTiraMapShowNext);
 }
 

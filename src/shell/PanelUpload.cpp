@@ -37,7 +37,7 @@ TPanelUpload::TPanelUpload(const QString& name, const QString& caption, QWidget*
   grid->addWidget(rbBasesUpload04, 3, 0);
   grid->addWidget(btnBasesRecognize, 0, 1);
   grid->addWidget(btnBasesUpload, 1, 1);
-  AddImportControls(body, grid);
+  AddImportControls(body, AddBlock());
 }
 
 void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
@@ -62,18 +62,19 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
       {MakeLabel(body, u"lbImportSkip"_s, u"Columns not read"_s), editImportSkip},
       {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst},
       {MakeLabel(body, u"lbImportOrder"_s, u"Order of the rows"_s), cbImportOrder}};
-  // Beside the recognition: the target, the fields in columns 2 and 3, the buttons under them.
-  grid->addWidget(lbImportTarget, 0, 2, 1, 2);
+  // A block of its own, beside the recognition where it fits: the lottery it goes into, the
+  // fields under each other, the buttons under them.
+  grid->addWidget(lbImportTarget, 0, 0, 1, 2);
   int row = 1;
   for (const auto& [label, field] : rows) {
-    grid->addWidget(label, row, 2);
-    grid->addWidget(field, row++, 3);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row++, 1);
   }
-  grid->addWidget(cbImportSkipBad, row++, 3);
+  grid->addWidget(cbImportSkipBad, row++, 1);
   auto* buttons = new QHBoxLayout();
   for (QPushButton* button : {btnImportPreview, btnImport, btnImportCancel})
     buttons->addWidget(button);
-  grid->addLayout(buttons, row, 2, 1, 2);
+  grid->addLayout(buttons, row, 0, 1, 2);
 }
 
 TResultsListing TPanelUpload::Listing() const {
@@ -194,10 +195,9 @@ TImportOptions TPanelUpload::ImportOptions(const TLottery& open) const {
 
 TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
   if (m_importText.isEmpty() || context.Lottery == nullptr)
-    return [said = tr("Choose a result file with File → Import results…, or paste a table into "
-                      "the pane and press \"Распознать\".")](THost&, TReportPane& pane) {
-      pane.AddLine(said);
-    };
+    return [said = tr("Choose a result file with File → Обновление баз (Import results)…, or "
+                      "paste a table into the pane and press \"Распознать\".")](
+               THost&, TReportPane& pane) { pane.AddLine(said); };
   const TLottery* lottery = &TargetLottery(*context.Lottery);
   const QString title = tr("Import of %1 into \"%2\" (%3 of %4):")
                             .arg(m_importName, lottery->Name)

@@ -1,8 +1,8 @@
 #pragma once
 // The results-recognition panel: which listing was pasted into the result pane, and the
 // button that turns it into draw lines. Also the import of a published result file (File →
-// Import results…) or of a table pasted into the pane: its columns as fields, a preview in the
-// pane, and Import, which adds the new draws to the open lottery.
+// Обновление баз (Import results)…) or of a table pasted into the pane: its columns as fields, a
+// preview in the pane, and Import, which adds the new draws to the open lottery.
 
 #include "AnalysisPanel.h"
 #include "core/ImportColumns.h"
@@ -20,7 +20,8 @@ class QSpinBox;
 class TPanelUpload : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelUpload", u"Обновление баз", &MakePanel<TPanelUpload>};
+  static constexpr TPanelDef Def{u"PanelUpload", u"Обновление баз (Import results)",
+                                 &MakePanel<TPanelUpload>};
   TPanelUpload(const QString& name, const QString& caption, QWidget* parent);
 
   TResultsListing Listing() const;

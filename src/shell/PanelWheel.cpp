@@ -63,7 +63,7 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
   btnWheelSave = MakeButton(body, u"btnWheelSave"_s, u"Save…"_s);
   btnWheelHistory = MakeButton(body, u"btnWheelHistory"_s, u"History"_s);
   grid->addWidget(MakeLabel(body, u"lbWheelNumbers"_s, u"Chosen numbers"_s), 0, 0);
-  grid->addWidget(poleWheelNumbers, 0, 1, 1, 5);
+  grid->addWidget(poleWheelNumbers, 0, 1, 1, 3);
   const std::pair<QLabel*, QSpinBox*> sizes[] = {
       {MakeLabel(body, u"lbWheelTicket"_s, u"Ticket size"_s), seWheelTicket},
       {MakeLabel(body, u"lbWheelGuarantee"_s, u"Guarantee t"_s), seWheelGuarantee},
@@ -75,12 +75,14 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
     grid->addWidget(sizes[i].first, 1 + i / 2, (i % 2) * 2);
     grid->addWidget(sizes[i].second, 1 + i / 2, (i % 2) * 2 + 1);
   }
-  grid->addWidget(btnWheelGenerate, 1, 4);
-  grid->addWidget(btnWheelVerify, 1, 5);
-  grid->addWidget(btnWheelLoad, 2, 4);
-  grid->addWidget(btnWheelSave, 2, 5);
-  grid->addWidget(btnWheelHistory, 3, 4);
-  grid->setColumnStretch(6, 1);
+  // The buttons in a block of their own, beside the fields where it fits, else under them.
+  QGridLayout* buttons = AddBlock();
+  int i = 0;
+  for (QPushButton* button :
+       {btnWheelGenerate, btnWheelVerify, btnWheelLoad, btnWheelSave, btnWheelHistory}) {
+    buttons->addWidget(button, i / 3, i % 3);
+    ++i;
+  }
   connect(seWheelTicket, &QSpinBox::valueChanged, this, [this] { m_ticketChosen = true; });
 }
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -70,6 +71,7 @@ void TReportView::LinesAdded() {
 }
 
 void TReportView::UpdateMetrics() {
+  m_faces = {};
   const QFontMetrics metrics(font());
   m_charWidth = std::max(1, metrics.horizontalAdvance(u'0'));
   m_lineHeight = std::max(1, metrics.height());
@@ -139,13 +141,6 @@ void TReportView::paintEvent(QPaintEvent*) {
       painter.fillRect(x(selectedFrom), line.Top, (selectedTo - selectedFrom) * m_charWidth,
                        m_lineHeight, colours.color(QPalette::Highlight));
     for (const TStyledRun& run : line.Runs) {
-      QFont look = font();
-      const TFontStyles style = run.Style.value_or(0);
-      look.setBold((style & fsBold) != 0);
-      look.setItalic((style & fsItalic) != 0);
-      look.setUnderline((style & fsUnderline) != 0);
-      look.setStrikeOut((style & fsStrikeOut) != 0);
-      painter.setFont(look);
       // A run is painted in up to three pieces: before, in and after the selection.
       const int cuts[] = {run.Start, std::clamp(selectedFrom, run.Start, run.Start + run.Length),
                           std::clamp(selectedTo, run.Start, run.Start + run.Length),
@@ -156,7 +151,8 @@ void TReportView::paintEvent(QPaintEvent*) {
         painter.setPen(piece == 1  ? colours.color(QPalette::HighlightedText)
                        : run.Color ? ToQColor(*run.Color)
                                    : colours.color(QPalette::Text));
-        painter.drawText(x(begin), line.Top + m_ascent, text.mid(begin, end - begin));
+        DrawColumns(painter, run.Style.value_or(0), x(begin), line.Top + m_ascent,
+                    QStringView(text).mid(begin, end - begin));
       }
     }
   }
@@ -164,6 +160,54 @@ void TReportView::paintEvent(QPaintEvent*) {
     painter.setPen(colours.color(QPalette::Text));
     const int top = (m_caret.Line - TopLine()) * m_lineHeight;
     painter.drawLine(x(m_caret.Column), top, x(m_caret.Column), top + m_lineHeight - 1);
+  }
+}
+
+QFont TReportView::StyledFont(TFontStyles style) const {
+  QFont look = font();
+  look.setBold((style & fsBold) != 0);
+  look.setItalic((style & fsItalic) != 0);
+  look.setUnderline((style & fsUnderline) != 0);
+  look.setStrikeOut((style & fsStrikeOut) != 0);
+  return look;
+}
+
+void TReportView::DrawColumns(QPainter& painter, TFontStyles style, int left, int baseline,
+                              QStringView text) {
+  // The glyphs of the pane's font for bold and italic (underline and strike-out are lines the
+  // glyph run draws), made once.
+  const auto face = static_cast<size_t>(style & (fsBold | fsItalic));
+  if (!m_faces[face].isValid()) m_faces[face] = QRawFont::fromFont(StyledFont(style));
+  const QRawFont& raw = m_faces[face];
+  const QString piece = text.toString();
+  const QList<quint32> found = raw.glyphIndexesForString(piece);
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  glyphs.reserve(piece.size());
+  positions.reserve(piece.size());
+  QList<int> others;  // characters the font has no glyph for (or of two UTF-16 units)
+  const bool single = found.size() == piece.size();
+  for (int i = 0; i < piece.size(); ++i) {
+    if (single && found[i] != 0) {
+      glyphs.append(found[i]);
+      positions.append(QPointF(i * m_charWidth, 0));
+    } else if (!piece[i].isLowSurrogate()) {
+      others.append(i);
+    }
+  }
+  QGlyphRun run;
+  run.setRawFont(raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  run.setUnderline((style & fsUnderline) != 0);
+  run.setStrikeOut((style & fsStrikeOut) != 0);
+  painter.drawGlyphRun(QPointF(left, baseline), run);
+  // Those from the fonts that stand in, each in its own column all the same.
+  if (others.isEmpty()) return;
+  painter.setFont(StyledFont(style));
+  for (const int i : others) {
+    const int units = piece[i].isHighSurrogate() && i + 1 < piece.size() ? 2 : 1;
+    painter.drawText(left + i * m_charWidth, baseline, piece.mid(i, units));
   }
 }
 

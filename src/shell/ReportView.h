@@ -7,11 +7,15 @@
 // colours, find with every match marked, the wheel and the page keys, a context menu.
 
 #include <QAbstractScrollArea>
+#include <QRawFont>
+#include <array>
 #include <compare>
 #include <memory>
 #include <vector>
 
 #include "core/ReportRender.h"
+
+class QPainter;
 
 // A place in the report: a line, and a column (0 … the line's length) before a character.
 struct TPanePosition {
@@ -87,6 +91,10 @@ protected:
 
 private:
   void UpdateMetrics();
+  QFont StyledFont(TFontStyles style) const;
+  // Paints `text` from `left` on with every character at its column × the fixed advance,
+  // whatever its weight or the font its glyph comes from, so columns never drift.
+  void DrawColumns(QPainter& painter, TFontStyles style, int left, int baseline, QStringView text);
   void UpdateScrollBars();
   int VisibleLineCount() const;
   TPanePosition PositionAt(const QPoint& point) const;
@@ -99,6 +107,7 @@ private:
   TPanePosition m_anchor, m_caret;
   QString m_findText;
   int m_charWidth = 8, m_lineHeight = 16, m_ascent = 12;
-  int m_longestLine = 0;    // characters
-  int m_measuredLines = 0;  // lines the longest line was looked for in
+  std::array<QRawFont, 4> m_faces;  // by bold and italic
+  int m_longestLine = 0;            // characters
+  int m_measuredLines = 0;          // lines the longest line was looked for in
 };

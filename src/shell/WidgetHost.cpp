@@ -27,7 +27,11 @@ void TWidgetHost::ShowMessage(const QString& text) {
 }
 
 QString TWidgetHost::AskOpenFile(const QString& startDirectory) {
-  return QFileDialog::getOpenFileName(m_parent, QString(), startDirectory);
+  return AskOpenFileTitled(startDirectory, QString());
+}
+
+QString TWidgetHost::AskOpenFileTitled(const QString& startDirectory, const QString& title) {
+  return QFileDialog::getOpenFileName(m_parent, title, startDirectory);
 }
 
 QString TWidgetHost::AskSaveFile() { return QFileDialog::getSaveFileName(m_parent); }

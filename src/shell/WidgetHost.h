@@ -15,6 +15,7 @@ public:
 
   void ShowMessage(const QString& text) override;
   QString AskOpenFile(const QString& startDirectory) override;
+  QString AskOpenFileTitled(const QString& startDirectory, const QString& title) override;
   QString AskSaveFile() override;
   QString AskSaveFileAs(const QString& proposedPath, const QString& filter) override;
   TUnsavedAnswer AskUnsavedChanges(const QString& text) override;

@@ -155,10 +155,15 @@ void TfrmMain::Retranslate() {
 void TfrmMain::LayoutPanels() {
   TLayoutInput input;
   input.Client = centralWidget()->size();
-  input.PanelMain = PanelMain->size();
+  input.PanelMainWidth = PanelMain->width();
+  input.PanelMainHeight = PanelMain->NeededHeight();
+  for (const TPanelDef* def : PanelDefs())
+    if (const TAnalysisPanel* panel = m_panels.value(QString::fromUtf16(def->Name));
+        def->Placed && panel != nullptr && !panel->isHidden())
+      input.PanelHeight = panel->HeightFor(BesideWidth(input));
   const TPanelLayout layout = ComputePanelLayout(input);
   PanelTirazhi->setGeometry(layout.PanelTirazhi);
-  PanelMain->move(layout.PanelMain.topLeft());
+  PanelMain->setGeometry(layout.PanelMain);
   PanelEmpty->setGeometry(layout.PanelEmpty);
   for (const TPanelDef* def : PanelDefs())
     if (def->Placed) PlacePanel(m_panels.value(QString::fromUtf16(def->Name)));

@@ -65,7 +65,7 @@ public:
   // Every caption of the two caption tables and every hint in the interface language (the
   // installed translator).
   void Retranslate();
-  // The placement rule for the client area's current size.
+  // The placement rule for the client area's current size and the panels shown.
   void LayoutPanels();
   // Gives the panel PanelEmpty's bounds.
   void PlacePanel(QWidget* panel);

@@ -135,9 +135,8 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
   QCOMPARE(panel->lbFilterChetnie->text(), u"(Even)"_s);
   QCOMPARE(panel->lbFilterSleepy->objectName(), u"lbFilterSleepy"_s);
   QCOMPARE(panel->lbFilterSleepy->text(), u"(Consecutive)"_s);
-  // The labels stand beside their check boxes: the next column of the panel's grid.
-  auto* grid =
-      qobject_cast<QGridLayout*>(panel->findChild<QWidget*>(u"PanelPrognozBody"_s)->layout());
+  // The labels stand beside their check boxes: the next column of the filters' grid.
+  auto* grid = qobject_cast<QGridLayout*>(panel->checkFilterChetnie->parentWidget()->layout());
   QVERIFY(grid != nullptr);
   auto cell = [grid](QWidget* widget) {
     int row = 0, column = 0, rows = 0, columns = 0;

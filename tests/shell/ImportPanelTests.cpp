@@ -80,8 +80,9 @@ void TImportPanelTest::aFileIsPreviewedAndItsNewDrawsAdded() {
   const QByteArray before = Read(m_lotteryPath);
   Click(app, panel->btnImport);
   QCOMPARE(app.host.Messages.constLast(),
-           TController::tr("There is nothing to import: choose a result file with File → Import "
-                           "results…, or paste a table into the pane and press \"Распознать\"."));
+           TController::tr("There is nothing to import: choose a result file with File → "
+                           "Обновление баз (Import results)…, or paste a table into the pane and "
+                           "press \"Распознать\"."));
   QCOMPARE(Read(m_lotteryPath), before);
 }
 

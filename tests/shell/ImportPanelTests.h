@@ -1,8 +1,8 @@
 #pragma once
-// Desktop tests of the import of result files: File → Import results… previews a file on
-// PanelUpload and Import adds its new draws to the open lottery; a table pasted into the pane
-// is previewed by "Распознать", its bad rows named, and never written with a draw moved; the
-// order a file does not show is asked; a result file makes a new lottery.
+// Desktop tests of the import of result files: File → Обновление баз (Import results)…
+// previews a file on PanelUpload and Import adds its new draws to the open lottery; a table
+// pasted into the pane is previewed by "Распознать", its bad rows named, and never written with
+// a draw moved; the order a file does not show is asked; a result file makes a new lottery.
 
 #include <QObject>
 #include <QTemporaryDir>

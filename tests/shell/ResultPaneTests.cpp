@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -31,6 +32,15 @@ void ShowListing(TRunningApp& app) {
 }
 
 TReportView* View(const TRunningApp& app) { return app.form->PanelShowResult->RichEditShowResult; }
+
+// The pixel columns of a line's band in the picture that hold ink (anything but white).
+std::vector<bool> InkColumns(const QImage& image, int top, int height) {
+  std::vector<bool> ink(static_cast<size_t>(image.width()), false);
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = top; y < top + height && y < image.height(); ++y)
+      if (image.pixelColor(x, y) != Qt::white) ink[static_cast<size_t>(x)] = true;
+  return ink;
+}
 
 }  // namespace
 
@@ -83,6 +93,8 @@ void TResultPaneTest::findMarksGoesOnAndSaysWhenNothingIsFound() {
   QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
   TPanelShowResult* pane = app.form->PanelShowResult;
   QVERIFY(pane->FindBar->isVisible());
+  // Under the pane, as the manual says.
+  QVERIFY(pane->FindBar->geometry().top() > view->geometry().bottom());
   QVERIFY(pane->editFindShowResult->hasFocus());
   QTest::keyClicks(pane->editFindShowResult, u"MARKER"_s);
   QTest::keyClick(pane->editFindShowResult, Qt::Key_Return);
@@ -97,4 +109,50 @@ void TResultPaneTest::findMarksGoesOnAndSaysWhenNothingIsFound() {
   QCOMPARE(app.form->statusBar()->currentMessage(), u"«absent» в отчёте не найдено"_s);
   QCOMPARE(view->Anchor(), (TPanePosition{1500, 8}));  // the last match stays selected
   QTest::keyClick(pane->editFindShowResult, Qt::Key_Escape);
+}
+
+void TResultPaneTest::everyCharacterSitsInItsColumn() {
+  // The same text three times: plain, with bold, red and underlined values early in the line,
+  // and with every value bold; then bars at known columns after a bold value.
+  QString text;
+  for (int i = 0; i < 30; ++i) text += IntPadLeft(4, i * 7 % 50);
+  TReportPane pane;
+  for (int i = 0; i < 3; ++i) pane.AddLine(text);
+  pane.HighlightSpan(1, 4, 4, clRed, clWhite, fsBold);
+  pane.HighlightSpan(1, 12, 8, clLeave, clWhite, static_cast<TFontStyles>(fsBold | fsUnderline));
+  pane.HighlightSpan(1, 24, 4, clBlue, clWhite, TFontStyles{});
+  pane.HighlightSpan(2, 0, static_cast<int>(text.size()), clLeave, clWhite, fsBold);
+  QString bars(120, u' ');
+  for (const int column : {10, 60, 119}) bars[column] = u'|';
+  pane.AddLine(bars);
+  pane.HighlightSpan(3, 2, 3, clRed, clWhite, fsBold);
+
+  TReportView view(nullptr);
+  view.resize(1100, 200);
+  view.SetPane(std::make_shared<const TReportPane>(std::move(pane)));
+  QPalette white = view.palette();
+  white.setColor(QPalette::Base, Qt::white);
+  view.setPalette(white);
+  const QImage image = view.viewport()->grab().toImage();
+  const int cw = view.CharWidth(), lh = view.LineHeight();
+  const std::vector<bool> plain = InkColumns(image, 0, lh);
+  // After the highlighted values the plain characters are where the plain line has them.
+  const std::vector<bool> marked = InkColumns(image, lh, lh);
+  const int after = 29 * cw;
+  QVERIFY(std::equal(plain.begin() + after, plain.end(), marked.begin() + after));
+  // Bold characters take no more room than plain ones: the line ends where the plain one does.
+  const std::vector<bool> bold = InkColumns(image, 2 * lh, lh);
+  const auto lastInk = [](const std::vector<bool>& ink) {
+    return static_cast<int>(std::find(ink.rbegin(), ink.rend(), true).base() - ink.begin());
+  };
+  QVERIFY(std::abs(lastInk(bold) - lastInk(plain)) <= 1);
+  QVERIFY(lastInk(plain) <= 120 * cw && lastInk(plain) > 119 * cw);
+  // A bar is drawn within its own column's cell, however far along the line.
+  const std::vector<bool> barInk = InkColumns(image, 3 * lh, lh);
+  for (int x = 5 * cw; x < static_cast<int>(barInk.size()); ++x) {
+    const int column = x / cw;
+    if (barInk[static_cast<size_t>(x)])
+      QVERIFY2(column == 10 || column == 60 || column == 119,
+               qPrintable(u"ink at x %1, column %2"_s.arg(x).arg(column)));
+  }
 }

@@ -10,4 +10,5 @@ private Q_SLOTS:
   void init();
   void theKeysScrollSelectAndCopy();
   void findMarksGoesOnAndSaysWhenNothingIsFound();
+  void everyCharacterSitsInItsColumn();
 };

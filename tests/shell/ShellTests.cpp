@@ -29,10 +29,16 @@
 #include "shell/Controller.h"
 #include "shell/Layout.h"
 #include "shell/PanelAbout.h"
+#include "shell/PanelEvenSleepy.h"
+#include "shell/PanelHotCold.h"
 #include "shell/PanelMain.h"
+#include "shell/PanelPools.h"
+#include "shell/PanelPrognoz.h"
 #include "shell/PanelRangeStat.h"
 #include "shell/PanelShowResult.h"
 #include "shell/PanelTirazhi.h"
+#include "shell/PanelUpload.h"
+#include "shell/PanelWheel.h"
 #include "shell/WidgetHost.h"
 #include "shell/mainForm.h"
 
@@ -63,8 +69,10 @@ void TMainWindowTest::cancelledNewLotteryKeepsTheOpenLottery() {
 
   app.host.Messages.clear();
   app.Trigger(u"menuLottoNew"_s);  // the dialog is cancelled
-  QCOMPARE(app.host.Messages,
-           QStringList{kSelectFile});  // no "file not found" for a file never chosen
+  // The dialog alone, its title saying what to choose; no "file not found" for a file never
+  // chosen.
+  QCOMPARE(app.host.Messages, QStringList());
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
   QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{400});
   QCOMPARE(app.Controller().Lottery().MaxBall, 36);
   QCOMPARE(Setting(kSettingReopen[0]), file);
@@ -264,7 +272,9 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 first.txt"_s);
   TRunningApp app({file});
 
+  // Unasked, the dialog is announced; it says what to choose as well.
   QCOMPARE(app.host.Messages, QStringList{kSelectFile});
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
   QCOMPARE(app.host.OpenStartDirs, QStringList{ExamplesDir()});
   QCOMPARE(Setting(kSettingReopen[0]), file);
   QCOMPARE(Setting(kSettingLanguage), u"rus"_s);
@@ -338,6 +348,109 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
   QVERIFY(app.host.Messages.isEmpty());
 }
 
+void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
+  const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 kept panel.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
+  TRunningApp app;
+  TfrmMain& form = *app.form;
+  auto paneText = [&form] { return form.PanelShowResult->Text(); };
+  // A report of the analysed draw chosen, on the available balls chosen.
+  app.Trigger(u"menuEven"_s);
+  form.PanelMain->seNextTira->setValue(300);
+  form.SetAvailableBalls(u"1 .. 20"_s);
+  app.Settle();
+  const QString even = paneText();
+  QVERIFY(even.contains(u"#300"_s));
+  app.Trigger(u"menuLanguage"_s);
+  app.Settle();
+  QVERIFY(form.Panel<TPanelEven>()->isVisible() && form.PanelShowResult->isVisible());
+  QVERIFY(!form.PanelTirazhi->isVisible());
+  QCOMPARE(app.Controller().ActiveAnalysis(), aaEven);
+  QCOMPARE(form.NextTira(), 300);
+  QCOMPARE(form.AvailableBalls(), u"1 .. 20"_s);
+  QCOMPARE(paneText(), even);  // written again: the report has no words of either language
+
+  // A button's report is run again in the other language.
+  TPanelPrognoz* forecast = form.Panel<TPanelPrognoz>();
+  forecast->seBacktestFrom->setValue(398);
+  app.Trigger(u"menuBacktest"_s);
+  app.Settle();
+  QVERIFY(paneText().startsWith(u"Backtest of the forecast filters. Draws 398 - 400"_s));
+  app.Trigger(u"menuLanguage"_s);
+  app.Settle();
+  QVERIFY(forecast->isVisible());
+  QVERIFY(form.PanelMain->btnPrognozNew->isVisible());  // with the forecast controls
+  QVERIFY(paneText().startsWith(u"Бэктест фильтров прогноза. Тиражи 398 - 400"_s));
+
+  // A panel whose report was not asked for yet stays without one; a random pool is not drawn
+  // anew, the panel stays.
+  for (const QString& command : {u"menuSkips"_s, u"menuRandomNumberGenerator"_s}) {
+    app.Trigger(command);
+    if (command == u"menuRandomNumberGenerator"_s)
+      QTest::mouseClick(form.Panel<TPanelRandomNumberGenerator>()->btnRandomNumberGenerator,
+                        Qt::LeftButton);
+    app.Settle();
+    app.Trigger(u"menuLanguage"_s);
+    app.Settle();
+    QVERIFY2(form.PanelMain->isVisible() && !form.PanelTirazhi->isVisible(), qPrintable(command));
+    QCOMPARE(paneText(), QString());
+  }
+  // The draws stay the draws.
+  app.Trigger(u"menuTirazhi"_s);
+  app.Trigger(u"menuLanguage"_s);
+  QVERIFY(form.PanelTirazhi->isVisible());
+  QVERIFY(!form.PanelMain->isVisible());
+  // Labels that read the same in both languages keep their words through every switch.
+  const TPanelHotCold* hotCold = form.Panel<TPanelHotCold>();
+  for (int i = 0; i < 2; ++i) {
+    app.Trigger(u"menuHotCold"_s);
+    QCOMPARE(hotCold->lbHotColdOkno->text(), u"Окно"_s);
+    QCOMPARE(hotCold->lbHotColdOknoEng->text(), u"Okno"_s);
+    QCOMPARE(hotCold->lbHotColdHistoryEng->text(), u"History"_s);
+    app.Trigger(u"menuLanguage"_s);
+    app.Settle();
+  }
+}
+
+void TMainWindowTest::oneNameForEachThingInBothLanguages() {
+  const QString file = CopyExample(m_dir, u"6x49 canada lotto.txt"_s, u"6x49 names.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
+  TRunningApp app;
+  TfrmMain& form = *app.form;
+  TPanelWheel* wheels = form.Panel<TPanelWheel>();
+  const struct {
+    const char16_t* Wheels;  // the menu's word for them, and the report's for one of them
+    const char16_t* Wheel;
+  } languages[] = {{u"Карусели", u"Карусель: "}, {u"Wheeling systems", u"Wheel: "}};
+  for (const auto& language : languages) {
+    // The wheeling systems: the menu, the panel and the report say the same.
+    QCOMPARE(app.Item(u"menuKarusel"_s)->text(), QString::fromUtf16(language.Wheels));
+    QVERIFY(wheels->Caption().contains(QString::fromUtf16(language.Wheels)));
+    app.Trigger(u"menuKarusel"_s);
+    wheels->poleWheelNumbers->setText(u"1 .. 12"_s);
+    wheels->seWheelTicket->setValue(6);
+    wheels->seWheelGuarantee->setValue(5);
+    wheels->seWheelCondition->setValue(5);
+    QTest::mouseClick(wheels->btnWheelGenerate, Qt::LeftButton);  // the library's wheel
+    app.Settle();
+    QVERIFY2(form.PanelShowResult->Text().startsWith(QString::fromUtf16(language.Wheel)),
+             qPrintable(form.PanelShowResult->Text().section(u'\n', 0, 0)));
+    // The import: both items that open its panel, the panel and the words that send the user
+    // to the file's item carry the one name the menu's own item has.
+    const QString name = app.Item(u"menuBasesUpload"_s)->text();
+    QCOMPARE(name, u"Обновление баз"_s);
+    const QString fileItem = app.Item(u"menuImportResults"_s)->text();
+    QVERIFY2(fileItem.startsWith(name), qPrintable(fileItem));
+    app.Trigger(u"menuBasesUpload"_s);
+    QVERIFY(form.Panel<TPanelUpload>()->Caption().startsWith(name));
+    QTest::mouseClick(form.Panel<TPanelUpload>()->btnImportPreview, Qt::LeftButton);
+    app.Settle();
+    QVERIFY2(form.PanelShowResult->Text().contains(fileItem),
+             qPrintable(form.PanelShowResult->Text()));
+    app.Trigger(u"menuLanguage"_s);
+  }
+}
+
 void TMainWindowTest::recentFilesReorderTheCaptions() {
   QStringList files;
   for (const QString& name : {u"5x36 a.txt"_s, u"5x36 b.txt"_s, u"5x36 c.txt"_s, u"5x36 d.txt"_s})
@@ -377,7 +490,8 @@ void TMainWindowTest::recentFilesReorderTheCaptions() {
   app.Trigger(u"menuLottoNew"_s);
   QCOMPARE(captions(), QStringList({u"1: "_s + chosen, u"2: "_s + files[3], u"3: "_s + files[2],
                                     u"4: "_s + files[1]}));
-  QCOMPARE(app.host.Messages, QStringList{kSelectFile});
+  QCOMPARE(app.host.Messages, QStringList());
+  QCOMPARE(app.host.OpenTitles, QStringList{kSelectFile});
 }
 
 void TMainWindowTest::invalidDrawIsNotSaved() {
@@ -580,13 +694,33 @@ void TMainWindowTest::menuCommandsShowTheirPanels() {
 void TLayoutAndBusyTest::layoutNumbersForAWindowSize() {
   TLayoutInput input;
   input.Client = QSize(1024, 700);
-  const TPanelLayout l = ComputePanelLayout(input);
+  input.PanelMainHeight = 130;
+  input.PanelHeight = 249;
+  QCOMPARE(BesideWidth(input), 675);  // 4 beside PanelMain, 8 from the right
+  TPanelLayout l = ComputePanelLayout(input);
   QCOMPARE(l.PanelTirazhi, QRect(8, 8, 1008, 684));  // the client area, 8 pixels in
+  // The row as tall as the taller need: the panel's here.
   QCOMPARE(l.PanelMain, QRect(8, 8, 329, 249));
-  QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 249));        // 4 beside PanelMain, 8 from the right
-  QCOMPARE(l.PanelShowResult, QRect(8, 265, 1008, 427));  // 8 below PanelMain, 8 from the bottom
+  QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 249));
+  QCOMPARE(l.PanelShowResult, QRect(8, 265, 1008, 427));  // 8 below the row, 8 from the bottom
   QCOMPARE(l.PanelTiraMap, QRect(8, 265, 1008, 427));  // the result pane's place (the map scrolls)
   QCOMPARE(l.PanelAbout, QRect(300, 300, 400, 177));
+  // PanelMain's need when the panel needs less; no panel: PanelMain's alone.
+  for (const int panel : {100, 0}) {
+    input.PanelHeight = panel;
+    l = ComputePanelLayout(input);
+    QCOMPARE(l.PanelMain, QRect(8, 8, 329, 130));
+    QCOMPARE(l.PanelEmpty, QRect(341, 8, 675, 130));
+    QCOMPARE(l.PanelShowResult, QRect(8, 146, 1008, 546));
+  }
+  // A panel taller than the room leaves the pane its least height (the panel scrolls);
+  // PanelMain never scrolls, so it keeps its need even then.
+  input.PanelHeight = 900;
+  l = ComputePanelLayout(input);
+  QCOMPARE(l.PanelShowResult.height(), kMinimumPaneHeight);
+  QCOMPARE(l.PanelEmpty.height(), 700 - 3 * 8 - kMinimumPaneHeight);
+  input.Client = QSize(1024, 200);
+  QCOMPARE(ComputePanelLayout(input).PanelMain.height(), 130);
 
   // Narrower than PanelMain: PanelEmpty gets no width (never a negative one); shorter than
   // the panels: they get no height. The rest is placed all the same.
@@ -608,9 +742,10 @@ void TLayoutAndBusyTest::resizeKeepsPanelsInTheirFrames() {
     form.resize(size);
     form.LayoutPanels();
     // The placement rules themselves: PanelEmpty beside PanelMain, every placed panel in
-    // PanelEmpty's bounds, the result pane below PanelMain and inside the window's width.
+    // PanelEmpty's bounds, the result pane below PanelMain and inside the window's width;
+    // with no panel shown PanelMain is as tall as its controls need.
     const QRect main = form.PanelMain->geometry();
-    QCOMPARE(main, QRect(8, 8, 329, 249));
+    QCOMPARE(main, QRect(8, 8, 329, form.PanelMain->NeededHeight()));
     QCOMPARE(form.PanelEmpty->geometry().topLeft(), QPoint(main.right() + 1 + 4, main.top()));
     QCOMPARE(form.PanelEmpty->height(), main.height());
     for (TAnalysisPanel* panel : form.AnalysisPanelList()) {

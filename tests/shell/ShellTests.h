@@ -11,6 +11,8 @@ private Q_SLOTS:
   void init();
   void firstStartAsksForAFileInTheExamples();
   void languageSwitchChangesEveryCaptionAndRereadsTheFile();
+  void languageSwitchKeepsThePanelAndRerunsItsReport();
+  void oneNameForEachThingInBothLanguages();
   void recentFilesReorderTheCaptions();
   void invalidDrawIsNotSaved();
   void validEditIsSavedAndReopened();

@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QStatusBar>
@@ -21,6 +22,7 @@
 #include <QValueAxis>
 
 #include "ShellTestSupport.h"
+#include "core/Chart.h"
 #include "core/Settings.h"
 #include "shell/ChartView.h"
 #include "shell/PanelCalculators.h"
@@ -406,4 +408,43 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   app.Settle();
   QVERIFY(!result->cbShowChart->isVisible());
   QVERIFY(!result->ChartShowResult->isVisible());
+}
+
+void TToolsTest::markedPointsShowWholeOnASensibleAxis() {
+  TChartView view(nullptr);
+  view.resize(420, 260);
+  view.show();
+  // The analysed draw's value is the highest and the last: the top right corner; a backtest
+  // whose survivors never change, its hits marked at both ends.
+  TChartModel corner;
+  for (int draw = 301; draw <= 400; ++draw) {
+    corner.Draws.push_back(draw);
+    corner.Values.push_back(draw == 400 ? 9 : draw % 7);
+  }
+  corner.MarkedValue = 99;
+  TChartModel flat;
+  for (int draw = 1; draw <= 20; ++draw) {
+    flat.Draws.push_back(draw);
+    flat.Values.push_back(721'672);
+  }
+  flat.HitValues = {0, 19};
+  for (const TChartModel& model : {corner, flat}) {
+    view.SetCharts(std::make_shared<const TCharts>(TCharts{model}));
+    QCoreApplication::processEvents();
+    QChart* chart = view.SeriesView->chart();
+    auto* marked = qobject_cast<QScatterSeries*>(chart->series().value(1));
+    QVERIFY(marked != nullptr);
+    // Every marked point is a whole marker inside the plot, not half of one at its edge.
+    const qreal half = marked->markerSize() / 2;
+    for (const QPointF& point : marked->points()) {
+      const QPointF at = chart->mapToPosition(point, marked);
+      QVERIFY2(chart->plotArea().adjusted(half, half, -half, -half).contains(at),
+               qPrintable(u"%1, %2"_s.arg(point.x()).arg(point.y())));
+    }
+  }
+  // The flat series on an axis from 0 to a round value above it.
+  const auto* values =
+      qobject_cast<QValueAxis*>(view.SeriesView->chart()->axes(Qt::Vertical).value(0));
+  QVERIFY(values->min() <= 0 && values->min() > -100'000);
+  QVERIFY(values->max() >= 800'000 && values->max() < 900'000);
 }

@@ -18,6 +18,7 @@ private Q_SLOTS:
   void theReportIsSavedAndPrintedAsShown();
   void theBacktestRunsTheForecastPanelsFilters();
   void theChartFollowsTheAnalysedDraw();
+  void markedPointsShowWholeOnASensibleAxis();
 
 private:
   QTemporaryDir m_dir;

@@ -58,10 +58,10 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   panel->seWheelCondition->setValue(2);
   panel->seWheelSeconds->setValue(3);
   Click(app, panel->btnWheelGenerate);
-  QVERIFY2(PaneText(app).contains(u"Из библиотеки колёс."_s), qPrintable(PaneText(app)));
+  QVERIFY2(PaneText(app).contains(u"Из библиотеки каруселей."_s), qPrintable(PaneText(app)));
   QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});
   // As small as its bound: proven minimal, no search proposed.
-  QVERIFY2(PaneText(app).contains(u"доказано, что оно наименьшее"_s), qPrintable(PaneText(app)));
+  QVERIFY2(PaneText(app).contains(u"доказано, что она наименьшая"_s), qPrintable(PaneText(app)));
   QVERIFY(!PaneText(app).contains(u"ещё раз"_s));
   Click(app, panel->btnWheelGenerate);
   QVERIFY2(PaneText(app).contains(u"Создано за "_s), qPrintable(PaneText(app)));
@@ -151,7 +151,7 @@ void TWheelPanelTest::cancelKeepsTheBestWheelSoFar() {
   panel->seWheelCondition->setValue(6);
   panel->seWheelSeconds->setValue(600);
   Click(app, panel->btnWheelGenerate);
-  QVERIFY(PaneText(app).contains(u"Из библиотеки колёс."_s));
+  QVERIFY(PaneText(app).contains(u"Из библиотеки каруселей."_s));
   QTest::mouseClick(panel->btnWheelGenerate, Qt::LeftButton);
   QVERIFY(app.Controller().Work().IsRunning());
   QTest::qWait(1000);
@@ -159,6 +159,6 @@ void TWheelPanelTest::cancelKeepsTheBestWheelSoFar() {
   app.Settle();
   QVERIFY2(PaneText(app).contains(u"Остановлено через"_s), qPrintable(PaneText(app)));
   QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
-  QVERIFY(PaneText(app).contains(u"Начато с колеса из библиотеки"_s));
+  QVERIFY(PaneText(app).contains(u"Начато с карусели из библиотеки"_s));
   QVERIFY(panel->Shown()->Tickets().size() <= 180);
 }

@@ -3,12 +3,14 @@
 // 4,096 lines. Prints, for each run, when the first lines were on screen after the job wrote
 // its first line, and when the whole listing was on screen after the job ended; then the
 // longest time the GUI thread was busy; then how long a scroll to the end and back and a find
-// of the last line's number (from the start: every line searched) take; and the peak memory.
+// of the last line's number (from the start: every line searched) take; how long painting a
+// screen of highlighted lines takes; and the peak memory.
 // Run by hand: QT_QPA_PLATFORM=offscreen build/tests/lotrix_render_timing [LINES [WIDTH [RUNS]]]
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -42,6 +44,34 @@ void TimeScrollAndFind(TReportView& view, int lines) {
   const double find = Timed(view, [&] { found = view.Find(QString::number(lines)); });
   std::printf("scroll to the end %.1f ms, back %.1f ms; find in the last line %.1f ms (%s)\n",
               toEnd, back, find, found ? "found" : "NOT FOUND");
+}
+
+// Paints a screen of 120-column lines with ten highlighted values each (bold red, blue,
+// underlined, as the reports mark them) fifty times and prints the time of one.
+void TimePaint() {
+  TReportPane pane;
+  const TFontStyles styles[] = {fsBold, TFontStyles{},
+                                static_cast<TFontStyles>(fsBold | fsUnderline)};
+  const TColor colors[] = {clRed, clBlue, clLeave};
+  for (int line = 0; line < 200; ++line) {
+    QString text;
+    for (int i = 0; i < 30; ++i) text += IntPadLeft(4, (line * 31 + i * 7) % 50);
+    pane.AddLine(text);
+    for (int i = 0; i < 10; ++i)
+      pane.HighlightSpan(line, 12 * i + 2, 2, colors[i % 3], clWhite, styles[i % 3]);
+  }
+  TReportView view(nullptr);
+  view.resize(1280, 900);
+  view.SetPane(std::make_shared<const TReportPane>(std::move(pane)));
+  QImage image(view.viewport()->size(), QImage::Format_RGB32);
+  view.viewport()->render(&image);  // fonts and glyphs cached
+  constexpr int kPaints = 50;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < kPaints; ++i) view.viewport()->render(&image);
+  std::printf("paint a screen of %d highlighted lines: %.2f ms\n",
+              view.viewport()->height() / view.LineHeight(),
+              static_cast<double>(clock.nsecsElapsed()) / 1e6 / kPaints);
 }
 
 }  // namespace
@@ -109,6 +139,7 @@ int main(int argc, char** argv) {
       QTimer::singleShot(1000, [&] {  // keep watching for stalls, then scroll and find
         ticker.stop();
         TimeScrollAndFind(*form.PanelShowResult->RichEditShowResult, lines);
+        TimePaint();
         QApplication::quit();
       });
     });
