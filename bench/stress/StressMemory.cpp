@@ -1,7 +1,8 @@
 // The hostile inputs within the file bounds, each run through lotrix-cli as a script would
 // run it: peak memory (the child's maximum resident set) and the median wall time of three
 // runs. Exits 1 when any command passes 1 GiB, the bound every command must stay under.
-//   build/bench/lotrix_stress [--quick]   (--quick: one run each instead of three)
+//   build/bench/lotrix_stress [--quick] [WORD]   (--quick: one run each instead of three;
+//   WORD: only the commands whose description holds it, e.g. import)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,7 +83,15 @@ TMeasure RunCli(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 && std::string(argv[1]) == "--quick" ? 1 : 3;
+  int runs = 3;
+  std::string only;
+  for (int a = 1; a < argc; ++a) {
+    const std::string argument = argv[a];
+    if (argument == "--quick")
+      runs = 1;
+    else
+      only = argument;
+  }
   QTemporaryDir dir;
   auto path = [&](const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); };
   std::fprintf(stderr, "writing the inputs into %s ...\n", qPrintable(dir.path()));
@@ -100,6 +109,29 @@ int main(int argc, char** argv) {
   oneLine += '\n';
   std::string series;
   for (int v = 1; v <= 10000; ++v) series += std::to_string(v) + ' ';
+  // Result files to import: 950,000 keno rows with a date and 20 balls (71 MB), 2,000,001 rows of
+  // 5 of 36 without numbers or dates, and one line of 124 MB.
+  QByteArray kenoRows =
+      "Date,B1,B2,B3,B4,B5,B6,B7,B8,B9,B10,B11,B12,B13,B14,B15,B16,B17,B18,B19,B20\n";
+  {
+    const QByteArray draws = History(20, 80, 950'000, 8, false);
+    int row = 0;
+    for (const QByteArray& balls : draws.split('\n')) {
+      if (balls.isEmpty()) continue;
+      const int day = row++ / 200;
+      kenoRows += QByteArray::number(2000 + day / 365) + '-' +
+                  QByteArray::number(1 + day / 28 % 12).rightJustified(2, '0') + '-' +
+                  QByteArray::number(1 + day % 28).rightJustified(2, '0') + ',' +
+                  QByteArray(balls).replace(' ', ',') + '\n';
+    }
+  }
+  QByteArray newer = "Draw,N1,N2,N3,N4,N5,N6\n";
+  for (int draw = kDraws + 1; draw <= kDraws + 10; ++draw)
+    newer += QByteArray::number(draw) + ",1,2,3,4,5,6\n";
+  QByteArray longLine;
+  longLine.reserve(124'000'002);
+  while (longLine.size() < 124'000'000) longLine += "12,";
+  longLine += '\n';
   if (!WriteFile(QString::fromStdString(path("5x36 wide.txt")), wide) ||
       !WriteFile(QString::fromStdString(path("20x80 long.txt")), History(20, 80, kDraws, 1)) ||
       !WriteFile(QString::fromStdString(path("6x49 long.txt")), History(6, 49, kDraws, 2)) ||
@@ -109,6 +141,11 @@ int main(int argc, char** argv) {
       !WriteFile(QString::fromStdString(path("tickets.txt")),
                  History(6, 49, 1'000'000, 6, false)) ||
       !WriteFile(QString::fromStdString(path("one line.txt")), oneLine) ||
+      !WriteFile(QString::fromStdString(path("keno results.csv")), kenoRows) ||
+      !WriteFile(QString::fromStdString(path("2M rows.csv")),
+                 History(5, 36, kDraws + 1, 9, false)) ||
+      !WriteFile(QString::fromStdString(path("long line.csv")), longLine) ||
+      !WriteFile(QString::fromStdString(path("6x49 newer.csv")), newer) ||
       !WriteFile(QString::fromStdString(path("keno tickets.txt")),
                  History(40, 80, 1'000'000, 7, false))) {
     std::fprintf(stderr, "could not write the inputs\n");
@@ -116,6 +153,8 @@ int main(int argc, char** argv) {
   }
   wide.clear();
   oneLine.clear();
+  kenoRows.clear();
+  longLine.clear();
 
   const std::string wideFile = path("5x36 wide.txt"), keno = path("20x80 long.txt"),
                     lotto = path("6x49 long.txt"), f14 = path("14x29 forecast.txt"),
@@ -154,12 +193,22 @@ int main(int argc, char** argv) {
        {"report", "past-matches", keno, "--source", kenoTickets}},
       {"report range, 10,000 distinct, all columns",
        {"report", "range", "--series-text", series, "--series", "--steps", "--markov"}},
+      {"import, 950,000 keno rows with dates",
+       {"import", path("keno results.csv"), "--output", path("20x80 imported.txt")}},
+      {"import, 2,000,001 rows of 5/36 (refused: past the bound)",
+       {"import", path("2M rows.csv"), "--output", path("5x36 imported.txt"), "--order",
+        "oldest-first"}},
+      {"import --append onto 2M draws of 6/49 (refused: past it)",
+       {"import", path("6x49 newer.csv"), "--append", lotto}},
+      {"import, one 124 MB line (refused)",
+       {"import", path("long line.csv"), "--output", path("5x36 line.txt")}},
   };
 
   bool over = false;
   std::printf("%-50s %6s %10s %12s\n", "command", "exit", "median s", "peak MiB");
   std::fflush(stdout);  // before the children inherit the buffer
   for (const auto& [name, arguments] : cases) {
+    if (!only.empty() && name.find(only) == std::string::npos) continue;
     std::vector<double> seconds;
     long peak = 0;
     int status = 0;
