@@ -170,8 +170,8 @@ public:
     // Said up front: a backtest over a long history runs for hours.
     const auto [from, to] = BacktestRange(lottery, params);
     host.Announce(TCli::tr("backtest: %1 draws, %2 .. %3")
-                      .arg(GroupThousands(QString::number(std::max(0, to - from + 1))),
-                           QString::number(from), QString::number(to)));
+                      .arg(CountText(std::max(0, to - from + 1)), QString::number(from),
+                           QString::number(to)));
     TBacktest backtest(lottery, params);
     backtest.Run(&host);
     host.EndProgress();

@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "CommonOptions.h"
+#include "core/Language.h"
 #include "core/ReportPane.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,7 @@ QChar TConsoleHost::DecimalSeparator() const {
 
 namespace {
 
-QString Grouped(int64_t value) { return GroupThousands(QString::number(value)); }
+QString Grouped(int64_t value) { return CountText(value); }
 
 QString TimeLeft(qint64 ms) {
   const qint64 seconds = (ms + 999) / 1000;

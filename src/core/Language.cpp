@@ -61,6 +61,16 @@ QString CountText(int64_t value) {
       .toString(static_cast<qlonglong>(value));
 }
 
+QString CountText(const QString& digits) {
+  const QString separator = CurrentLanguage() == TLanguage::English ? u","_s : u"\u00A0"_s;
+  QString grouped;
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1].isDigit()) grouped += separator;
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 void UseQtLanguage(TLanguage language) { QtTexts().Use(language); }
 
 void UseCatalog(const QString& name, TLanguage language) {

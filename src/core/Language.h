@@ -24,6 +24,8 @@ TLanguage CurrentLanguage();
 // A count grouped as the current language groups it (4,210 in English, 4 210 in Russian), for
 // the texts whose form no report fixes (the reports group with full stops: GroupThousands).
 QString CountText(int64_t value);
+// The same for a count written out in digits (a binomial past 64 bits).
+QString CountText(const QString& digits);
 
 // Qt's own texts (standard buttons, file dialogs, the command-line parser's words), from the
 // translations installed beside Qt when they are there.

@@ -29,6 +29,7 @@
 #include "ReportView.h"
 #include "SessionMemory.h"
 #include "WidgetHost.h"
+#include "core/Language.h"
 #include "core/OpenLottery.h"
 #include "core/ReportPane.h"
 #include "forecast/LotteryMenus.h"
@@ -69,7 +70,7 @@ void TController::UpdateStatus() {
     text = tr("%1 of %2 · %3 draws · analysed draw %4")
                .arg(l.BallsInDraw)
                .arg(l.MaxBall)
-               .arg(GroupThousands(QString::number(l.Tirazhi.size())))
+               .arg(CountText(static_cast<int64_t>(l.Tirazhi.size())))
                .arg(m_form.NextTira());
   m_form.lbStatus->setText(text);
 }

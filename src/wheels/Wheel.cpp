@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 
+#include "core/Language.h"
 #include "core/ReportPane.h"
 
 using namespace Qt::StringLiterals;
@@ -42,9 +43,9 @@ QString WheelShapeFault(int v, int k, int t, int m) {
     return TText::tr("%1 numbers have %2 sets of %3: a wheel is checked over at most %4 of them.",
                      nullptr, m)
         .arg(v)
-        .arg(GroupThousands(BinomialText(v, m)))
+        .arg(CountText(BinomialText(v, m)))
         .arg(m)
-        .arg(GroupThousands(QString::number(kMaxWheelSubsets)));
+        .arg(CountText(QString::number(kMaxWheelSubsets)));
   return {};
 }
 
@@ -205,7 +206,7 @@ TWheelLines ReadWheelLines(QStringView text, const std::optional<TWheelShape>& s
     if (values.empty()) continue;
     if (std::ssize(read.Rows) >= kMaxWheelTickets) {
       read.Fault = TText::tr("More than %1 tickets: no wheel this program handles.")
-                       .arg(GroupThousands(QString::number(kMaxWheelTickets)));
+                       .arg(CountText(QString::number(kMaxWheelTickets)));
       return read;
     }
     read.Rows.push_back(values);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "WheelCover.h"
+#include "core/Language.h"
 #include "core/ReportPane.h"
 
 namespace {
@@ -354,9 +355,9 @@ QString WheelGenerateFault(int v, int k, int t, int m) {
              "of them (a wheel this large can be verified, not generated).",
              nullptr, m)
       .arg(v)
-      .arg(GroupThousands(BinomialText(v, m)))
+      .arg(CountText(BinomialText(v, m)))
       .arg(m)
-      .arg(GroupThousands(QString::number(kMaxGenerateSubsets)));
+      .arg(CountText(QString::number(kMaxGenerateSubsets)));
 }
 
 TWheelGenerateResult GenerateWheel(const TWheelGenerateParams& params,

@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 
+#include "core/Language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,7 +15,7 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Wheels)
 };
 
-QString Grouped(int64_t value) { return GroupThousands(QString::number(value)); }
+QString Grouped(int64_t value) { return CountText(value); }
 
 QString NumbersOfSet(TTicketMask set, const iArray& numbers) {
   QStringList texts;

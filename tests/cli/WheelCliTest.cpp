@@ -141,7 +141,7 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
   const TCliRun huge = Wheel(
       u"generate"_s, {u"--numbers"_s, u"1 .. 64"_s, u"--guarantee"_s, u"6"_s, u"--if"_s, u"10"_s});
   EXPECT_EQ(huge.Code, 2);
-  EXPECT_TRUE(huge.Err.contains(u"151.473.214.816 sets of 10"_s)) << huge.Err.toStdString();
+  EXPECT_TRUE(huge.Err.contains(u"151,473,214,816 sets of 10"_s)) << huge.Err.toStdString();
 }
 
 TEST(WheelCli, GenerateRefusesWhatItCannotDoAndSaysWhy) {
@@ -163,8 +163,8 @@ TEST(WheelCli, GenerateRefusesWhatItCannotDoAndSaysWhy) {
       // Checked up to 100,000,000 sets, generated up to 10,000,000: the bound named at once.
       {{u"--numbers"_s, u"1 .. 49"_s, u"--ticket"_s, u"6"_s, u"--guarantee"_s, u"3"_s, u"--if"_s,
         u"6"_s},
-       u"lotrix-cli wheel generate: 49 numbers have 13.983.816 sets of 6: the generator keeps a "
-       "count for each of at most 10.000.000 of them (a wheel this large can be verified, not "
+       u"lotrix-cli wheel generate: 49 numbers have 13,983,816 sets of 6: the generator keeps a "
+       "count for each of at most 10,000,000 of them (a wheel this large can be verified, not "
        "generated).\n"_s},
   };
   for (const auto& c : bad) {
@@ -183,7 +183,7 @@ TEST(WheelCli, GenerateKeepsToItsSecondsVerificationIncluded) {
       Wheel(u"generate"_s, {u"--numbers"_s, u"1 .. 40"_s, u"--guarantee"_s, u"5"_s, u"--seconds"_s,
                             u"10"_s, u"--threads"_s, u"2"_s, u"--quiet"_s});
   EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
-  EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658.008 sets of 5"_s))
+  EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658,008 sets of 5"_s))
       << run.Out.toStdString();
 }
 

@@ -63,13 +63,13 @@ TEST(WheelVerify, BoundsAndShapesSayWhy) {
   EXPECT_EQ(WheelShapeFault(20, 6, 4, 3), u"The guarantee \"4 if 3\" needs 1 ≤ t ≤ m."_s);
   EXPECT_FALSE(WheelShapeFault(10, 10, 3, 3).isEmpty());  // k = v: no wheel to speak of
   EXPECT_EQ(WheelShapeFault(60, 6, 6, 10),
-            u"60 numbers have 75.394.027.566 sets of 10: a wheel is checked over at most "
-            "100.000.000 of them."_s);
+            u"60 numbers have 75,394,027,566 sets of 10: a wheel is checked over at most "
+            "100,000,000 of them."_s);
   // Checked up to 100,000,000 sets, generated up to 10,000,000: each bound named.
   EXPECT_EQ(WheelShapeFault(49, 6, 3, 6), QString());
   EXPECT_EQ(WheelGenerateFault(49, 6, 3, 6),
-            u"49 numbers have 13.983.816 sets of 6: the generator keeps a count for each of at "
-            "most 10.000.000 of them (a wheel this large can be verified, not generated)."_s);
+            u"49 numbers have 13,983,816 sets of 6: the generator keeps a count for each of at "
+            "most 10,000,000 of them (a wheel this large can be verified, not generated)."_s);
   EXPECT_EQ(WheelGenerateFault(60, 6, 6, 10), WheelShapeFault(60, 6, 6, 10));
   EXPECT_EQ(WheelGenerateFault(45, 6, 3, 6), QString());
   EXPECT_FALSE(GenerateWheel({49, 6, 3, 6}).Wheel);
