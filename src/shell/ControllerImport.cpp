@@ -37,6 +37,8 @@ bool TController::ChooseImportSource() {
 
 void TController::PreviewImport() {
   TPanelUpload* panel = m_form.Panel<TPanelUpload>();
+  panel->ShowTarget(m_lottery);
+  m_form.LayoutPanels();  // the panel as tall as its target's line needs
   RunPanelJob(panel, {.Button = nullptr,
                       .Action = nullptr,
                       .MakeJob = [panel](const TPanelContext& c) { return panel->PreviewJob(c); }});

@@ -52,6 +52,8 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
   ShowOrderChoices();
   lbImportTarget = MakeLabel(body, u"lbImportTarget"_s, QString());
   lbImportTarget->setWordWrap(true);
+  // Two lines kept for it, so that a long lottery name does not change the panel's height.
+  lbImportTarget->setMinimumHeight(2 * lbImportTarget->fontMetrics().lineSpacing());
   btnImportPreview = MakeButton(body, u"btnImportPreview"_s, u"Preview"_s);
   btnImport = MakeButton(body, u"btnImport"_s, u"Import"_s);
   btnImportCancel = MakeButton(body, u"btnImportCancel"_s, u"Cancel"_s);

@@ -48,6 +48,8 @@ public:
   TImportOptions ImportOptions(const TLottery& open) const;
   // The order field set from the answer to "which draw comes first?".
   void SetOrder(TImportOrder order);
+  // "Into the open lottery …" or "Into a new lottery …" above the fields.
+  void ShowTarget(const TLottery& open);
   void BeforeJob(const TPanelContext& context) override;
   // The preview of the import source: what it reads, what would be added to the lottery, and
   // what is wrong.
@@ -78,7 +80,6 @@ private:
   TPaneJob RecognizeJob(const TPanelContext& context);
   void AddImportControls(QWidget* body, QGridLayout* grid);
   void ShowOrderChoices();
-  void ShowTarget(const TLottery& open);
 
   QString m_importText, m_importName;
   QString m_newPath;

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
   settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]), example);
 
   TScriptedHost host;
+  // A file the open dialog answers (File → Обновление баз (Import results)… previews it).
+  if (argc > 7) host.OpenAnswers = {QString::fromLocal8Bit(argv[7])};
   TfrmMain form;
   TController controller(form, host);
   form.show();
