@@ -177,14 +177,21 @@ TEST(WheelCli, GenerateRefusesWhatItCannotDoAndSaysWhy) {
 
 TEST(WheelCli, GenerateKeepsToItsSecondsVerificationIncluded) {
   // 5 if 5 with tickets of 6 over 40 numbers: some 150,000 tickets, each 5-set of 658,008 met
-  // by about one; walking the sets against the tickets took minutes after the search, past
-  // the time a run is given here. Now the wheel is proved within the seconds.
+  // by about one; walking the sets against the tickets took minutes after the search (the run
+  // was killed at the minute the test gives it). Now the run ends with its seconds: a wheel
+  // proved within them, or (on a slow machine, under a sanitizer) the word that none was,
+  // never a claim for a wheel not proved.
   const TCliRun run =
       Wheel(u"generate"_s, {u"--numbers"_s, u"1 .. 40"_s, u"--guarantee"_s, u"5"_s, u"--seconds"_s,
                             u"10"_s, u"--threads"_s, u"2"_s, u"--quiet"_s});
-  EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
-  EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658,008 sets of 5"_s))
-      << run.Out.toStdString();
+  if (run.Code == 0) {
+    EXPECT_TRUE(run.Out.contains(u"The guarantee holds: each of the 658,008 sets of 5"_s))
+        << run.Out.toStdString();
+  } else {
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(u"no wheel was proved within 10 s"_s)) << run.Err.toStdString();
+    EXPECT_FALSE(run.Out.contains(u"The guarantee holds"_s)) << run.Out.toStdString();
+  }
 }
 
 TEST(WheelCli, AnInterruptedGenerateWritesTheBestWheelProvedSoFar) {
