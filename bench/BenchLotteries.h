@@ -3,7 +3,7 @@
 // history), and a long random 6-of-49 history.
 
 #include "LotteryFixtures.h"
-#include "forecast/Prognoz.h"
+#include "engine/forecast/Prognoz.h"
 
 inline TLottery Random649Lottery(int draws) { return RandomLottery(6, 49, draws, 49); }
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLotteries.h"
-#include "forecast/Backtest.h"
+#include "engine/forecast/Backtest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,10 +8,10 @@
 #include <random>
 
 #include "BenchLotteries.h"
-#include "analyses/Differences.h"
-#include "analyses/Repeats.h"
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
+#include "engine/analyses/Differences.h"
+#include "engine/analyses/Repeats.h"
+#include "engine/base/SilentHost.h"
+#include "engine/lottery/Lottery.h"
 
 using namespace Qt::StringLiterals;
 

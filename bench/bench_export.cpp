@@ -4,7 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "export/Export.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/export/Export.h"
 
 using namespace Qt::StringLiterals;
 

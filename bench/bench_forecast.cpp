@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLotteries.h"
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
-#include "forecast/ForecastWalk.h"
-#include "forecast/Prognoz.h"
+#include "engine/base/SilentHost.h"
+#include "engine/forecast/ForecastWalk.h"
+#include "engine/forecast/Prognoz.h"
+#include "engine/lottery/Lottery.h"
 
 namespace {
 

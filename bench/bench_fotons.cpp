@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLotteries.h"
-#include "analyses/Fotons.h"
+#include "engine/analyses/Fotons.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "core/ReportPane.h"
-#include "stats/Frequency.h"
-#include "stats/MarkovChains.h"
+#include "engine/document/ReportPane.h"
+#include "engine/stats/Frequency.h"
+#include "engine/stats/MarkovChains.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "BenchLotteries.h"
-#include "analyses/HotColdReport.h"
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
-#include "stats/HotWarmCold.h"
+#include "engine/analyses/HotColdReport.h"
+#include "engine/base/SilentHost.h"
+#include "engine/lottery/Lottery.h"
+#include "engine/stats/HotWarmCold.h"
 
 using namespace Qt::StringLiterals;
 

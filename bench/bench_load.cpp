@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
+#include "engine/base/SilentHost.h"
+#include "engine/lottery/Lottery.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "BenchLotteries.h"
-#include "analyses/EvenSleepy.h"
-#include "forecast/PastMatches.h"
-#include "tools/BonusTable.h"
-#include "tools/Pool.h"
+#include "engine/analyses/EvenSleepy.h"
+#include "engine/forecast/PastMatches.h"
+#include "engine/tools/BonusTable.h"
+#include "engine/tools/Pool.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/CommonFunctions.h"
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
+#include "engine/base/Arrays.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/base/SilentHost.h"
+#include "engine/lottery/Lottery.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

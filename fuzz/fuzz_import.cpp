@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 
-#include "core/ImportResults.h"
-#include "core/Lottery.h"
+#include "engine/import/ImportResults.h"
+#include "engine/lottery/Lottery.h"
 
 namespace {
 

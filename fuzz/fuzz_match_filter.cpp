@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forecast/PastMatches.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/forecast/PastMatches.h"
 
 namespace {
 

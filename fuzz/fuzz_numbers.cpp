@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/CommonFunctions.h"
-#include "core/Lottery.h"
-#include "core/ReportPane.h"
-#include "forecast/FilterSyntax.h"
+#include "engine/base/Arrays.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/document/ReportPane.h"
+#include "engine/forecast/FilterSyntax.h"
+#include "engine/lottery/Lottery.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text =

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/CommonFunctions.h"
-#include "core/ResultsRecognition.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/import/ResultsRecognition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

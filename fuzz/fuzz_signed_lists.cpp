@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "analyses/Intervals.h"
-#include "core/CommonFunctions.h"
-#include "core/NumberList.h"
+#include "engine/analyses/Intervals.h"
+#include "engine/base/Arrays.h"
+#include "engine/base/NumberList.h"
+#include "engine/base/NumbersInText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

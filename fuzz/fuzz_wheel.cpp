@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "wheels/Wheel.h"
-#include "wheels/WheelGenerate.h"
-#include "wheels/WheelLibrary.h"
-#include "wheels/WheelVerify.h"
+#include "engine/wheels/Wheel.h"
+#include "engine/wheels/WheelGenerate.h"
+#include "engine/wheels/WheelLibrary.h"
+#include "engine/wheels/WheelVerify.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forecast/FilterSyntax.h"
+#include "engine/forecast/FilterSyntax.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QString field =

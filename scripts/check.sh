@@ -1,51 +1,68 @@
 #!/usr/bin/env bash
 # Hygiene that CI enforces before it builds: every C++ file formatted by the committed
-# .clang-format, and the layers of the engine including only the layers below them.
+# .clang-format, every room of src/ including only the rooms below it (src/layers.txt), the
+# translations up to date and translated. `scripts/check.sh --fix` first formats the files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.inc')
-if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/lotrix-format.log; then
-  grep -E 'warning|error' /tmp/lotrix-format.log | head -n 20
-  echo "check: these files are not clang-format clean (run: git ls-files '*.cpp' '*.h' '*.inc' | xargs clang-format -i)" >&2
+if [ "${1:-}" = --fix ]; then
+  # Formats every file the check would complain about, in place; then checks the rest.
+  clang-format -i "${files[@]}"
+fi
+format_log=$(mktemp)
+trap 'rm -f "$format_log"' EXIT
+if ! clang-format --dry-run --Werror "${files[@]}" 2>"$format_log"; then
+  grep -E 'warning|error' "$format_log" | head -n 20
+  echo "check: these files are not clang-format clean (run: scripts/check.sh --fix)" >&2
   exit 1
 fi
 
-# Each layer and the folders it must not include
-# (core <- stats <- analyses <- forecast <- tools <- reports; core <- export).
 status=0
-check_layer() {
-  local layer=$1 forbidden=$2
-  local sources
-  mapfile -t sources < <(git ls-files "src/$layer/")
-  [ ${#sources[@]} -gt 0 ] || return 0
-  if grep -nE "#include [<\"]($forbidden)/" "${sources[@]}"; then
-    echo "check: src/$layer includes a layer above it" >&2
-    status=1
-  fi
-  if grep -nE '#include <Qt(Widgets|Gui)|#include <Q(Widget|Application|PushButton|Label)>' \
-      "${sources[@]}"; then
-    echo "check: src/$layer includes a widget header" >&2
-    status=1
-  fi
+# The layer rule, from the one table src/layers.txt: a room includes only itself and the rooms
+# it stands on, followed down; the engine's rooms include no widget or GUI header.
+declare -A stands_on=()
+rooms=()
+while read -r room below; do
+  [[ -z "$room" || "$room" == \#* ]] && continue
+  rooms+=("$room")
+  stands_on[$room]="$below"
+done <src/layers.txt
+below_of() {  # every room under $1, followed down
+  local seen=" " queue=(${stands_on[$1]}) room
+  while [ ${#queue[@]} -gt 0 ]; do
+    room=${queue[0]}
+    queue=("${queue[@]:1}")
+    [[ "$seen" == *" $room "* ]] && continue
+    seen+="$room "
+    # shellcheck disable=SC2206
+    queue+=(${stands_on[$room]})
+  done
+  echo "$seen"
 }
-check_layer core 'stats|analyses|forecast|tools|reports|export|shell|cli|app'
-check_layer export 'stats|analyses|forecast|tools|reports|shell|cli|app'
-check_layer wheels 'stats|analyses|forecast|tools|reports|export|shell|cli|app'
-check_layer stats 'analyses|forecast|tools|reports|shell|cli|app'
-check_layer analyses 'forecast|tools|reports|shell|cli|app'
-check_layer forecast 'tools|reports|shell|cli|app'
-check_layer tools 'reports|shell|cli|app'
-check_layer reports 'shell|cli|app'
-check_layer pdf 'core|stats|analyses|forecast|tools|reports|export|shell|cli|app'
-# No include climbs out of its folder, and the window and lotrix-cli know nothing of each other.
-if git grep -nE '#include "\.\./' -- src tests bench fuzz; then
-  echo "check: an include names a path with ../ (include from src/ instead)" >&2
+for room in "${rooms[@]}"; do
+  allowed=" $room $(below_of "$room") "
+  while IFS=: read -r file line target; do
+    target_room=""
+    for other in "${rooms[@]}"; do
+      [[ "$target" == "$other"/* ]] && target_room=$other
+    done
+    if [ -n "$target_room" ] && [[ "$allowed" != *" $target_room "* ]]; then
+      echo "$file:$line: includes $target"
+      echo "check: src/$room includes src/$target_room, which is not below it (src/layers.txt)" >&2
+      status=1
+    fi
+  done < <(git grep -nE '^#include "' -- "src/$room/" | sed -E 's/^([^:]*):([0-9]*):#include "([^"]*)".*/\1:\2:\3/')
+done
+if git grep -nE '#include <Qt(Widgets|Gui|PrintSupport|Charts)|#include <Q(Widget|Application|GuiApplication|PushButton|Label|Painter|Image|Font)>' \
+    -- src/engine; then
+  echo "check: the engine includes a widget or GUI header" >&2
   status=1
 fi
-if git grep -nE '#include "(cli)/' -- src/shell || git grep -nE '#include "(shell)/' -- src/cli; then
-  echo "check: the window and lotrix-cli include each other" >&2
+# No include climbs out of its folder.
+if git grep -nE '#include "\.\./' -- src tests bench fuzz tools; then
+  echo "check: an include names a path with ../ (include from src/ instead)" >&2
   status=1
 fi
 
@@ -58,13 +75,13 @@ fi
 # of src/ but cli/) and lotrix-cli's own.
 lupdate=/usr/lib/qt6/bin/lupdate
 fresh=$(mktemp -d)
-trap 'rm -rf "$fresh"' EXIT
+trap 'rm -rf "$fresh" "$format_log"' EXIT
 program_dirs=$(find src -mindepth 1 -maxdepth 1 -type d ! -name cli | sort)
 check_ts() {
   local ts=$1
   shift
   cp "$ts" "$fresh/"
-  "$lupdate" -silent -no-obsolete -locations none "$@" -ts "$fresh/$(basename "$ts")"
+  "$lupdate" -silent -no-obsolete -locations none -I src "$@" -ts "$fresh/$(basename "$ts")"
   if ! cmp -s "$ts" "$fresh/$(basename "$ts")"; then
     echo "check: $ts is not up to date with the code (cmake --build build --target update_translations, then translate)" >&2
     status=1

@@ -5,18 +5,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-if [ "${LOTRIX_SANITIZE:-0}" = 1 ]; then
-  dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DLOTRIX_SANITIZE=ON -DLOTRIX_BENCH=OFF)
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-else
-  dir=build
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTRIX_BENCH=ON)
-fi
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-
-cmake -S . -B "$dir" -G Ninja -DLOTRIX_WERROR="$werror" "${flags[@]}" >/dev/null
+if [ "${LOTRIX_SANITIZE:-0}" = 1 ]; then
+  # clang under ASan + UBSan in build-asan/ (CMakePresets.json: asan); the fuzz targets are
+  # built from the same objects (scripts/fuzz.sh runs them).
+  preset=asan
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+else
+  preset=dev
+fi
+dir=build
+[ "$preset" = asan ] && dir=build-asan
+cmake --preset "$preset" -DLOTRIX_WERROR="$werror" >/dev/null
 cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

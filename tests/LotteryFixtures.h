@@ -4,8 +4,8 @@
 #include <numeric>
 #include <random>
 
-#include "core/Lottery.h"
-#include "core/SilentHost.h"
+#include "engine/base/SilentHost.h"
+#include "engine/lottery/Lottery.h"
 
 inline TLottery MakeLottery(int ballsInDraw, int maxBall, const iArray2D& rows) {
   TLottery lottery;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Host.h"
+#include "engine/base/Host.h"
 
 template <typename TBase>
 class TRecordingHost : public TBase {

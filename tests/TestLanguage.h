@@ -5,7 +5,7 @@
 #include <QString>
 #include <utility>
 
-#include "core/Language.h"
+#include "engine/base/Language.h"
 
 template <typename F>
 auto In(TLanguage language, F&& call) -> decltype(call()) {

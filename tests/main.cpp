@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "core/Language.h"
+#include "engine/base/Language.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "forecast/ForecastWalk.h"
+#include "engine/forecast/ForecastWalk.h"
 
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 49;

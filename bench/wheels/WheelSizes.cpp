@@ -12,7 +12,7 @@
 #include <random>
 #include <utility>
 
-#include "wheels/WheelGenerate.h"
+#include "engine/wheels/WheelGenerate.h"
 
 namespace {
 

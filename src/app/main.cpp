@@ -1,10 +1,10 @@
 // lotrix: the desktop program. One main window; the controller does the rest.
 #include <QApplication>
 
-#include "core/AtomicWrite.h"
-#include "shell/Controller.h"
-#include "shell/WidgetHost.h"
-#include "shell/mainForm.h"
+#include "engine/base/AtomicWrite.h"
+#include "gui/app/MainWindow.h"
+#include "gui/controller/Controller.h"
+#include "gui/work/WidgetHost.h"
 
 using namespace Qt::StringLiterals;
 

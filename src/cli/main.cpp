@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "Command.h"
-#include "CommonOptions.h"
-#include "PdfOutput.h"
-#include "core/AtomicWrite.h"
-#include "pdf/PdfPlugin.h"
+#include "cli/framework/Command.h"
+#include "cli/framework/CommonOptions.h"
+#include "cli/framework/PdfOutput.h"
+#include "cli/pdf/PdfPlugin.h"
+#include "engine/base/AtomicWrite.h"
 
 using namespace Qt::StringLiterals;
 

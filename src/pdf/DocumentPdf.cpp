@@ -1,4 +1,4 @@
-#include "DocumentPdf.h"
+#include "pdf/DocumentPdf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "CliRun.h"
-#include "reports/Reports.h"
+#include "engine/reports/Reports.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
-#include "reports/Reports.h"
+#include "engine/reports/Reports.h"
 
 using namespace Qt::StringLiterals;
 

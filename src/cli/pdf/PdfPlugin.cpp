@@ -1,4 +1,4 @@
-#include "PdfPlugin.h"
+#include "cli/pdf/PdfPlugin.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

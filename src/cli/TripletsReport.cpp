@@ -1,9 +1,0 @@
-// lotrix-cli report triplets: the close triples of one draw.
-#include "Report.h"
-
-namespace {
-
-const auto triplets = Declare<TTripletsParams>(
-    [] { return TReportDeclaration<TTripletsParams>{{Draw<TTripletsParams>()}}; });
-
-}  // namespace

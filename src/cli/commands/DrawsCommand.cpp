@@ -1,0 +1,119 @@
+// lotrix-cli draws FILE: the history in its written form, in draw order or sorted, on the
+// terminal or saved to a file through the save the draws panel uses.
+#include <QJsonArray>
+#include <algorithm>
+
+#include "cli/framework/Command.h"
+#include "cli/framework/LotteryLoader.h"
+#include "cli/framework/Options.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rows written per piece: a 2,000,000-draw history is never held as one text.
+constexpr size_t kRowsPerPiece = 65536;
+
+// {"draws":[{"draw":N,"balls":[...]},...]}, written a piece of rows at a time.
+void WriteDrawsJson(const iArray2D& table, TBallOrder order) {
+  QString piece = u"{\"draws\":["_s;
+  iArray balls;
+  size_t written = 0;
+  for (const iArray& row : table) {
+    if (row.empty()) continue;
+    balls.assign(row.begin() + 1, row.end());
+    if (order == TBallOrder::Sorted) std::sort(balls.begin(), balls.end());
+    if (written++ > 0) piece += u',';
+    piece += u"{\"draw\":"_s + QString::number(row[0]) + u",\"balls\":["_s;
+    for (size_t b = 0; b < balls.size(); ++b)
+      piece += (b > 0 ? u","_s : QString()) + QString::number(balls[b]);
+    piece += u"]}"_s;
+    if (written % kRowsPerPiece == 0) {
+      Out() << piece;
+      piece.clear();
+    }
+  }
+  Out() << piece << "]}\n" << Qt::flush;
+}
+
+class TDrawsCommand : public TCommand {
+public:
+  QString Name() const override { return u"draws"_s; }
+  QString Summary() const override {
+    return TCli::tr("print the history as the draws panel shows it, or save it");
+  }
+
+  int Run(const QStringList& arguments) override {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(TCli::tr(
+        "Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each\n"
+        "ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.\n"
+        "With --save OUT the history (in draw order; lines ended by LF when FILE's are, else by\n"
+        "CR LF) is checked and written to OUT as the draws panel's Save writes it: OUT is\n"
+        "replaced only when every byte is written, never beyond the 128 MB a draws file may\n"
+        "hold, and a refused or failed save exits 1 with the message on stderr.\n"
+        "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]}; with --save\n"
+        "{\"written\":true,\"messages\":[...]}, the messages there instead of on stderr."));
+    parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
+    QString save, format;
+    bool sorted = false;
+    struct TNone {
+    } none;
+    const TOptions<TNone> options = {
+        Flag<TNone>(u"sorted"_s, TCli::tr("Balls of each draw in ascending order."), &sorted),
+        Value<TNone>(u"save"_s, u"OUT"_s,
+                     TCli::tr("Write the history to OUT instead of printing it."), &save),
+        Choice<TNone>(u"format"_s, TCli::tr("Output: text (default) or json."),
+                      {u"text"_s, u"json"_s}, u"text"_s, &format)};
+    if (int code = ParseOptions(parser, arguments, u"lotrix-cli draws FILE"_s, options); code >= 0)
+      return code;
+    if (parser.positionalArguments().size() != 1) {
+      Err() << TCli::tr("lotrix-cli draws: give exactly one FILE (see --help)") << '\n'
+            << Qt::flush;
+      return kExitUsage;
+    }
+    if (parser.isSet(u"save"_s) && parser.isSet(u"sorted"_s)) {
+      Err() << TCli::tr("lotrix-cli draws: --save writes the history in draw order; drop --sorted")
+            << '\n'
+            << Qt::flush;
+      return kExitUsage;
+    }
+    if (ApplyOptions(options, {parser, nullptr}, none) != kExitOk) return kExitUsage;
+    TConsoleHost host;
+    TLoadedLottery loaded = LoadLotteryFile(parser.positionalArguments().front(), host);
+    if (!loaded.Valid) {
+      Err() << MessagesForTerminal(host.Messages) << Qt::flush;
+      return kExitInvalidData;
+    }
+    const iArray2D& table = loaded.Lottery.Tirazhi;
+    if (parser.isSet(u"save"_s)) {
+      const bool written =
+          SaveDraws(loaded.Lottery, ShowDraws(table), save, host) == TSaveOutcome::Saved;
+      if (format == u"json")
+        Out() << JsonText({{u"written"_s, written},
+                           {u"messages"_s, QJsonArray::fromStringList(host.Messages)}})
+              << '\n'
+              << Qt::flush;
+      else if (!written || !QuietRun())  // the notice of success is chatter
+        Err() << MessagesForTerminal(host.Messages) << Qt::flush;
+      return written ? kExitOk : kExitInvalidData;
+    }
+    const TBallOrder order = sorted ? TBallOrder::Sorted : TBallOrder::AsDrawn;
+    if (format == u"json") {
+      WriteDrawsJson(table, order);
+      return kExitOk;
+    }
+    QString piece;
+    for (size_t first = 0; first < table.size(); first += kRowsPerPiece) {
+      piece.clear();
+      AppendDraws(piece, table, first, first + kRowsPerPiece, order, u"\n");
+      Out() << piece;
+    }
+    Out().flush();
+    return kExitOk;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TCommand> MakeDrawsCommand() { return std::make_unique<TDrawsCommand>(); }

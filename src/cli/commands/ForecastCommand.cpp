@@ -1,0 +1,139 @@
+// lotrix-cli forecast FILE: the forecast run ("New") and its result pane, as the desktop shows it.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "cli/framework/Command.h"
+#include "cli/framework/ConsoleHost.h"
+#include "cli/framework/ExportFile.h"
+#include "cli/framework/ForecastOptions.h"
+#include "cli/framework/InputFiles.h"
+#include "cli/framework/LotteryLoader.h"
+#include "cli/reports/Report.h"
+#include "engine/document/ReportRender.h"
+#include "engine/forecast/FilterSyntax.h"
+#include "engine/forecast/ForecastRun.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject FieldJson(const TFilterField& field) {
+  return {{u"checked"_s, field.Checked}, {u"text"_s, field.Text}};
+}
+
+// The extra keys of --format json: the messages, what was shown, the counters, the fields in
+// the form the panel shows after the run and the number of stored rows.
+QJsonObject RunJson(const TForecastParams& params, const TForecastState& state,
+                    TForecastShown shown, const QStringList& messages) {
+  const TMainPrognoz& prognoz = state.MainPrognoz;
+  QJsonArray filters;
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) {
+    const TFilterCount& count = At(prognoz.FiltersStatistics, i);
+    filters.append(QJsonObject{{u"filter"_s, i},
+                               {u"accepted"_s, static_cast<qint64>(count.Accepted)},
+                               {u"denied"_s, static_cast<qint64>(count.Denied)}});
+  }
+  QJsonArray anyRanges;
+  for (size_t i = 0; i < 10; ++i) {
+    QJsonObject range = FieldJson(params.Fields.AnyRange[i]);
+    range.insert(u"win"_s, params.Fields.AnyRangeWin[i]);
+    anyRanges.append(range);
+  }
+  const TPrognozFields& f = params.Fields;
+  const QJsonObject fields{
+      {u"available"_s, params.AvailableBalls},      {u"even"_s, FieldJson(f.Chetnie)},
+      {u"consecutive"_s, FieldJson(f.Sleepy)},      {u"sum"_s, FieldJson(f.SumBalls)},
+      {u"first-last"_s, FieldJson(f.FirstBall)},    {u"hot-cold"_s, FieldJson(f.HotCold)},
+      {u"differences"_s, FieldJson(f.Differences)}, {u"any-range"_s, anyRanges}};
+  const QString shownText = shown == TForecastShown::All    ? u"all"_s
+                            : shown == TForecastShown::Auto ? u"auto"_s
+                                                            : u"none"_s;
+  return {{u"messages"_s, QJsonArray::fromStringList(messages)},
+          {u"draw"_s, prognoz.NextTira},
+          {u"shown"_s, shownText},
+          {u"counters"_s, QJsonObject{{u"total"_s, static_cast<qint64>(prognoz.NumCombTotal)},
+                                      {u"filtered"_s, static_cast<qint64>(prognoz.NumCombFiltered)},
+                                      {u"filters"_s, filters}}},
+          {u"stored"_s, static_cast<qint64>(prognoz.PrognozTable.RowCount())},
+          {u"auto"_s, static_cast<qint64>(prognoz.AutoTable.RowCount())},
+          {u"fields"_s, fields}};
+}
+
+class TForecastCommand : public TCommand {
+public:
+  QString Name() const override { return u"forecast"_s; }
+  QString Summary() const override {
+    return TCli::tr("run a forecast (\"New\") and print its result pane");
+  }
+
+  int Run(const QStringList& originalArguments) override {
+    QStringList arguments = originalArguments;
+    using P = TForecastParams;
+    P params;
+    if (!TakeAnyRanges(u"forecast"_s, arguments, params.Fields)) return kExitUsage;
+
+    QString show, exportPath, format;
+    TConsoleHost host;
+    TOptions<P> options = {Draw<P>()};
+    for (TOption<P>& option : FilterOptions<P>()) options.push_back(std::move(option));
+    options.insert(
+        options.end(),
+        {Spin(u"auto"_s, u"M"_s,
+              TCli::tr("M, the size of the automatic selection (%1..%2, default %3)."),
+              &P::NumCombiShow, {kNumCombiShowMin, kNumCombiShowMax, kNumCombiShowDefault}),
+         Choice<P>(u"show"_s,
+                   TCli::tr("all (default; the selection above 1.000.000 rows) or auto."),
+                   {u"all"_s, u"auto"_s}, u"all"_s, &show),
+         Seed<P>(TCli::tr("Seed of the automatic selection (default: the clock).")),
+         Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the walk (default 0: all cores)."),
+              &P::Threads, {0, 1024, 0}),
+         Value<P>(
+             u"export"_s, u"OUT"_s,
+             TCli::tr(
+                 "After the run, write the table the showing displayed to OUT as File -> Export "
+                 "does (.xlsx a workbook, .docx a document, any other name the clipboard text)."),
+             &exportPath),
+         Choice<P>(u"format"_s, TCli::tr("Output format (default text)."), kPaneFormats, u"text"_s,
+                   &format)});
+
+    const QString description = TCli::tr(
+        "Walks every combination of the available balls, keeps those that pass the ticked\n"
+        "filters (a filter option ticks its filter with that text) and prints the result pane:\n"
+        "the win statistics, all filtered combinations or the automatic random selection, and\n"
+        "the filter statistics. Messages go to stderr (to \"messages\" in json).");
+    const QString extraHelp =
+        AnyRangeHelp() +
+        TCli::tr(
+            "\nIn json the pane's \"lines\" come with \"messages\","
+            " \"draw\", \"shown\" (all, auto, none), \"counters\" (total, filtered and per filter\n"
+            "accepted and denied; filter 0 is the common line), \"stored\" and \"auto\" (rows) and"
+            " \"fields\"\n(every field as the panel shows it after the run).\n\n") +
+        JsonContractHelp();
+    TLoadedLottery loaded;
+    if (const std::optional<int> code = ParseAndOpen(u"forecast"_s, description, arguments, options,
+                                                     extraHelp, host, loaded, params))
+      return *code;
+    const TLottery& lottery = loaded.Lottery;
+    params.AutoOnly = show == u"auto";
+
+    TForecastState state;
+    TReportPane pane;
+    const TForecastRunResult result = RunForecast(lottery, params, state, pane, host);
+    host.EndProgress();
+    if (format == u"json") {
+      WritePane(pane, u"json"_s, RunJson(params, state, result.Shown, host.Messages));
+    } else {
+      Err() << MessagesForTerminal(host.Messages) << Qt::flush;
+      WritePane(pane, format);
+    }
+    if (exportPath.isEmpty()) return kExitOk;
+    const TCombinationTable& shown = state.MainPrognoz.ExportTable;
+    return ExportToFile(
+        shown.RowCount(), [&] { return shown.ToRows(); }, exportPath);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TCommand> MakeForecastCommand() { return std::make_unique<TForecastCommand>(); }

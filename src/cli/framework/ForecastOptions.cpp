@@ -1,0 +1,80 @@
+#include "cli/framework/ForecastOptions.h"
+
+#include "cli/framework/Command.h"
+#include "engine/base/Combinatorics.h"
+#include "engine/document/ReportPane.h"
+#include "engine/forecast/PrognozExt.h"
+
+using namespace Qt::StringLiterals;
+
+QString AnyRangeHelp() {
+  return u"  --any-range I TEXT WINTEXT  "_s +
+         TCli::tr(
+             "Ticks any-range filter I (0..9) with the ball set TEXT\n"
+             "                              and the allowed numbers of its balls WINTEXT. "
+             "Repeatable.\n");
+}
+
+bool TakeAnyRanges(const QString& command, QStringList& arguments, TPrognozFields& fields) {
+  for (qsizetype i = 1; i < arguments.size();) {
+    if (arguments[i] != u"--any-range") {
+      ++i;
+      continue;
+    }
+    bool number = false;
+    const int index = i + 1 < arguments.size() ? arguments[i + 1].toInt(&number) : -1;
+    if (i + 3 >= arguments.size() || !number || index < 0 || index > 9) {
+      Err() << TCli::tr("lotrix-cli %1: --any-range needs I (0..9), TEXT and WINTEXT").arg(command)
+            << '\n'
+            << Qt::flush;
+      return false;
+    }
+    At(fields.AnyRange, index) = {true, arguments[i + 2]};
+    At(fields.AnyRangeWin, index) = arguments[i + 3];
+    arguments.remove(i, 4);
+  }
+  return true;
+}
+
+const TFilterOptionDef kFilterOptions[6] = {
+    {u"even",
+     QT_TRANSLATE_NOOP("TCli", "Filter 01: allowed numbers of even balls, e.g. \" 1 .. 4\"."),
+     &TPrognozFields::Chetnie},
+    {u"consecutive",
+     QT_TRANSLATE_NOOP("TCli", "Filter 02: allowed numbers of consecutive pairs, e.g. \" 0 1\"."),
+     &TPrognozFields::Sleepy},
+    {u"sum", QT_TRANSLATE_NOOP("TCli", "Filter 03: allowed sums, e.g. \" 72 .. 107 120 .. 124\"."),
+     &TPrognozFields::SumBalls},
+    {u"first-last",
+     QT_TRANSLATE_NOOP("TCli", "Filter 04: first / last ball, e.g. \" 1 .. 10 / 25 .. 36\"."),
+     &TPrognozFields::FirstBall},
+    {u"hot-cold",
+     QT_TRANSLATE_NOOP("TCli", "Filter 05: hot/warm/cold codes, e.g. \"212  122  0XX\"."),
+     &TPrognozFields::HotCold},
+    {u"differences",
+     QT_TRANSLATE_NOOP("TCli", "Filter 06: difference zone codes, e.g. \"211  121  0XX\"."),
+     &TPrognozFields::Differences},
+};
+
+int LoadForecastLottery(const QString& command, const QString& path, TConsoleHost& host,
+                        TLoadedLottery& loaded) {
+  loaded = LoadLotteryFile(path, host);
+  if (!loaded.Valid) {
+    Err() << MessagesForTerminal(host.Messages) << Qt::flush;
+    return kExitInvalidData;
+  }
+  const TLottery& lottery = loaded.Lottery;
+  if (BinomialCount(lottery.MaxBall, lottery.BallsInDraw) >= kMaxStoredSpace) {
+    Err() << TCli::tr(
+                 "lotrix-cli %1: %2 of %3 has %4 combinations; the forecast is offered below "
+                 "100.000.000")
+                 .arg(command)
+                 .arg(lottery.BallsInDraw)
+                 .arg(lottery.MaxBall)
+                 .arg(GroupThousands(BinomialText(lottery.MaxBall, lottery.BallsInDraw)))
+          << '\n'
+          << Qt::flush;
+    return kExitInvalidData;
+  }
+  return kExitOk;
+}

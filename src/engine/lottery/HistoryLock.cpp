@@ -1,0 +1,58 @@
+#include "engine/lottery/HistoryLock.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Lottery)
+};
+
+// A holder that died (kill -9) is found by its process number at once; a live one is waited
+// for, however long its save takes, up to this age.
+constexpr int kStaleLockMs = 10 * 60 * 1000;
+
+}  // namespace
+
+TFileStamp StampOf(const QString& path) {
+  TFileStamp stamp;
+  stamp.Path = QFileInfo(path).absoluteFilePath();
+#ifdef Q_OS_UNIX
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return stamp;
+  stamp.Exists = true;
+  stamp.Size = status.st_size;
+  stamp.ModifiedNs =
+      static_cast<int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+  stamp.Inode = status.st_ino;
+#else
+  const QFileInfo info(path);
+  stamp.Exists = info.exists();
+  stamp.Size = info.size();
+  stamp.ModifiedNs = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+#endif
+  return stamp;
+}
+
+THistoryLock::THistoryLock(const QString& path, int waitMs)
+    : m_path(path), m_waitMs(waitMs), m_file(path + QStringLiteral(".lock")) {
+  m_file.setStaleLockTime(kStaleLockMs);
+}
+
+bool THistoryLock::Lock(QString& fault) {
+  if (m_file.tryLock(m_waitMs) || m_file.error() != QLockFile::LockFailedError) return true;
+  qint64 pid = 0;
+  QString host, program;
+  m_file.getLockInfo(&pid, &host, &program);
+  fault = TText::tr(
+              "The draws file \"%1\" is being written by another program (%2, process %3 "
+              "on %4): nothing was written; try again when it has finished.")
+              .arg(m_path, program.isEmpty() ? QStringLiteral("?") : program)
+              .arg(pid)
+              .arg(host.isEmpty() ? QStringLiteral("?") : host);
+  return false;
+}

@@ -1,0 +1,106 @@
+#include "engine/reports/Reports.h"
+
+#include <array>
+
+namespace {
+
+template <typename... TFunctions>
+struct TOverloaded : TFunctions... {
+  using TFunctions::operator()...;
+};
+template <typename... TFunctions>
+TOverloaded(TFunctions...) -> TOverloaded<TFunctions...>;
+
+// The charts of each charted report; a report with no overload here has none.
+TCharts ChartsOf(const TLottery& l, const THotWarmColdParams& p) {
+  return {HotWarmColdChart(l, p)};
+}
+TCharts ChartsOf(const TLottery& l, const TEvenParams& p) { return {EvenChart(l, p)}; }
+TCharts ChartsOf(const TLottery& l, const TConsecutiveParams& p) {
+  return {ConsecutiveChart(l, p)};
+}
+TCharts ChartsOf(const TLottery& l, const TFirstLastBallParams& p) {
+  return FirstLastBallCharts(l, p);
+}
+TCharts ChartsOf(const TLottery& l, const TSumParams& p) { return {SumChart(l, p)}; }
+TCharts ChartsOf(const TLottery& l, const TSumForBetsParams& p) { return {SumForBetsChart(l, p)}; }
+TCharts ChartsOf(const TLottery& l, const TRepeatsParams& p) { return {RepeatsChart(l, p)}; }
+TCharts ChartsOf(const TLottery& l, const TIntervalsParams& p) { return IntervalsCharts(l, p); }
+TCharts ChartsOf(const TLottery& l, const TSliceParams& p) { return SliceCharts(l, p); }
+TCharts ChartsOf(const TLottery*, const TRangeStatParams& p) { return {RangeStatChart(p)}; }
+
+// Exactly this record's overload (a derived record does not borrow its base's charts).
+template <typename TParams>
+constexpr bool kChartedAlone = requires {
+  static_cast<TCharts (*)(const TLottery*, const TParams&)>(&ChartsOf);
+};
+template <typename TParams>
+constexpr bool kCharted = kChartedAlone<TParams> || requires {
+  static_cast<TCharts (*)(const TLottery&, const TParams&)>(&ChartsOf);
+};
+
+template <typename... TParams>
+constexpr auto MakeDefs(const std::variant<TParams...>*) {
+  return std::to_array<TReportDef>(
+      {{TParams::Report.Name, TParams::Report.Summary, TParams::Report.Needs == TNeeds::Lottery,
+        kCharted<TParams>}...});
+}
+constexpr auto kReports = MakeDefs(static_cast<const TReportParams*>(nullptr));
+
+}  // namespace
+
+std::span<const TReportDef> ReportDefs() { return kReports; }
+
+const TReportDef* FindReport(QStringView name) {
+  for (const TReportDef& def : kReports)
+    if (QStringView(def.Name) == name) return &def;
+  return nullptr;
+}
+
+const TReportDef& ReportOf(const TReportParams& params) { return kReports[params.index()]; }
+
+void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPane& pane,
+                 THost* host) {
+  std::visit(
+      TOverloaded{
+          [&](const THotWarmColdParams& p) { ShowHotWarmColdReport(*lottery, p, pane); },
+          [&](const TEvenParams& p) { ShowEvenReport(*lottery, p, pane); },
+          [&](const TConsecutiveParams& p) { ShowConsecutiveReport(*lottery, p, pane); },
+          [&](const TFirstLastBallParams& p) { ShowFirstLastBallReport(*lottery, p, pane); },
+          [&](const TSumParams& p) { ShowSumReport(*lottery, p, pane); },
+          [&](const TSumForBetsParams& p) { ShowSumForBetsReport(*lottery, p, pane); },
+          [&](const TDifferencesParams& p) { ShowDifferencesReport(*lottery, p, pane); },
+          [&](const TRepeatsParams& p) { ShowRepeatsReport(*lottery, p, pane); },
+          [&](const TRangeStatParams& p) { ShowRangeStatistic(p, pane); },
+          [&](const TIntervalsParams& p) { ShowIntervalsReport(*lottery, p, pane); },
+          [&](const TSliceParams& p) { ShowSlices(*lottery, p, pane); },
+          [&](const TSliceTotalWinParams& p) { ShowSliceTotalWinHistory(*lottery, p, pane); },
+          [&](const TTripletsParams& p) { ShowTriplets(*lottery, p, pane); },
+          [&](const TTiraMapParams& p) { ShowDrawsMap(*lottery, p, pane); },
+          [&](const TSkipsParams& p) { ShowSkipsList(*lottery, p, pane, host); },
+          [&](const TSkipsFrequencyParams& p) { ShowSkipsFrequency(*lottery, p, pane, host); },
+          [&](const TFlashListingParams& p) { ShowFlashListing(*lottery, p, pane); },
+          [&](const TParsecParams& p) { ShowParsec(*lottery, p, pane); },
+          [&](const TCalculatorParams& p) { ShowCombinationsCalculator(p, pane); },
+          [&](const TMartingaleParams& p) { ShowMartingale(p, pane, host); },
+          [&](const TPoolParams& p) { GenerateRandomPool(*lottery, p, pane, host); },
+          [&](const TDeviationParams& p) { ShowDeviation(p, pane); },
+          [&](const TPastMatchesSourceParams& p) { ShowPastMatchesSource(p, pane); },
+          [&](const TPastMatchesParams& p) { ShowPastMatches(*lottery, p, pane, host); },
+          [&](const TPastMatchesHistoryParams& p) { ShowPastMatchesHistory(*lottery, p, pane); },
+      },
+      params);
+}
+
+TCharts ReportCharts(const TLottery* lottery, const TReportParams& params) {
+  return std::visit(
+      [lottery]<typename TParams>(const TParams& p) -> TCharts {
+        if constexpr (kChartedAlone<TParams>)
+          return ChartsOf(lottery, p);
+        else if constexpr (kCharted<TParams>)
+          return lottery != nullptr ? ChartsOf(*lottery, p) : TCharts{};
+        else
+          return {};
+      },
+      params);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Every report of the engine in one registry. The window's panels turn their controls and
+// lotrix-cli's `report NAME` its options into a TReportParams; WriteReport runs the report
+// that record is for. So the map from a report to its function and its parameter record
+// exists here only: a new report is its engine file, one alternative of the variant and
+// one row of the table.
+
+#include <QStringView>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "engine/analyses/Differences.h"
+#include "engine/analyses/EvenSleepy.h"
+#include "engine/analyses/FirstLastSum.h"
+#include "engine/analyses/Fotons.h"
+#include "engine/analyses/HotColdReport.h"
+#include "engine/analyses/Intervals.h"
+#include "engine/analyses/RangeStat.h"
+#include "engine/analyses/Repeats.h"
+#include "engine/analyses/Slice.h"
+#include "engine/analyses/TiraMap.h"
+#include "engine/analyses/Triplets.h"
+#include "engine/forecast/PastMatches.h"
+#include "engine/tools/Calculators.h"
+#include "engine/tools/Pool.h"
+
+// The parameter record of one report run; its type says which report.
+using TReportParams =
+    std::variant<THotWarmColdParams, TEvenParams, TConsecutiveParams, TFirstLastBallParams,
+                 TSumParams, TSumForBetsParams, TDifferencesParams, TRepeatsParams,
+                 TRangeStatParams, TIntervalsParams, TSliceParams, TSliceTotalWinParams,
+                 TTripletsParams, TTiraMapParams, TSkipsParams, TSkipsFrequencyParams,
+                 TFlashListingParams, TParsecParams, TCalculatorParams, TMartingaleParams,
+                 TPoolParams, TDeviationParams, TPastMatchesSourceParams, TPastMatchesParams,
+                 TPastMatchesHistoryParams>;
+
+struct TReportDef {
+  const char16_t* Name;     // as lotrix-cli names it: "hot-cold"
+  const char16_t* Summary;  // one line for the help
+  bool NeedsLottery;        // false: the report reads a typed series, not a draws file
+  bool Charted = false;     // it has charts beside its text (ReportCharts)
+};
+
+// Every report, in the order of the variant's alternatives (the order matters nowhere).
+std::span<const TReportDef> ReportDefs();
+// The report of this name, or nullptr.
+const TReportDef* FindReport(QStringView name);
+// The report these parameters are for.
+const TReportDef& ReportOf(const TReportParams& params);
+// Writes that report into the pane (cleared by the report). `lottery` may be null only for
+// a report that needs none; `host` (when given) hears the progress of the long ones and may
+// stop them.
+void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPane& pane,
+                 THost* host = nullptr);
+
+// The charts beside the report these parameters are for; none for most reports.
+TCharts ReportCharts(const TLottery* lottery, const TReportParams& params);

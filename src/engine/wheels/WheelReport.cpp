@@ -1,0 +1,201 @@
+#include "engine/wheels/WheelReport.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "engine/base/Language.h"
+#include "engine/base/NumbersInText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Wheels)
+};
+
+QString Grouped(int64_t value) { return CountText(value); }
+
+QString NumbersOfSet(TTicketMask set, const iArray& numbers) {
+  QStringList texts;
+  for (const int32_t p : TicketPositions(set))
+    texts << QString::number(p <= std::ssize(numbers) ? At(numbers, p - 1) : p);
+  return texts.join(u' ');
+}
+
+void WritePrizes(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane) {
+  if (shown.Prizes.empty()) return;
+  const TWheel& wheel = *shown.Wheel;
+  pane.AddLine(QString());
+  pane.AddLine(
+      TText::tr("Prize table: tickets with i matches when j drawn balls are among the "
+                "chosen numbers (least / mean / most)"));
+  pane.AddLine(TText::tr("First the least tickets with %1 or more matches: the guarantee makes it "
+                         "1 or more once j reaches %2.")
+                   .arg(wheel.T)
+                   .arg(wheel.M));
+  QString head = u"   j \\ i"_s + PadLeft(8, u"≥ "_s + QString::number(wheel.T));
+  for (int i = wheel.T; i <= wheel.K; ++i) head += PadLeft(18, QString::number(i));
+  pane.AddLine(head);
+  for (const TPrizeRow& row : shown.Prizes) {
+    QString line = IntPadLeft(4, row.Drawn) + u"    "_s;
+    if (row.Stopped) {
+      pane.AddLine(line + TText::tr("not tallied: the work was stopped"));
+      continue;
+    }
+    if (row.Levels.empty()) {
+      pane.AddLine(line + TText::tr("not tallied: %1 sets of %2 numbers, too many to walk", nullptr,
+                                    row.Drawn)
+                              .arg(Grouped(row.Sets))
+                              .arg(row.Drawn));
+      continue;
+    }
+    line += IntPadLeft(8, row.LeastWins);
+    for (const TPrizeRow::TLevel& level : row.Levels)
+      line += PadLeft(18, QString::number(level.Least) + u" / "_s +
+                              DecimalText(level.Mean, 2, decimalSeparator) + u" / "_s +
+                              QString::number(level.Most));
+    pane.AddLine(line);
+  }
+}
+
+// The verdict of the verifier: green when the guarantee holds, red with the first set it
+// misses, neither when the check was stopped.
+void WriteVerdict(const TWheelShown& shown, TReportPane& pane) {
+  const TWheel& wheel = *shown.Wheel;
+  const TWheelCheck& check = shown.Check;
+  if (check.Cancelled) {
+    pane.AddLine(shown.Interrupted
+                     ? TText::tr("Verification stopped when interrupted: no guarantee is claimed.")
+                     : TText::tr("Verification stopped at the budget: no guarantee is claimed."));
+    return;
+  }
+  const int line = pane.AddLine(
+      check.Holds
+          ? TText::tr("The guarantee holds: each of the %1 sets of %2 chosen numbers meets a "
+                      "ticket in %3 or more.",
+                      nullptr, wheel.M)
+                .arg(Grouped(check.Subsets))
+                .arg(wheel.M)
+                .arg(wheel.T)
+          : TText::tr("The guarantee fails on %1 of the %2 sets of %3; the first: %4.")
+                .arg(Grouped(check.Failing))
+                .arg(Grouped(check.Subsets))
+                .arg(wheel.M)
+                .arg(NumbersOfSet(check.FirstFailing, shown.Numbers)));
+  pane.HighlightSpan(line, 0, static_cast<int>(pane.Line(line).size()),
+                     check.Holds ? clDrawnGreen : clRed, clWhite, fsBold);
+}
+
+}  // namespace
+
+void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane) {
+  pane.Clear();
+  const TWheel& wheel = *shown.Wheel;
+  pane.AddLine(TText::tr("Wheel: %1 numbers, tickets of %2, guarantee %3 if %4: %5 tickets",
+                         nullptr, static_cast<int>(wheel.Tickets.size()))
+                   .arg(wheel.V)
+                   .arg(wheel.K)
+                   .arg(wheel.T)
+                   .arg(wheel.M)
+                   .arg(Grouped(std::ssize(wheel.Tickets))));
+  pane.AddLine(TText::tr("Chosen numbers: %1").arg(NumbersToText(3, shown.Numbers).trimmed()));
+  WriteVerdict(shown, pane);
+  const int64_t bound = WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M);
+  pane.AddLine(TText::tr("Lower bound (%1): %2 tickets; this wheel has %3.", nullptr,
+                         static_cast<int>(std::min<int64_t>(bound, kMaxWheelTickets)))
+                   .arg(WheelBoundName(wheel.T, wheel.M), Grouped(bound),
+                        Grouped(std::ssize(wheel.Tickets))));
+  if (shown.Check.Holds && std::ssize(wheel.Tickets) == bound)
+    pane.AddLine(
+        TText::tr("As few tickets as the bound: no wheel of this shape has fewer, so this "
+                  "one is proven minimal."));
+  if (!shown.Origin.isEmpty()) pane.AddLine(shown.Origin);
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("     No.   Ticket"));
+  const iArray2D rows = ApplyWheel(wheel, shown.Numbers);
+  for (size_t r = 0; r < rows.size(); ++r)
+    pane.AddLine(IntPadLeft(8, static_cast<int64_t>(r) + 1) + u"   "_s + NumbersToText(3, rows[r]));
+  WritePrizes(shown, decimalSeparator, pane);
+}
+
+QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets,
+                        QChar decimalSeparator) {
+  QString origin = stopped ? TText::tr("Stopped after %1 s: the best wheel so far.")
+                           : TText::tr("Generated in %1 s.");
+  origin = origin.arg(DecimalText(seconds, 1, decimalSeparator));
+  if (startTickets > 0)
+    origin += u' ' + TText::tr("Started from the library's wheel of %1 tickets.", nullptr,
+                               static_cast<int>(std::min<int64_t>(startTickets, kMaxWheelTickets)))
+                         .arg(Grouped(startTickets));
+  return origin;
+}
+
+TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t, int from,
+                           int to) {
+  TWheelHistory history;
+  history.K = k;
+  history.T = t;
+  history.TotalWins.assign(static_cast<size_t>(k) + 1, 0);
+  const int last = lottery.NewTira - 1, first = lottery.FirstTira;
+  const int end = to > 0 ? std::min(to, last) : last;
+  const int begin = from > 0 ? std::max(from, first) : std::max(first, end - 99);
+  // Each ticket as a set of balls (balls are at most 255: four 64-bit words).
+  std::vector<std::array<uint64_t, 4>> sets;
+  for (const iArray& ticket : tickets) {
+    std::array<uint64_t, 4> set{};
+    for (const int32_t ball : ticket)
+      if (ball > 0 && ball < 256) At(set, ball >> 6) |= uint64_t{1} << (ball & 63);
+    sets.push_back(set);
+  }
+  for (int d = begin; d <= end; ++d) {
+    std::array<uint64_t, 4> drawn{};
+    for (const int32_t ball : lottery.DrawBallsView(d))
+      if (ball > 0 && ball < 256) At(drawn, ball >> 6) |= uint64_t{1} << (ball & 63);
+    TWheelHistoryDraw draw{d, 0, std::vector<int64_t>(static_cast<size_t>(k) + 1, 0)};
+    for (const auto& set : sets) {
+      int matches = 0;
+      for (size_t w = 0; w < 4; ++w) matches += std::popcount(set[w] & drawn[w]);
+      matches = std::min(matches, k);
+      ++At(draw.Wins, matches);
+      ++At(history.TotalWins, matches);
+      draw.Best = std::max(draw.Best, matches);
+    }
+    if (draw.Best >= t) ++history.DrawsWithT;
+    history.Draws.push_back(std::move(draw));
+  }
+  return history;
+}
+
+void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane) {
+  pane.Clear();
+  if (history.Draws.empty()) {
+    pane.AddLine(TText::tr("No draw of the lottery lies in the range."));
+    return;
+  }
+  pane.AddLine(TText::tr("How the wheel would have done: draws %1 - %2 (%3 draws)", nullptr,
+                         static_cast<int>(history.Draws.size()))
+                   .arg(history.Draws.front().Draw)
+                   .arg(history.Draws.back().Draw)
+                   .arg(history.Draws.size()));
+  pane.AddLine(QString());
+  QString head = TText::tr("   Draw   Best   tickets with 0 … %1 balls").arg(history.K);
+  pane.AddLine(head);
+  for (const TWheelHistoryDraw& draw : history.Draws) {
+    QString line = IntPadLeft(7, draw.Draw) + IntPadLeft(7, draw.Best) + u"  "_s;
+    for (const int64_t wins : draw.Wins) line += IntPadLeft(6, wins);
+    const int index = pane.AddLine(line);
+    if (draw.Best >= history.T) pane.HighlightSpan(index, 7, 7, clRed, clWhite, fsBold);
+  }
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("Draws with a ticket of %1 or more: %2 of %3")
+                   .arg(history.T)
+                   .arg(history.DrawsWithT)
+                   .arg(history.Draws.size()));
+  QStringList totals;
+  for (size_t i = 0; i < history.TotalWins.size(); ++i)
+    totals << QString::number(i) + u": "_s + Grouped(history.TotalWins[i]);
+  pane.AddLine(TText::tr("Tickets by matches over every draw: %1").arg(totals.join(u", "_s)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the window and lotrix-cli show of a wheel: its tickets with the chosen numbers, the
+// verdict of the verifier, the lower bound and the prize table; and how the wheel would have
+// done over past draws.
+
+#include <vector>
+
+#include "engine/document/ReportPane.h"
+#include "engine/lottery/Lottery.h"
+#include "engine/wheels/Wheel.h"
+#include "engine/wheels/WheelVerify.h"
+
+struct TWheelShown {
+  const TWheel* Wheel = nullptr;
+  iArray Numbers;  // the chosen numbers, ascending
+  TWheelCheck Check;
+  std::vector<TPrizeRow> Prizes;
+  QString Origin;            // how the wheel came (generated in N s, from the library, loaded)
+  bool Interrupted = false;  // a check stopped (Check.Cancelled) by an interrupt, not the budget
+};
+
+void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane);
+
+// How a generated wheel came: "Generated in 12.3 s." (or stopped early), and the size of the
+// library's wheel it started from (`startTickets`), when it did.
+QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets, QChar decimalSeparator);
+
+// The wheel's tickets judged over the draws From … To of the lottery.
+struct TWheelHistoryDraw {
+  int Draw = 0;
+  int Best = 0;               // the most balls of the draw one ticket holds
+  std::vector<int64_t> Wins;  // tickets with 0 … k of its balls
+};
+struct TWheelHistory {
+  int K = 0, T = 0;
+  std::vector<TWheelHistoryDraw> Draws;
+  int64_t DrawsWithT = 0;          // draws where some ticket holds t or more
+  std::vector<int64_t> TotalWins;  // over every draw, tickets with 0 … k of its balls
+};
+// From, To: 0 for the last 100 draws (clamped to the table).
+TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t, int from,
+                           int to);
+void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane);

@@ -1,0 +1,101 @@
+#include "gui/panels/PanelMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "gui/panels/PanelControls.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T, typename... Args>
+T* Make(QWidget* parent, const QString& name, Args&&... args) {
+  T* widget = new T(std::forward<Args>(args)..., parent);
+  widget->setObjectName(name);
+  return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+  QLabel* label = Make<QLabel>(parent, name, text);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
+  setObjectName(u"PanelMain"_s);
+  setFrameShape(QFrame::StyledPanel);
+  setFixedWidth(kPanelMainWidth);
+  // Buttons as wide as their texts need; each control to the right of the one before.
+  auto place = [](QWidget* widget, int x, int y, int height) {
+    widget->setGeometry(x, y, widget->sizeHint().width(), height);
+    return x + widget->width();
+  };
+
+  lbNextTira = MakeLabel(this, u"lbNextTira"_s, u"Тираж"_s, 16, 12);
+  lbNextTiraEng = MakeLabel(this, u"lbNextTiraEng"_s, u"Next Draw"_s, 16, 28);
+  seNextTira = Make<QSpinBox>(this, u"seNextTira"_s);
+  seNextTira->setGeometry(96, 14, 90, 24);
+  seNextTira->setRange(1, 1);
+  seNextTira->setKeyboardTracking(false);
+
+  lbSharyEnable =
+      MakeLabel(this, u"lbSharyEnable"_s, u"Доступные Шары (Available numbers)"_s, 16, 52);
+  poleSharyEnable = Make<QLineEdit>(this, u"poleSharyEnable"_s);
+  poleSharyEnable->setGeometry(16, 70, 297, 24);
+  btnSharyEnableClear = Make<QPushButton>(this, u"btnSharyEnableClear"_s, u"X"_s);
+  btnSharyEnableAll = Make<QPushButton>(this, u"btnSharyEnableAll"_s, u"All"_s);
+  place(btnSharyEnableAll, place(btnSharyEnableClear, 16, 98, 24) + 4, 98, 24);
+
+  Bevel83 = Make<QFrame>(this, u"Bevel83"_s);
+  Bevel83->setFrameShape(QFrame::HLine);
+  Bevel83->setGeometry(8, 130, 313, 4);
+  Label98 = MakeLabel(this, u"Label98"_s, u"ПРОГНОЗ (FORECAST):"_s, 16, 140);
+  Label99 = MakeLabel(this, u"Label99"_s, u"Новый"_s, 16, 160);
+  btnPrognozNew = Make<QPushButton>(this, u"btnPrognozNew"_s, u"New"_s);
+  btnPrognozShow = Make<QPushButton>(this, u"btnPrognozShow"_s, u"Show"_s);
+  const int show = place(btnPrognozNew, 16, 176, 26) + 8;
+  Label103 = MakeLabel(this, u"Label103"_s, u"Показать"_s, show, 160);
+  const int count = place(btnPrognozShow, show, 176, 26) + 10;
+  Label239 = MakeLabel(this, u"Label239"_s, u"Число прогнозов"_s, count, 160);
+  Label240 = MakeLabel(this, u"Label240"_s, u"Forecasts number"_s, count, 174);
+  sePrognozNumCombiShow =
+      MakeSpinEdit(this, u"sePrognozNumCombiShow"_s,
+                   {kNumCombiShowDefault, kNumCombiShowMin, kNumCombiShowMax, 3});
+  sePrognozNumCombiShow->setGeometry(count, 192, 70, 24);
+  cbPrognozAuto = Make<QCheckBox>(this, u"cbPrognozAuto"_s);
+  cbPrognozAuto->setGeometry(16, 214, 20, 20);
+  Label241 = MakeLabel(this, u"Label241"_s, u"Автовыбор (Auto choise)"_s, 40, 216);
+  SetForecastControlsVisible(false);
+}
+
+int TPanelMain::NeededHeight() const {
+  int lowest = 0;
+  for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isHidden()) lowest = std::max(lowest, control->geometry().bottom() + 1);
+  return lowest + 8;
+}
+
+QList<QWidget*> TPanelMain::ForecastControls() const {
+  return {Label98,  Label99,       Label103,       Label239,      Label240,
+          Label241, btnPrognozNew, btnPrognozShow, cbPrognozAuto, sePrognozNumCombiShow,
+          Bevel83};
+}
+
+void TPanelMain::SetForecastControlsVisible(bool visible) {
+  for (QWidget* control : ForecastControls()) control->setVisible(visible);
+}
+
+void TPanelMain::FillForecastParams(TForecastParams& params) const {
+  params.NextTira = seNextTira->value();
+  params.AvailableBalls = poleSharyEnable->text();
+  params.NumCombiShow = sePrognozNumCombiShow->value();
+  params.AutoOnly = cbPrognozAuto->isChecked();
+}

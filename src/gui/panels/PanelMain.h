@@ -1,0 +1,43 @@
+#pragma once
+// The common parameter panel at the top left: the analysed draw, the available balls, and
+// the forecast controls that only the forecast command shows. Its width is fixed; its height
+// is what its shown controls need (NeededHeight), or the analysis panel's beside it.
+
+#include <QFrame>
+
+#include "engine/forecast/ForecastRun.h"
+#include "gui/app/Layout.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TPanelMain : public QFrame {
+  Q_OBJECT
+public:
+  explicit TPanelMain(QWidget* parent);
+
+  // Shows or hides Label98 ... Bevel83.
+  void SetForecastControlsVisible(bool visible);
+  QList<QWidget*> ForecastControls() const;
+  // From the top to 8 pixels below the lowest shown control.
+  int NeededHeight() const;
+  // The forecast draw T, the available balls, M and the automatic-only switch.
+  void FillForecastParams(TForecastParams& params) const;
+
+  QSpinBox* seNextTira;
+  QLabel* lbNextTira;     // "Тираж"
+  QLabel* lbNextTiraEng;  // "Next Draw"
+  QLineEdit* poleSharyEnable;
+  QLabel* lbSharyEnable;
+  QPushButton* btnSharyEnableClear;
+  QPushButton* btnSharyEnableAll;
+
+  QLabel *Label98, *Label99, *Label103, *Label239, *Label240, *Label241;
+  QPushButton *btnPrognozNew, *btnPrognozShow;
+  QCheckBox* cbPrognozAuto;
+  QSpinBox* sePrognozNumCombiShow;
+  QFrame* Bevel83;
+};

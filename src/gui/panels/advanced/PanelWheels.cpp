@@ -1,0 +1,317 @@
+#include "gui/panels/advanced/PanelWheels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <chrono>
+
+#include "engine/base/AtomicWrite.h"
+#include "engine/base/Combinatorics.h"
+#include "engine/base/NumberList.h"
+#include "engine/lottery/Lottery.h"
+#include "engine/wheels/WheelGenerate.h"
+#include "engine/wheels/WheelLibrary.h"
+#include "engine/wheels/WheelReport.h"
+#include "gui/panels/PanelControls.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kMaxWheelFileBytes = 64 << 20;
+
+// The prize table's rows go up to the balls a draw holds (the ticket size with no lottery).
+int DrawnBalls(const TPanelContext& context, int ticket) {
+  return context.Lottery != nullptr && context.Lottery->BallsInDraw > 0
+             ? context.Lottery->BallsInDraw
+             : ticket;
+}
+
+// The open lottery's largest ball (0: none open), above which no number may be chosen.
+int MaxBall(const TPanelContext& context) {
+  return context.Lottery != nullptr ? context.Lottery->MaxBall : 0;
+}
+
+// Whether the job goes on: the Cancel button not pressed (the bar left as it is).
+bool GoOn(THost& host) { return host.Progress(0, 0); }
+
+}  // namespace
+
+QString TShownWheel::FileStem() const {
+  return u"wheel %1-%2-%3-%4"_s.arg(Wheel.V).arg(Wheel.K).arg(Wheel.T).arg(Wheel.M);
+}
+
+TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* parent)
+    : TAnalysisPanel(name, caption, parent) {
+  QWidget* body = Body();
+  QGridLayout* grid = Grid();
+  poleWheelNumbers = MakeLineEdit(body, u"poleWheelNumbers"_s);
+  seWheelTicket = MakeSpinEdit(body, u"seWheelTicket"_s, {6, 1, kMaxWheelNumbers - 1, 2});
+  seWheelGuarantee = MakeSpinEdit(body, u"seWheelGuarantee"_s, {3, 1, kMaxWheelNumbers - 1, 2});
+  seWheelCondition = MakeSpinEdit(body, u"seWheelCondition"_s, {3, 1, kMaxWheelNumbers, 2});
+  seWheelSeconds = MakeSpinEdit(body, u"seWheelSeconds"_s, {60, 1, 3600, 4});
+  seWheelFrom = MakeSpinEdit(body, u"seWheelFrom"_s, {0, 0, kMaxDrawNumber, 9});
+  seWheelTo = MakeSpinEdit(body, u"seWheelTo"_s, {0, 0, kMaxDrawNumber, 9});
+  btnWheelGenerate = MakeButton(body, u"btnWheelGenerate"_s, u"Generate"_s);
+  btnWheelVerify = MakeButton(body, u"btnWheelVerify"_s, u"Verify"_s);
+  btnWheelLoad = MakeButton(body, u"btnWheelLoad"_s, u"Load…"_s);
+  btnWheelSave = MakeButton(body, u"btnWheelSave"_s, u"Save…"_s);
+  btnWheelHistory = MakeButton(body, u"btnWheelHistory"_s, u"History"_s);
+  grid->addWidget(MakeLabel(body, u"lbWheelNumbers"_s, u"Chosen numbers"_s), 0, 0);
+  grid->addWidget(poleWheelNumbers, 0, 1, 1, 3);
+  const std::pair<QLabel*, QSpinBox*> sizes[] = {
+      {MakeLabel(body, u"lbWheelTicket"_s, u"Ticket size"_s), seWheelTicket},
+      {MakeLabel(body, u"lbWheelGuarantee"_s, u"Guarantee t"_s), seWheelGuarantee},
+      {MakeLabel(body, u"lbWheelCondition"_s, u"if m drawn"_s), seWheelCondition},
+      {MakeLabel(body, u"lbWheelSeconds"_s, u"Seconds"_s), seWheelSeconds},
+      {MakeLabel(body, u"lbWheelFrom"_s, u"History from draw"_s), seWheelFrom},
+      {MakeLabel(body, u"lbWheelTo"_s, u"to draw"_s), seWheelTo}};
+  for (int i = 0; i < std::ssize(sizes); ++i) {
+    grid->addWidget(sizes[i].first, 1 + i / 2, (i % 2) * 2);
+    grid->addWidget(sizes[i].second, 1 + i / 2, (i % 2) * 2 + 1);
+  }
+  // The buttons in a block of their own, beside the fields where it fits, else under them.
+  QGridLayout* buttons = AddBlock();
+  int i = 0;
+  for (QPushButton* button :
+       {btnWheelGenerate, btnWheelVerify, btnWheelLoad, btnWheelSave, btnWheelHistory}) {
+    buttons->addWidget(button, i / 3, i % 3);
+    ++i;
+  }
+  connect(seWheelTicket, &QSpinBox::valueChanged, this, [this] { m_ticketChosen = true; });
+}
+
+void TPanelWheel::BeforeJob(const TPanelContext& context) {
+  if (context.Lottery == nullptr || context.Lottery->MaxBall <= 0) return;
+  if (poleWheelNumbers->text().trimmed().isEmpty()) {
+    QString field;
+    const iArray balls = AvailableBalls(context.AvailableBalls, context.Lottery->MaxBall, &field);
+    poleWheelNumbers->setText(context.AvailableBalls.trimmed().isEmpty()
+                                  ? u"1 .. %1"_s.arg(context.Lottery->MaxBall)
+                                  : NumbersToText(0, balls).simplified());
+    poleWheelNumbers->setCursorPosition(0);
+  }
+  if (!m_ticketChosen && context.Lottery->BallsInDraw > 0) {
+    const QSignalBlocker quiet(seWheelTicket);
+    seWheelTicket->setValue(context.Lottery->BallsInDraw);
+  }
+}
+
+std::shared_ptr<const TShownWheel> TPanelWheel::Shown() const {
+  const std::lock_guard lock(m_mutex);
+  return m_shown;
+}
+
+void TPanelWheel::Keep(std::shared_ptr<const TShownWheel> wheel) {
+  const std::lock_guard lock(m_mutex);
+  m_shown = std::move(wheel);
+}
+
+QList<TPanelButton> TPanelWheel::Buttons() {
+  const auto job = [this](TPaneJob (TPanelWheel::*make)(const TPanelContext&)) {
+    return [this, make](const TPanelContext& context) { return (this->*make)(context); };
+  };
+  return {{btnWheelGenerate, nullptr, job(&TPanelWheel::GenerateJob), false, true},
+          {btnWheelVerify, nullptr, job(&TPanelWheel::VerifyJob)},
+          {btnWheelLoad, nullptr, job(&TPanelWheel::LoadJob)},
+          {btnWheelSave, [this](THost& host) { Save(host); }},
+          {btnWheelHistory, nullptr, job(&TPanelWheel::HistoryJob)}};
+}
+
+TPaneJob TPanelWheel::ShowJob(std::shared_ptr<TShownWheel> wheel, const QString& origin,
+                              int drawn) {
+  return [this, wheel = std::move(wheel), origin, drawn](THost& host, TReportPane& pane) {
+    const TWheelCheck check = VerifyWheel(wheel->Wheel, 0, [&host](int64_t done, int64_t total) {
+      return host.Progress(done, total);
+    });
+    if (check.Cancelled) return;
+    const TWheelShown shown{&wheel->Wheel, wheel->Numbers, check,
+                            PrizeTable(wheel->Wheel, drawn, 0, [&host] { return GoOn(host); }),
+                            origin};
+    WriteWheelReport(shown, host.DecimalSeparator(), pane);
+    Keep(wheel);
+  };
+}
+
+TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
+  const TWheelRequest request =
+      WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(), seWheelGuarantee->value(),
+                   seWheelCondition->value(), MaxBall(context));
+  if (!request.Fault.isEmpty()) {
+    context.Host->ShowMessage(request.Fault);
+    return {};
+  }
+  std::optional<TWheel> library = LibraryWheel(request.V(), request.K, request.T, request.M);
+  const int drawn = DrawnBalls(context, request.K);
+  const auto before = Shown();
+  const bool libraryShown = before && before->FromLibrary && before->Numbers == request.Numbers &&
+                            before->Wheel.K == request.K && before->Wheel.T == request.T &&
+                            before->Wheel.M == request.M;
+  // The library's wheel first; the next press searches for a smaller one, starting from it,
+  // unless it is as small as the bound.
+  if (library && !libraryShown) {
+    const bool minimal = std::ssize(library->Tickets) ==
+                         WheelLowerBound(request.V(), request.K, request.T, request.M);
+    return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*library, request.Numbers, true}),
+                   minimal ? tr("From the library of wheels.")
+                           : tr("From the library of wheels. Press Generate again to search for "
+                                "a smaller one, starting from this one."),
+                   drawn);
+  }
+  if (const QString fault = WheelGenerateFault(request.V(), request.K, request.T, request.M);
+      !fault.isEmpty()) {
+    context.Host->ShowMessage(fault);
+    return {};
+  }
+  TWheelGenerateParams params{request.V(), request.K, request.T, request.M};
+  params.Seconds = seWheelSeconds->value();
+  params.Start = std::move(library);
+  const QString none = tr("No wheel was proved within %1 s: give the generator more time.")
+                           .arg(seWheelSeconds->value());
+  return [this, params, numbers = request.Numbers, drawn, none](THost& host, TReportPane& pane) {
+    const auto start = std::chrono::steady_clock::now();
+    TWheelGenerateResult result = GenerateWheel(
+        params, [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
+    // The proved wheel, else one whose verification the budget or Cancel stopped (shown
+    // without a claim, so that Verify may prove it).
+    const std::optional<TWheel>& found = result.Wheel ? result.Wheel : result.Unproved;
+    if (!found) {
+      host.ShowMessage(none);
+      return;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const QString origin = GeneratedOrigin(seconds, result.Cancelled,
+                                           result.FromStart ? std::ssize(params.Start->Tickets) : 0,
+                                           host.DecimalSeparator());
+    auto wheel = std::make_shared<TShownWheel>(TShownWheel{*found, numbers, false});
+    TWheelCheck check = result.Check;
+    if (!result.Wheel) check = {false, true, BinomialCount(found->V, found->M), 0, 0};
+    // The prize table within the budget's rest, until Cancel.
+    const auto deadline =
+        start + std::chrono::milliseconds(static_cast<int64_t>(params.Seconds * 1000));
+    const TWheelShown shown{&wheel->Wheel,
+                            numbers,
+                            check,
+                            PrizeTable(wheel->Wheel, drawn, 0,
+                                       [&host, deadline] {
+                                         return GoOn(host) &&
+                                                std::chrono::steady_clock::now() < deadline;
+                                       }),
+                            origin,
+                            result.Cancelled};
+    WriteWheelReport(shown, host.DecimalSeparator(), pane);
+    Keep(wheel);
+  };
+}
+
+TPaneJob TPanelWheel::VerifyJob(const TPanelContext& context) {
+  const auto shown = Shown();
+  if (!shown) {
+    context.Host->ShowMessage(tr("No wheel to verify: generate or load one first."));
+    return {};
+  }
+  // The shown wheel against the guarantee the fields ask for now.
+  auto wheel = std::make_shared<TShownWheel>(*shown);
+  wheel->Wheel.T = seWheelGuarantee->value();
+  wheel->Wheel.M = std::max(seWheelCondition->value(), wheel->Wheel.T);
+  if (const QString fault =
+          WheelShapeFault(wheel->Wheel.V, wheel->Wheel.K, wheel->Wheel.T, wheel->Wheel.M);
+      !fault.isEmpty()) {
+    context.Host->ShowMessage(fault);
+    return {};
+  }
+  return ShowJob(wheel, {}, DrawnBalls(context, wheel->Wheel.K));
+}
+
+TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
+  const QString path = context.Host->AskOpenFile(QString());
+  if (path.isEmpty()) return {};
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWheelFileBytes) {
+    context.Host->ShowMessage(
+        tr("The wheel file %1 cannot be read: %2")
+            .arg(QDir::toNativeSeparators(path),
+                 file.isOpen() ? tr("it is larger than 64 MB") : file.errorString()));
+    return {};
+  }
+  // A file without a header takes its shape from the fields, one without chosen numbers the
+  // field's numbers.
+  const TWheelRequest request = WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(),
+                                             seWheelGuarantee->value(), seWheelCondition->value());
+  const TWheelRead read =
+      ReadWheel(QString::fromUtf8(file.readAll()), TWheelShape{request.V(), request.T, request.M},
+                request.Numbers);
+  const iArray& numbers = read.Numbers.empty() ? request.Numbers : read.Numbers;
+  const QString numbersFault = ParseWheelNumbers(poleWheelNumbers->text()).Fault;
+  const QString fault = !read.Wheel ? read.Fault
+                        : read.Numbers.empty() && !numbersFault.isEmpty()
+                            ? numbersFault
+                            : WheelNumbersFault(*read.Wheel, numbers);
+  if (!fault.isEmpty()) {
+    context.Host->ShowMessage(
+        tr("%1 is no wheel for these numbers: %2").arg(QDir::toNativeSeparators(path), fault));
+    return {};
+  }
+  if (!read.Numbers.empty()) {
+    poleWheelNumbers->setText(FormatNumberList(read.Numbers).trimmed());
+    poleWheelNumbers->setCursorPosition(0);
+  }
+  {
+    const QSignalBlocker quiet(seWheelTicket);
+    seWheelTicket->setValue(read.Wheel->K);
+  }
+  seWheelGuarantee->setValue(read.Wheel->T);
+  seWheelCondition->setValue(read.Wheel->M);
+  return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, numbers, false}),
+                 tr("Loaded from %1.").arg(QDir::toNativeSeparators(path)),
+                 DrawnBalls(context, read.Wheel->K));
+}
+
+TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
+  const auto shown = Shown();
+  if (!shown) {
+    context.Host->ShowMessage(tr("No wheel to check: generate or load one first."));
+    return {};
+  }
+  if (context.Lottery == nullptr || context.Lottery->NewTira <= context.Lottery->FirstTira) {
+    context.Host->ShowMessage(tr("No draws to check the wheel on: open a draws file first."));
+    return {};
+  }
+  if (const QString above = WheelNumbersAboveFault(shown->Numbers, MaxBall(context));
+      !above.isEmpty()) {
+    context.Host->ShowMessage(above);
+    return {};
+  }
+  return [lottery = context.Lottery, shown, from = seWheelFrom->value(), to = seWheelTo->value()](
+             THost&, TReportPane& pane) {
+    WriteWheelHistory(
+        WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T, from, to), pane);
+  };
+}
+
+void TPanelWheel::Save(THost& host) const {
+  const auto shown = Shown();
+  if (!shown) {
+    host.ShowMessage(tr("No wheel to save: generate or load one first."));
+    return;
+  }
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString path = host.AskSaveFileAs(
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(shown->FileStem() + u".txt"_s),
+      tr("Wheels (*.txt)"));
+  if (path.isEmpty()) return;
+  const TWriteOutcome outcome =
+      WriteFileAtomically(path, WheelText(shown->Wheel, shown->Numbers).toUtf8());
+  if (outcome.Written)
+    host.ShowStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+  else
+    host.ShowMessage(tr("The wheel was not saved to %1: %2")
+                         .arg(QDir::toNativeSeparators(path), outcome.Reason));
+}

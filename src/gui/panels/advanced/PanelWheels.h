@@ -1,0 +1,59 @@
+#pragma once
+// The wheeling systems: the chosen numbers, the ticket size and the guarantee "t if m" of a
+// wheel, and its buttons: Generate (the library's wheel first, when there is one; then the
+// generator in the background, Cancel keeping the best wheel so far), Verify, Load, Save and
+// History (the wheel's tickets over past draws). The wheel the pane shows is kept for Save,
+// History and the export.
+
+#include <memory>
+#include <mutex>
+
+#include "engine/wheels/Wheel.h"
+#include "gui/panels/AnalysisPanel.h"
+
+class QLineEdit;
+class QPushButton;
+
+// A wheel as the panel shows it: the tickets on their chosen numbers.
+struct TShownWheel {
+  TWheel Wheel;
+  iArray Numbers;  // ascending, as many as the wheel's v
+  bool FromLibrary = false;
+  iArray2D Tickets() const { return ApplyWheel(Wheel, Numbers); }
+  // "wheel 20-6-3-3": the name proposed for its files.
+  QString FileStem() const;
+};
+
+class TPanelWheel : public TAnalysisPanel {
+  Q_OBJECT
+public:
+  static constexpr TPanelDef Def{u"PanelKarusel", u"Карусели (Wheeling systems)",
+                                 &MakePanel<TPanelWheel>};
+  TPanelWheel(const QString& name, const QString& caption, QWidget* parent);
+  QList<TPanelButton> Buttons() override;
+  bool FollowsNextTira() const override { return false; }
+  // An empty numbers field takes the available balls (every ball of the lottery when none
+  // are chosen); the ticket size is the lottery's K until the user sets another.
+  void BeforeJob(const TPanelContext& context) override;
+  // The wheel the panel last showed; nullptr when none.
+  std::shared_ptr<const TShownWheel> Shown() const;
+
+  QLineEdit* poleWheelNumbers;
+  QSpinBox *seWheelTicket, *seWheelGuarantee, *seWheelCondition, *seWheelSeconds;
+  QSpinBox *seWheelFrom, *seWheelTo;
+  QPushButton *btnWheelGenerate, *btnWheelVerify, *btnWheelLoad, *btnWheelSave, *btnWheelHistory;
+
+private:
+  TPaneJob GenerateJob(const TPanelContext& context);
+  TPaneJob VerifyJob(const TPanelContext& context);
+  TPaneJob LoadJob(const TPanelContext& context);
+  TPaneJob HistoryJob(const TPanelContext& context);
+  void Save(THost& host) const;
+  // Shows the wheel (its check and prize table) in the pane and keeps it; on the job's thread.
+  TPaneJob ShowJob(std::shared_ptr<TShownWheel> wheel, const QString& origin, int drawn);
+  void Keep(std::shared_ptr<const TShownWheel> wheel);
+
+  bool m_ticketChosen = false;  // the user set the ticket size
+  mutable std::mutex m_mutex;   // m_shown is set by a job's thread
+  std::shared_ptr<const TShownWheel> m_shown;
+};

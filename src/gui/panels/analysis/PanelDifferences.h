@@ -1,0 +1,23 @@
+#pragma once
+// The Differences panel: the length of the code history and the report's optional tables.
+
+#include "gui/panels/AnalysisPanel.h"
+
+class QCheckBox;
+class QSpinBox;
+
+class TPanelDifference : public TReportPanel {
+  Q_OBJECT
+public:
+  static constexpr TPanelDef Def{u"PanelDifference", u"Разницы (Difference)",
+                                 &MakePanel<TPanelDifference>};
+  TPanelDifference(const QString& name, const QString& caption, QWidget* parent);
+
+  TReportParams Params(int nextTira, QChar decimalSeparator) const override;
+
+  QLabel* lbDifferenceHistory;     // "История"
+  QLabel* lbDifferenceHistoryEng;  // "History"
+  QSpinBox* seDifferenceHistory;
+  QCheckBox* checkDifferenceWinCode;
+  QCheckBox* checkDifferenceSource;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The Even and the Consecutive numbers panels: each holds the history length of its report.
+
+#include "gui/panels/AnalysisPanel.h"
+
+class QSpinBox;
+
+class TPanelEven : public TReportPanel {
+  Q_OBJECT
+public:
+  static constexpr TPanelDef Def{u"PanelEven", u"Четные (Even)", &MakePanel<TPanelEven>};
+  TPanelEven(const QString& name, const QString& caption, QWidget* parent);
+  TReportParams Params(int nextTira, QChar decimalSeparator) const override;
+
+  QLabel* lbEvenHistory;     // "История"
+  QLabel* lbEvenHistoryEng;  // "History"
+  QSpinBox* seEvenHistory;
+};
+
+class TPanelSleepy : public TReportPanel {
+  Q_OBJECT
+public:
+  static constexpr TPanelDef Def{u"PanelSleepy", u"Слипы (Consecutive numbers)",
+                                 &MakePanel<TPanelSleepy>};
+  TPanelSleepy(const QString& name, const QString& caption, QWidget* parent);
+  TReportParams Params(int nextTira, QChar decimalSeparator) const override;
+
+  QLabel* lbSleepyHistory;     // "История"
+  QLabel* lbSleepyHistoryEng;  // "History"
+  QSpinBox* seSleepyHistory;
+};

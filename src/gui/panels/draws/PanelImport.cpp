@@ -1,0 +1,227 @@
+#include "gui/panels/draws/PanelImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "engine/import/ImportResults.h"
+#include "engine/lottery/Lottery.h"
+#include "gui/panels/PanelControls.h"
+
+using namespace Qt::StringLiterals;
+
+TPanelUpload::TPanelUpload(const QString& name, const QString& caption, QWidget* parent)
+    : TAnalysisPanel(name, caption, parent) {
+  QWidget* body = Body();
+  QGridLayout* grid = Grid();
+  rbBasesUpload01 = MakeRadioButton(body, u"rbBasesUpload01"_s, u"5 x 36 Столото (Россия)"_s, true);
+  rbBasesUpload02 = MakeRadioButton(body, u"rbBasesUpload02"_s, u"6 x 45 Столото (Россия)"_s);
+  rbBasesUpload03 = MakeRadioButton(body, u"rbBasesUpload03"_s, u"7 x 49 Irish 49s"_s);
+  rbBasesUpload04 = MakeRadioButton(body, u"rbBasesUpload04"_s, u"20 x 80 KENO UNL"_s);
+  rbBasesUpload03->setEnabled(false);
+  rbBasesUpload04->setEnabled(false);
+  btnBasesRecognize = MakeButton(body, u"btnBasesRecognize"_s, u"Распознать"_s);
+  btnBasesUpload = MakeButton(body, u"btnBasesUpload"_s, u"Загрузить"_s);
+  btnBasesUpload->setEnabled(false);
+  grid->addWidget(rbBasesUpload01, 0, 0);
+  grid->addWidget(rbBasesUpload02, 1, 0);
+  grid->addWidget(rbBasesUpload03, 2, 0);
+  grid->addWidget(rbBasesUpload04, 3, 0);
+  grid->addWidget(btnBasesRecognize, 0, 1);
+  grid->addWidget(btnBasesUpload, 1, 1);
+  AddImportControls(body, AddBlock());
+}
+
+void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
+  editImportBalls = MakeLineEdit(body, u"editImportBalls"_s);
+  editImportDraw = MakeLineEdit(body, u"editImportDraw"_s);
+  editImportDate = MakeLineEdit(body, u"editImportDate"_s);
+  editImportSkip = MakeLineEdit(body, u"editImportSkip"_s);
+  seImportFirst = MakeSpinEdit(body, u"seImportFirst"_s, {0, 0, kMaxDrawNumber, 9});
+  cbImportSkipBad = MakeCheckBox(body, u"cbImportSkipBad"_s, u"Skip bad rows"_s);
+  cbImportOrder = new QComboBox(body);
+  cbImportOrder->setObjectName(u"cbImportOrder"_s);
+  ShowOrderChoices();
+  lbImportTarget = MakeLabel(body, u"lbImportTarget"_s, QString());
+  lbImportTarget->setWordWrap(true);
+  // Two lines kept for it, so that a long lottery name does not change the panel's height.
+  lbImportTarget->setMinimumHeight(2 * lbImportTarget->fontMetrics().lineSpacing());
+  btnImportPreview = MakeButton(body, u"btnImportPreview"_s, u"Preview"_s);
+  btnImport = MakeButton(body, u"btnImport"_s, u"Import"_s);
+  btnImportCancel = MakeButton(body, u"btnImportCancel"_s, u"Cancel"_s);
+  const std::pair<QLabel*, QWidget*> rows[] = {
+      {MakeLabel(body, u"lbImportBalls"_s, u"Ball columns"_s), editImportBalls},
+      {MakeLabel(body, u"lbImportDraw"_s, u"Draw number column"_s), editImportDraw},
+      {MakeLabel(body, u"lbImportDate"_s, u"Date column"_s), editImportDate},
+      {MakeLabel(body, u"lbImportSkip"_s, u"Columns not read"_s), editImportSkip},
+      {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst},
+      {MakeLabel(body, u"lbImportOrder"_s, u"Order of the rows"_s), cbImportOrder}};
+  // A block of its own, beside the recognition where it fits: the lottery it goes into, the
+  // fields under each other, the buttons under them.
+  grid->addWidget(lbImportTarget, 0, 0, 1, 2);
+  int row = 1;
+  for (const auto& [label, field] : rows) {
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row++, 1);
+  }
+  grid->addWidget(cbImportSkipBad, row++, 1);
+  auto* buttons = new QHBoxLayout();
+  for (QPushButton* button : {btnImportPreview, btnImport, btnImportCancel})
+    buttons->addWidget(button);
+  grid->addLayout(buttons, row, 0, 1, 2);
+}
+
+TResultsListing TPanelUpload::Listing() const {
+  return rbBasesUpload02->isChecked() ? TResultsListing::Lotto6x45 : TResultsListing::Lotto5x36;
+}
+
+QList<TPanelButton> TPanelUpload::Buttons() {
+  return {{btnBasesRecognize, nullptr, [this](const TPanelContext& c) { return RecognizeJob(c); }},
+          {btnImportPreview, nullptr, [this](const TPanelContext& c) { return PreviewJob(c); }},
+          {btnImportCancel, nullptr, [this](const TPanelContext&) {
+             ClearImport();
+             return TPaneJob([said = tr("The import was cancelled: nothing was written.")](
+                                 THost&, TReportPane& pane) { pane.AddLine(said); });
+           }}};
+}
+
+TPaneJob TPanelUpload::Job(const TPanelContext& context) const {
+  // Said in the language of the press, whatever the job's thread finds later.
+  const QString nothing =
+      tr("0 draw lines were recognised: paste the results listing of the chosen lottery into the "
+         "result pane and press again.");
+  return [lines = context.PaneLines, listing = Listing(), nothing](THost& host, TReportPane& pane) {
+    const QStringList draws = RecognizeResults(lines, listing);
+    if (draws.isEmpty()) host.ShowMessage(nothing);
+    pane.ReplaceLines(draws);
+  };
+}
+
+TPaneJob TPanelUpload::RecognizeJob(const TPanelContext& context) {
+  // A pasted table that the listing reading finds nothing in is imported instead.
+  if (context.Lottery != nullptr && context.Lottery->IsValid() &&
+      RecognizeResults(context.PaneLines, Listing()).isEmpty()) {
+    const QString text = context.PaneLines.join(u'\n');
+    const TImport import = ImportResults(text, ImportOptions(*context.Lottery));
+    if (import.Fault.isEmpty() && !import.Draws.empty()) {
+      SetImportSource(text, tr("the pasted table"));
+      return PreviewJob(context);
+    }
+  }
+  return Job(context);
+}
+
+void TPanelUpload::SetImportSource(const QString& text, const QString& name) {
+  m_importText = text;
+  m_importName = name;
+  for (QLineEdit* field : {editImportBalls, editImportDraw, editImportDate, editImportSkip})
+    field->clear();
+  seImportFirst->setValue(0);
+  cbImportSkipBad->setChecked(false);
+  cbImportOrder->setCurrentIndex(0);
+}
+
+bool TPanelUpload::SetNewLottery(const QString& path) {
+  TLottery lottery;
+  if (!path.isEmpty() && !lottery.ReadLotteryFromFileName(path)) return false;
+  m_newPath = path;
+  m_newLottery = lottery;
+  m_newLottery.Stamp = StampOf(path);  // no file: one made meanwhile is not written over
+  return true;
+}
+
+const TLottery& TPanelUpload::TargetLottery(const TLottery& open) const {
+  return m_newPath.isEmpty() ? open : m_newLottery;
+}
+
+void TPanelUpload::SetOrder(TImportOrder order) {
+  cbImportOrder->setCurrentIndex(static_cast<int>(order));
+}
+
+void TPanelUpload::ShowOrderChoices() {
+  const int chosen = std::max(0, cbImportOrder->currentIndex());
+  cbImportOrder->clear();
+  // In the order of TImportOrder.
+  cbImportOrder->addItems({tr("As the file shows"), tr("Oldest first"), tr("Newest first")});
+  cbImportOrder->setCurrentIndex(chosen);
+}
+
+void TPanelUpload::ShowTarget(const TLottery& open) {
+  const TLottery& target = TargetLottery(open);
+  lbImportTarget->setText(m_newPath.isEmpty() ? tr("Into the open lottery \"%1\" (%2 of %3)")
+                                                    .arg(target.Name)
+                                                    .arg(target.BallsInDraw)
+                                                    .arg(target.MaxBall)
+                                              : tr("Into a new lottery \"%1\" (%2 of %3)")
+                                                    .arg(QFileInfo(m_newPath).fileName())
+                                                    .arg(target.BallsInDraw)
+                                                    .arg(target.MaxBall));
+}
+
+void TPanelUpload::BeforeJob(const TPanelContext& context) {
+  if (context.Lottery != nullptr) ShowTarget(*context.Lottery);
+}
+
+void TPanelUpload::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowOrderChoices();
+  TAnalysisPanel::changeEvent(event);
+}
+
+void TPanelUpload::ClearImport() {
+  m_importText.clear();
+  m_importName.clear();
+}
+
+TImportOptions TPanelUpload::ImportOptions(const TLottery& open) const {
+  const TLottery& lottery = TargetLottery(open);
+  TImportOptions options;
+  options.BallsInDraw = lottery.BallsInDraw;
+  options.MaxBall = lottery.MaxBall;
+  options.Balls = editImportBalls->text();
+  options.DrawColumn = editImportDraw->text();
+  options.DateColumn = editImportDate->text();
+  options.SkipColumns = editImportSkip->text();
+  options.FirstDraw = seImportFirst->value();
+  options.SkipBad = cbImportSkipBad->isChecked();
+  options.Order = static_cast<TImportOrder>(std::max(0, cbImportOrder->currentIndex()));
+  return options;
+}
+
+TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
+  if (m_importText.isEmpty() || context.Lottery == nullptr)
+    return [said = tr("Choose a result file with File → Обновление баз (Import results)…, or "
+                      "paste a table into the pane and press \"Распознать\".")](
+               THost&, TReportPane& pane) { pane.AddLine(said); };
+  const TLottery* lottery = &TargetLottery(*context.Lottery);
+  const QString title = tr("Import of %1 into \"%2\" (%3 of %4):")
+                            .arg(m_importName, lottery->Name)
+                            .arg(lottery->BallsInDraw)
+                            .arg(lottery->MaxBall);
+  const QStringList verdicts = {
+      tr("Press Import to add the new draws to the lottery."),
+      tr("Nothing new: the lottery already holds every draw of the file."),
+      tr("Nothing can be imported as it stands: mend the file or the fields, and press Preview."),
+      tr("Press Import: it asks which draw comes first, since neither draw numbers nor dates "
+         "tell it (or choose the order of the rows, and press Preview).")};
+  return [text = m_importText, options = ImportOptions(*context.Lottery), lottery, title, verdicts](
+             THost&, TReportPane& pane) {
+    const TImport import = ImportResults(text, options);
+    const TAppendPlan plan =
+        import.Fault.isEmpty() ? PlanAppend(lottery->Tirazhi, import) : TAppendPlan{};
+    pane.AddLine(title);
+    for (const QString& line : ImportReport(import)) pane.AddLine(line);
+    if (import.Fault.isEmpty())
+      for (const QString& line : AppendReport(plan, lottery->Tirazhi)) pane.AddLine(line);
+    const bool writable = CanWrite(import, plan);
+    const bool orderOnly = import.Fault.isEmpty() && !import.OrderKnown;
+    pane.AddLine(verdicts[orderOnly ? 3 : !writable ? 2 : plan.NewCount == 0 ? 1 : 0]);
+  };
+}

@@ -1,0 +1,235 @@
+#include "gui/panels/forecast/PanelForecast.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+#include <utility>
+
+#include "engine/forecast/Backtest.h"
+#include "gui/panels/PanelControls.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TFilterField FieldOf(const QCheckBox* box, const QLineEdit* field) {
+  return {box->isChecked(), field->text()};
+}
+
+// Two blocks, side by side where they fit: the six filters (check box, its English label,
+// field) with the backtest's range under them, and the ten any-range filters (check box,
+// set, "Win", numbers).
+enum : int { kBox, kBoxLabel, kField };
+enum : int { kRangeBox, kRangeField, kWinLabel, kWinField };
+
+}  // namespace
+
+TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent)
+    : TAnalysisPanel(name, caption, parent) {
+  // Rows close together: every filter in view at 800 x 600, with the pane under them.
+  Grid()->setVerticalSpacing(1);
+  BuildFilters();
+  BuildBacktestRange();
+  m_anyRanges = AddBlock();
+  m_anyRanges->setVerticalSpacing(1);
+  BuildAnyRange(0, checkFilterAnyRange0, poleFilterAnyRange0, lbFilterAnyRange0Win,
+                poleFilterAnyRange0Win);
+  BuildAnyRange(1, checkFilterAnyRange1, poleFilterAnyRange1, lbFilterAnyRange1Win,
+                poleFilterAnyRange1Win);
+  BuildAnyRange(2, checkFilterAnyRange2, poleFilterAnyRange2, lbFilterAnyRange2Win,
+                poleFilterAnyRange2Win);
+  BuildAnyRange(3, checkFilterAnyRange3, poleFilterAnyRange3, lbFilterAnyRange3Win,
+                poleFilterAnyRange3Win);
+  BuildAnyRange(4, checkFilterAnyRange4, poleFilterAnyRange4, lbFilterAnyRange4Win,
+                poleFilterAnyRange4Win);
+  BuildAnyRange(5, checkFilterAnyRange5, poleFilterAnyRange5, lbFilterAnyRange5Win,
+                poleFilterAnyRange5Win);
+  BuildAnyRange(6, checkFilterAnyRange6, poleFilterAnyRange6, lbFilterAnyRange6Win,
+                poleFilterAnyRange6Win);
+  BuildAnyRange(7, checkFilterAnyRange7, poleFilterAnyRange7, lbFilterAnyRange7Win,
+                poleFilterAnyRange7Win);
+  BuildAnyRange(8, checkFilterAnyRange8, poleFilterAnyRange8, lbFilterAnyRange8Win,
+                poleFilterAnyRange8Win);
+  BuildAnyRange(9, checkFilterAnyRange9, poleFilterAnyRange9, lbFilterAnyRange9Win,
+                poleFilterAnyRange9Win);
+}
+
+// One row per filter; the first two carry an English label beside their box.
+void TPanelPrognoz::BuildFilters() {
+  const TPrognozFields defaults;
+  QWidget* body = Body();
+  QGridLayout* grid = Grid();
+  auto leftRow = [&](int row, QCheckBox* box, QLabel* label, QLineEdit* field) {
+    grid->addWidget(box, row, kBox, 1, label ? 1 : 2);
+    if (label) grid->addWidget(label, row, kBoxLabel);
+    grid->addWidget(field, row, kField);
+    field->setMinimumWidth(120);
+    field->setFixedHeight(20);
+  };
+  checkFilterChetnie = MakeCheckBox(body, u"checkFilterChetnie"_s, u"Четные"_s);
+  lbFilterChetnie = MakeLabel(body, u"lbFilterChetnie"_s, u"(Even)"_s);
+  poleFilterChetnie = MakeLineEdit(body, u"poleFilterChetnie"_s, defaults.Chetnie.Text);
+  leftRow(0, checkFilterChetnie, lbFilterChetnie, poleFilterChetnie);
+  checkFilterSleepy = MakeCheckBox(body, u"checkFilterSleepy"_s, u"Слипы"_s);
+  lbFilterSleepy = MakeLabel(body, u"lbFilterSleepy"_s, u"(Consecutive)"_s);
+  poleFilterSleepy = MakeLineEdit(body, u"poleFilterSleepy"_s, defaults.Sleepy.Text);
+  leftRow(1, checkFilterSleepy, lbFilterSleepy, poleFilterSleepy);
+  checkFilterSumBalls = MakeCheckBox(body, u"checkFilterSumBalls"_s, u"Сумма Шаров (Sum)"_s);
+  poleFilterSumBalls = MakeLineEdit(body, u"poleFilterSumBalls"_s, defaults.SumBalls.Text);
+  leftRow(2, checkFilterSumBalls, nullptr, poleFilterSumBalls);
+  checkFilterFirstBall =
+      MakeCheckBox(body, u"checkFilterFirstBall"_s, u"Первый / Последний (First / Last ball)"_s);
+  poleFilterFirstBall = MakeLineEdit(body, u"poleFilterFirstBall"_s, defaults.FirstBall.Text);
+  leftRow(3, checkFilterFirstBall, nullptr, poleFilterFirstBall);
+  checkFilterHotCold =
+      MakeCheckBox(body, u"checkFilterHotCold"_s, u"Горячие / Холодные (Hot / Cold)"_s);
+  poleFilterHotCold = MakeLineEdit(body, u"poleFilterHotCold"_s, defaults.HotCold.Text);
+  leftRow(4, checkFilterHotCold, nullptr, poleFilterHotCold);
+  checkFilterDifferences =
+      MakeCheckBox(body, u"checkFilterDifferences"_s, u"Разницы (Differences)"_s);
+  poleFilterDifferences = MakeLineEdit(body, u"poleFilterDifferences"_s, defaults.Differences.Text);
+  leftRow(5, checkFilterDifferences, nullptr, poleFilterDifferences);
+}
+
+// The backtest's own range under the filters it tests.
+void TPanelPrognoz::BuildBacktestRange() {
+  QWidget* body = Body();
+  // Room for the text of 0 ("авто (auto)": the last 100 draws), which is longer than a number.
+  seBacktestFrom = MakeSpinEdit(body, u"seBacktestFrom"_s, {0, 0, 9'999'999, 11});
+  seBacktestTo = MakeSpinEdit(body, u"seBacktestTo"_s, {0, 0, 9'999'999, 11});
+  for (QSpinBox* spin : {seBacktestFrom, seBacktestTo}) {
+    spin->setSpecialValueText(u"авто (auto)"_s);
+    spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(u"авто (auto)"_s) + 40);
+  }
+  btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Бэктест (Backtest)"_s);
+  auto* rangeRow = new QHBoxLayout();
+  rangeRow->setContentsMargins(0, 0, 0, 0);
+  rangeRow->setSpacing(4);
+  rangeRow->addWidget(seBacktestFrom);
+  rangeRow->addWidget(MakeLabel(body, u"lbBacktestTo"_s, u"–"_s));
+  rangeRow->addWidget(seBacktestTo);
+  rangeRow->addWidget(btnBacktest);
+  rangeRow->addStretch(1);
+  Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
+  Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
+  Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
+}
+
+void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
+                                  QLineEdit*& winField) {
+  const TPrognozFields defaults;
+  const QString n = QString::number(i);
+  const size_t index = static_cast<size_t>(i);
+  QWidget* body = Body();
+  // The caption follows the language (set with the other captions at every opening).
+  box = MakeCheckBox(body, u"checkFilterAnyRange"_s + n, u"Произвольный ряд "_s + n);
+  field = MakeLineEdit(body, u"poleFilterAnyRange"_s + n, defaults.AnyRange[index].Text);
+  field->setMinimumWidth(120);
+  field->setFixedHeight(20);
+  winLabel = MakeLabel(body, u"lbFilterAnyRange"_s + n + u"Win"_s, u"Win"_s);
+  winField =
+      MakeLineEdit(body, u"poleFilterAnyRange"_s + n + u"Win"_s, defaults.AnyRangeWin[index]);
+  winField->setMinimumWidth(70);
+  winField->setMaximumWidth(100);
+  winField->setFixedHeight(20);
+  m_anyRanges->addWidget(box, i, kRangeBox);
+  m_anyRanges->addWidget(field, i, kRangeField);
+  m_anyRanges->addWidget(winLabel, i, kWinLabel);
+  m_anyRanges->addWidget(winField, i, kWinField);
+}
+
+std::array<QCheckBox*, 10> TPanelPrognoz::AnyRangeBoxes() const {
+  return {checkFilterAnyRange0, checkFilterAnyRange1, checkFilterAnyRange2, checkFilterAnyRange3,
+          checkFilterAnyRange4, checkFilterAnyRange5, checkFilterAnyRange6, checkFilterAnyRange7,
+          checkFilterAnyRange8, checkFilterAnyRange9};
+}
+
+std::array<QLineEdit*, 10> TPanelPrognoz::AnyRangeFields() const {
+  return {poleFilterAnyRange0, poleFilterAnyRange1, poleFilterAnyRange2, poleFilterAnyRange3,
+          poleFilterAnyRange4, poleFilterAnyRange5, poleFilterAnyRange6, poleFilterAnyRange7,
+          poleFilterAnyRange8, poleFilterAnyRange9};
+}
+
+std::array<QLineEdit*, 10> TPanelPrognoz::AnyRangeWinFields() const {
+  return {poleFilterAnyRange0Win, poleFilterAnyRange1Win, poleFilterAnyRange2Win,
+          poleFilterAnyRange3Win, poleFilterAnyRange4Win, poleFilterAnyRange5Win,
+          poleFilterAnyRange6Win, poleFilterAnyRange7Win, poleFilterAnyRange8Win,
+          poleFilterAnyRange9Win};
+}
+
+TPrognozFields TPanelPrognoz::Fields() const {
+  TPrognozFields fields;
+  fields.Chetnie = FieldOf(checkFilterChetnie, poleFilterChetnie);
+  fields.Sleepy = FieldOf(checkFilterSleepy, poleFilterSleepy);
+  fields.SumBalls = FieldOf(checkFilterSumBalls, poleFilterSumBalls);
+  fields.FirstBall = FieldOf(checkFilterFirstBall, poleFilterFirstBall);
+  fields.HotCold = FieldOf(checkFilterHotCold, poleFilterHotCold);
+  fields.Differences = FieldOf(checkFilterDifferences, poleFilterDifferences);
+  const auto boxes = AnyRangeBoxes();
+  const auto ranges = AnyRangeFields();
+  const auto wins = AnyRangeWinFields();
+  for (size_t i = 0; i < 10; ++i) {
+    fields.AnyRange[i] = FieldOf(boxes[i], ranges[i]);
+    fields.AnyRangeWin[i] = wins[i]->text();
+  }
+  return fields;
+}
+
+void TPanelPrognoz::SetFieldTexts(const TPrognozFields& fields) {
+  poleFilterChetnie->setText(fields.Chetnie.Text);
+  poleFilterSleepy->setText(fields.Sleepy.Text);
+  poleFilterSumBalls->setText(fields.SumBalls.Text);
+  poleFilterFirstBall->setText(fields.FirstBall.Text);
+  poleFilterHotCold->setText(fields.HotCold.Text);
+  poleFilterDifferences->setText(fields.Differences.Text);
+  const auto ranges = AnyRangeFields();
+  const auto wins = AnyRangeWinFields();
+  for (size_t i = 0; i < 10; ++i) {
+    ranges[i]->setText(fields.AnyRange[i].Text);
+    wins[i]->setText(fields.AnyRangeWin[i]);
+  }
+}
+
+TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
+  TBacktestParams params;
+  params.AvailableBalls = context.AvailableBalls;
+  params.Fields = Fields();
+  // A range kept from another lottery is brought within this one's draws, and said so.
+  const int first = context.Lottery->FirstTira, last = context.Lottery->NewTira - 1;
+  QString clamped;
+  for (auto [spin, value] : {std::pair{seBacktestFrom, &params.From}, {seBacktestTo, &params.To}}) {
+    *value = spin->value();
+    if (*value == 0 || last < first || (*value >= first && *value <= last)) continue;
+    const int inside = std::clamp(*value, first, last);
+    clamped += tr("Draw %1 is outside the draws %2 … %3 of this lottery: the backtest takes %4.\r")
+                   .arg(*value)
+                   .arg(first)
+                   .arg(last)
+                   .arg(inside);
+    *value = inside;
+    const QSignalBlocker quiet(spin);
+    spin->setValue(inside);
+  }
+  clamped.chop(1);
+  return [lottery = context.Lottery, params, clamped, separator = context.DecimalSeparator](
+             THost& host, TReportPane& pane) {
+    if (!clamped.isEmpty()) host.ShowMessage(clamped);
+    TBacktest backtest(*lottery, params);
+    if (!backtest.Run(&host)) return;
+    WriteBacktestReport(backtest.Result(), separator, pane);
+    pane.Charts = std::make_shared<const TCharts>(TCharts{BacktestChart(backtest.Result())});
+  };
+}
+
+QList<TPanelButton> TPanelPrognoz::Buttons() {
+  return {{.Button = btnBacktest,
+           .Action = nullptr,
+           .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
+           .Repeats = true}};
+}

@@ -1,0 +1,51 @@
+#include "gui/panels/forecast/PanelRandomPool.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "gui/panels/PanelControls.h"
+
+using namespace Qt::StringLiterals;
+
+TPoolParams PoolParams(const TPanelContext& context, int rangeSize, int poolSize,
+                       TPoolReportKind kind) {
+  TPoolParams params;
+  params.NextTira = context.NextTira;
+  params.RangeSize = rangeSize;
+  params.PoolSize = poolSize;
+  params.AvailableBalls = context.AvailableBalls;
+  params.DecimalSeparator = context.DecimalSeparator;
+  params.Kind = kind;
+  return params;
+}
+
+TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
+                                                         const QString& caption, QWidget* parent)
+    : TAnalysisPanel(name, caption, parent) {
+  QWidget* body = Body();
+  QGridLayout* grid = Grid();
+  seRNGRangeSize =
+      MakeSpinEdit(body, u"seRNGRangeSize"_s, {kRangeSizeDefault, kRangeSizeMin, kRangeSizeMax, 2});
+  seRNGPoolSize =
+      MakeSpinEdit(body, u"seRNGPoolSize"_s, {kPoolSizeDefault, kPoolSizeMin, kPoolSizeMax, 4});
+  btnRandomNumberGenerator = MakeButton(body, u"btnRandomNumberGenerator"_s, u"Go!"_s);
+  grid->addWidget(MakeLabel(body, u"lbRNGRangeSize"_s, u"Длина Ряда (Range Size)"_s), 0, 0);
+  grid->addWidget(seRNGRangeSize, 0, 1);
+  grid->addWidget(MakeLabel(body, u"lbRNGPoolSize"_s, u"Размер Пула (Pool Size)"_s), 1, 0);
+  grid->addWidget(seRNGPoolSize, 1, 1);
+  grid->addWidget(MakeLabel(body, u"lbRNGRussian"_s, u"Генератор Случайных Чисел"_s), 2, 0);
+  grid->addWidget(MakeLabel(body, u"lbRNGEnglish"_s, u"Random Number Generator"_s), 3, 0);
+  grid->addWidget(btnRandomNumberGenerator, 3, 1);
+  grid->setColumnStretch(2, 1);
+}
+
+TPaneJob TPanelRandomNumberGenerator::Job(const TPanelContext& context) const {
+  return ReportJob(context.Lottery,
+                   PoolParams(context, seRNGRangeSize->value(), seRNGPoolSize->value()));
+}
+
+QList<TPanelButton> TPanelRandomNumberGenerator::Buttons() {
+  return {{btnRandomNumberGenerator, nullptr}};
+}

@@ -1,0 +1,342 @@
+// Wheels: the verifier on designs known by hand, the bounds, the prize table by formula, the
+// generator's wheels always proved, the wheel file and its faults, the history check.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <random>
+
+#include "LotteryFixtures.h"
+#include "engine/base/Combinatorics.h"
+#include "engine/wheels/Wheel.h"
+#include "engine/wheels/WheelGenerate.h"
+#include "engine/wheels/WheelLibrary.h"
+#include "engine/wheels/WheelReport.h"
+#include "engine/wheels/WheelVerify.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TWheel Wheel(int v, int t, int m, const iArray2D& tickets) {
+  TWheel wheel{v, static_cast<int>(tickets.front().size()), t, m, {}};
+  for (const iArray& ticket : tickets) wheel.Tickets.push_back(TicketOf(ticket));
+  return wheel;
+}
+
+// The Fano plane: seven lines of three points, every pair of points on exactly one line.
+const iArray2D kFano = {{1, 2, 4}, {2, 3, 5}, {3, 4, 6}, {4, 5, 7},
+                        {1, 5, 6}, {2, 6, 7}, {1, 3, 7}};
+
+TEST(WheelVerify, TheFanoPlaneHoldsAndFailsWithoutAnyOfItsLines) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const TWheelCheck whole = VerifyWheel(fano, 2);
+  EXPECT_TRUE(whole.Holds);
+  EXPECT_EQ(whole.Subsets, 21);
+  EXPECT_EQ(WheelLowerBound(7, 3, 2, 2), 7);  // so it is the smallest there is
+  for (size_t left = 0; left < kFano.size(); ++left) {
+    TWheel six = fano;
+    six.Tickets.erase(six.Tickets.begin() + static_cast<std::ptrdiff_t>(left));
+    const TWheelCheck check = VerifyWheel(six, 2);
+    EXPECT_FALSE(check.Holds);
+    EXPECT_EQ(check.Failing, 3) << left;  // the three pairs of the line left out
+    const iArray& line = kFano[left];
+    EXPECT_EQ(check.FirstFailing, TicketOf({line[0], line[1]})) << left;
+  }
+}
+
+TEST(WheelVerify, ALottoDesignThatMissesOneSet) {
+  // "2 if 3" over 5 numbers: {1 2 3} and {1 2 4} leave {3 4 5} with one number in each.
+  const TWheel wheel = Wheel(5, 2, 3, {{1, 2, 3}, {1, 2, 4}});
+  const TWheelCheck check = VerifyWheel(wheel, 1);
+  EXPECT_EQ(check.Subsets, 10);
+  EXPECT_EQ(check.Failing, 1);
+  EXPECT_EQ(check.FirstFailing, TicketOf({3, 4, 5}));
+  EXPECT_TRUE(VerifyWheel(Wheel(5, 2, 3, {{1, 2, 3}, {3, 4, 5}}), 1).Holds);
+  EXPECT_EQ(WheelLowerBound(5, 3, 2, 3), 2);  // 10 sets, 7 met by a ticket
+}
+
+TEST(WheelVerify, BoundsAndShapesSayWhy) {
+  // Schönheim: C(10, 3, 2) = 17 is its bound; C(12, 6, 5) ≥ 132.
+  EXPECT_EQ(WheelLowerBound(10, 3, 2, 2), 17);
+  EXPECT_EQ(WheelLowerBound(12, 6, 5, 5), 132);
+  EXPECT_EQ(WheelShapeFault(10, 3, 2, 2), QString());
+  EXPECT_EQ(WheelShapeFault(65, 6, 3, 3), u"A wheel is made of 2 to 64 chosen numbers, not 65."_s);
+  EXPECT_EQ(WheelShapeFault(20, 6, 4, 3), u"The guarantee \"4 if 3\" needs 1 ≤ t ≤ m."_s);
+  EXPECT_FALSE(WheelShapeFault(10, 10, 3, 3).isEmpty());  // k = v: no wheel to speak of
+  EXPECT_EQ(WheelShapeFault(60, 6, 6, 10),
+            u"60 numbers have 75,394,027,566 sets of 10: a wheel is checked over at most "
+            "100,000,000 of them."_s);
+  // Checked up to 100,000,000 sets, generated up to 10,000,000: each bound named.
+  EXPECT_EQ(WheelShapeFault(49, 6, 3, 6), QString());
+  EXPECT_EQ(WheelGenerateFault(49, 6, 3, 6),
+            u"49 numbers have 13,983,816 sets of 6: the generator keeps a count for each of at "
+            "most 10,000,000 of them (a wheel this large can be verified, not generated)."_s);
+  EXPECT_EQ(WheelGenerateFault(60, 6, 6, 10), WheelShapeFault(60, 6, 6, 10));
+  EXPECT_EQ(WheelGenerateFault(45, 6, 3, 6), QString());
+  EXPECT_FALSE(GenerateWheel({49, 6, 3, 6}).Wheel);
+}
+
+TEST(WheelVerify, BothWalksGiveTheSameCheckAndAStopClaimsNothing) {
+  // Random wheels of many shapes, some holding, most not: walking the m-sets and marking
+  // them ticket by ticket find the same failing sets, and the same first one.
+  std::mt19937_64 random(11);
+  struct TShape {
+    int V, K, T, M;
+  };
+  int holding = 0;
+  for (const TShape shape :
+       {TShape{7, 3, 2, 2}, TShape{9, 4, 2, 3}, TShape{10, 5, 3, 4}, TShape{12, 6, 3, 6},
+        TShape{13, 2, 1, 5}, TShape{16, 8, 5, 5}, TShape{20, 6, 3, 3}, TShape{64, 3, 1, 2}}) {
+    for (int tickets : {0, 1, 5, 20, 60}) {
+      TWheel wheel{shape.V, shape.K, shape.T, shape.M, {}};
+      for (int i = 0; i < tickets; ++i) {
+        TTicketMask ticket = 0;
+        while (std::popcount(ticket) < shape.K)
+          ticket |= TTicketMask{1} << (random() % static_cast<uint64_t>(shape.V));
+        wheel.Tickets.push_back(ticket);
+      }
+      const TWheelCheck sets = VerifyWheel(wheel, 2, nullptr, TWheelWalk::Sets);
+      const TWheelCheck marks = VerifyWheel(wheel, 2, nullptr, TWheelWalk::Tickets);
+      EXPECT_EQ(sets.Subsets, BinomialCount(shape.V, shape.M));
+      EXPECT_EQ(marks.Subsets, sets.Subsets);
+      EXPECT_EQ(marks.Holds, sets.Holds) << shape.V << ' ' << tickets;
+      EXPECT_EQ(marks.Failing, sets.Failing) << shape.V << ' ' << tickets;
+      EXPECT_EQ(marks.FirstFailing, sets.FirstFailing) << shape.V << ' ' << tickets;
+      holding += sets.Holds;
+    }
+  }
+  EXPECT_GT(holding, 0);
+  // A check told to stop holds nothing, either way.
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  for (const TWheelWalk walk : {TWheelWalk::Sets, TWheelWalk::Tickets}) {
+    const TWheelCheck stopped = VerifyWheel(
+        fano, 1, [](int64_t, int64_t) { return false; }, walk);
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_FALSE(stopped.Holds);
+  }
+}
+
+TEST(WheelVerify, ThePrizeTableOfEveryTicketIsByFormula) {
+  // Every 3 of 8: with j drawn among them, C(j, i) C(8 - j, 3 - i) tickets hold exactly i.
+  TWheel full{8, 3, 2, 2, {}};
+  ForEachSubset(8, 3, {}, [&](TTicketMask ticket) {
+    full.Tickets.push_back(ticket);
+    return true;
+  });
+  const std::vector<TPrizeRow> table = PrizeTable(full, 3, 2);
+  ASSERT_EQ(table.size(), 2u);  // j = 2, 3
+  for (const TPrizeRow& row : table) {
+    EXPECT_EQ(row.Sets, BinomialCount(8, row.Drawn));
+    for (const TPrizeRow::TLevel& level : row.Levels) {
+      const int64_t expected =
+          BinomialCount(row.Drawn, level.Matches) * BinomialCount(8 - row.Drawn, 3 - level.Matches);
+      EXPECT_EQ(level.Least, expected);
+      EXPECT_EQ(level.Most, expected);
+      EXPECT_DOUBLE_EQ(level.Mean, static_cast<double>(expected));
+    }
+    // First, the least tickets with 2 or more: all of those levels together.
+    int64_t wins = 0;
+    for (int i = 2; i <= 3; ++i)
+      wins += BinomialCount(row.Drawn, i) * BinomialCount(8 - row.Drawn, 3 - i);
+    EXPECT_EQ(row.LeastWins, wins) << row.Drawn;
+    EXPECT_FALSE(row.Stopped);
+  }
+  // The Fano plane: with 2 drawn, the one line through them; with 3, one line or three.
+  const std::vector<TPrizeRow> fano = PrizeTable(Wheel(7, 2, 2, kFano), 3, 1);
+  ASSERT_EQ(fano.size(), 2u);
+  EXPECT_EQ(fano[0].LeastWins, 1);
+  EXPECT_EQ(fano[1].LeastWins, 1);
+  // Stopped: no row tallied, each said so.
+  for (const TPrizeRow& row : PrizeTable(full, 3, 2, [] { return false; })) {
+    EXPECT_TRUE(row.Stopped);
+    EXPECT_TRUE(row.Levels.empty());
+  }
+}
+
+TEST(WheelVerify, TheReportSaysWhatTheCheckFound) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const iArray numbers = {1, 2, 3, 4, 5, 6, 7};
+  TWheelShown shown{&fano, numbers, VerifyWheel(fano, 1), PrizeTable(fano, 3, 1), {}};
+  TReportPane pane;
+  WriteWheelReport(shown, u'.', pane);
+  const QString text = pane.Text();
+  // As few as its bound: proven minimal; the prize table's first column, ≥ t.
+  EXPECT_TRUE(text.contains(u"no wheel of this shape has fewer, so this one is proven minimal"_s))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(u"   j \\ i     ≥ 2                 2                 3\n"_s))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(u"   2           1"_s)) << text.toStdString();
+  // Stopped: neither verdict, no claim.
+  shown.Check = TWheelCheck{false, true, 21, 0, 0};
+  WriteWheelReport(shown, u'.', pane);
+  EXPECT_TRUE(
+      pane.Text().contains(u"Verification stopped at the budget: no guarantee is claimed."_s));
+  EXPECT_FALSE(pane.Text().contains(u"The guarantee"_s));
+  EXPECT_FALSE(pane.Text().contains(u"proven minimal"_s));
+}
+
+TEST(WheelGenerate, EveryWheelItReturnsIsProved) {
+  struct TCase {
+    int V, K, T, M;
+    int64_t AtMost;  // the best size known (or a little over it)
+  };
+  for (const TCase& c : {TCase{7, 3, 2, 2, 7}, TCase{9, 3, 2, 2, 12}, TCase{10, 5, 3, 4, 10},
+                         TCase{12, 6, 3, 6, 6}}) {
+    TWheelGenerateParams params{c.V, c.K, c.T, c.M};
+    params.Seconds = 20;
+    params.Seed = 7;
+    params.Threads = 1;
+    params.MaxSteps = 200'000;
+    const TWheelGenerateResult result = GenerateWheel(params);
+    ASSERT_TRUE(result.Wheel) << c.V;
+    EXPECT_TRUE(result.Check.Holds);
+    EXPECT_TRUE(VerifyWheel(*result.Wheel, 1).Holds);
+    EXPECT_GE(std::ssize(result.Wheel->Tickets), result.LowerBound);
+    EXPECT_LE(std::ssize(result.Wheel->Tickets), c.AtMost) << c.V << ' ' << c.K;
+  }
+  // The same seed, one thread: the same wheel.
+  TWheelGenerateParams params{10, 4, 3, 3};
+  params.Seed = 3;
+  params.Threads = 1;
+  params.MaxSteps = 20'000;
+  EXPECT_EQ(GenerateWheel(params).Wheel->Tickets, GenerateWheel(params).Wheel->Tickets);
+}
+
+TEST(WheelGenerate, ACancelKeepsAProvedWheelOrNone) {
+  TWheelGenerateParams params{20, 6, 4, 4};
+  params.Threads = 2;
+  const TWheelGenerateResult result = GenerateWheel(params, [](int64_t, int64_t) { return false; });
+  EXPECT_TRUE(result.Cancelled);
+  if (result.Wheel) {
+    EXPECT_TRUE(VerifyWheel(*result.Wheel, 1).Holds);
+  }
+  // A start that holds is the search's first wheel; one that does not is left.
+  TWheelGenerateParams start{7, 3, 2, 2};
+  start.MaxSteps = 1000;
+  start.Start = Wheel(7, 2, 2, kFano);
+  EXPECT_TRUE(GenerateWheel(start).FromStart);
+  start.Start->Tickets.pop_back();
+  EXPECT_FALSE(GenerateWheel(start).FromStart);
+}
+
+TEST(WheelFile, ReadsWhatItWritesAndSaysWhereATextIsNoWheel) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const QString text = WheelText(fano);
+  EXPECT_TRUE(text.startsWith(u"wheel 7 3 2 2 7 7\n1 2 4\n"_s));
+  const TWheelRead read = ReadWheel(text);
+  ASSERT_TRUE(read.Wheel) << read.Fault.toStdString();
+  EXPECT_EQ(read.Wheel->Tickets, fano.Tickets);
+  EXPECT_EQ(read.Wheel->T, 2);
+  // The chosen numbers in place of positions, the shape given.
+  const iArray numbers = {10, 20, 30, 40, 50, 60, 70};
+  const TWheelRead byNumbers = ReadWheel(u"10 20 40\n20 30 50\n"_s, TWheelShape{7, 2, 2}, numbers);
+  ASSERT_TRUE(byNumbers.Wheel);
+  EXPECT_EQ(byNumbers.Wheel->Tickets[1], TicketOf({2, 3, 5}));
+  EXPECT_EQ(ApplyWheel(*byNumbers.Wheel, numbers)[1], (iArray{20, 30, 50}));
+  const std::pair<QString, QString> faults[] = {
+      {u"1 2 3\n1 2\n"_s, u"Line 2: a ticket of 2 numbers in a wheel of tickets of 3."_s},
+      {u"1 2 3\n4 5 99\n"_s,
+       u"Line 2: 99 is neither a position 1 … 7 nor one of the chosen numbers."_s},
+      {u"1 2 2\n"_s, u"Line 1: 2 stands twice in the ticket."_s},
+      {u"\n\n"_s, u"The text holds no ticket."_s},
+      {u"wheel 7 3\n"_s, u"Line 1: a wheel's header names v, k, t and m."_s}};
+  for (const auto& [bad, why] : faults)
+    EXPECT_EQ(ReadWheel(bad, TWheelShape{7, 2, 2}).Fault, why) << bad.toStdString();
+}
+
+TEST(WheelFile, KeepsTheChosenNumbersAndReadsTheOldFilesAsBefore) {
+  const TWheel fano = Wheel(7, 2, 2, kFano);
+  const iArray numbers = {70, 10, 20, 30, 40, 50, 60};
+  const QString text = WheelText(fano, numbers);
+  EXPECT_TRUE(text.startsWith(u"wheel 7 3 2 2 7 7 numbers 10 20 30 40 50 60 70\n1 2 4\n"_s));
+  const TWheelRead read = ReadWheel(text);
+  ASSERT_TRUE(read.Wheel) << read.Fault.toStdString();
+  EXPECT_EQ(read.Numbers, (iArray{10, 20, 30, 40, 50, 60, 70}));
+  EXPECT_EQ(read.Wheel->Tickets, fano.Tickets);
+  // The header's numbers win over those given for the tickets; a file without them has none.
+  EXPECT_EQ(ReadWheel(text, TWheelShape{7, 2, 2}, {1, 2, 3, 4, 5, 6, 7}).Numbers, read.Numbers);
+  EXPECT_TRUE(ReadWheel(WheelText(fano)).Numbers.empty());
+  // The tickets may be written with the header's numbers.
+  const TWheelRead byNumbers =
+      ReadWheel(u"wheel 7 3 2 2 numbers 10 20 30 40 50 60 70\n10 20 40\n"_s);
+  ASSERT_TRUE(byNumbers.Wheel) << byNumbers.Fault.toStdString();
+  EXPECT_EQ(byNumbers.Wheel->Tickets.front(), TicketOf({1, 2, 4}));
+  // Without a header: t = 3 if 3 (at most the ticket size), unless a shape is given.
+  const struct {
+    QString Text;
+    int T, M;
+  } defaults[] = {{u"1 2 3 4\n5 6 7 8\n"_s, 3, 3},
+                  {u"1 2\n3 4\n"_s, 2, 2},
+                  {u"wheel 8 4 4 5\n1 2 3 4\n"_s, 4, 5}};
+  for (const auto& c : defaults) {
+    const TWheelRead r = ReadWheel(c.Text);
+    ASSERT_TRUE(r.Wheel) << c.Text.toStdString() << r.Fault.toStdString();
+    EXPECT_EQ(r.Wheel->T, c.T) << c.Text.toStdString();
+    EXPECT_EQ(r.Wheel->M, c.M) << c.Text.toStdString();
+  }
+  // Parted by any other character, as before: "1-2-3" is a ticket of three.
+  ASSERT_TRUE(ReadWheel(u"1-2-3\n4;5;6\n"_s).Wheel);
+  EXPECT_EQ(ReadWheel(u"1-2-3\n4;5;6\n"_s).Wheel->Tickets.front(), TicketOf({1, 2, 3}));
+  const std::pair<QString, QString> faults[] = {
+      {u"1 2 3\n-1 2 3\n"_s, u"Line 2: -1 is neither a position nor a chosen number."_s},
+      {u"1 2 99999999999\n"_s, u"Line 1: 99999999999 is neither a position nor a chosen number."_s},
+      {u"wheel 7 3 2 2 numbers 1 2 3\n1 2 3\n"_s,
+       u"Line 1: the header names 3 chosen numbers for a wheel of 7."_s},
+      {u"wheel 3 2 1 1 numbers 0 1 2\n1 2\n"_s,
+       u"Line 1: the chosen number 0 is not one of 1 … 255."_s},
+      {u"wheel 3 2 1 1 numbers 1 256 2\n1 2\n"_s,
+       u"Line 1: the chosen number 256 is not one of 1 … 255."_s},
+      {u"wheel 3 2 1 1 numbers 5 5 2\n1 2\n"_s, u"Line 1: the chosen number 5 stands twice."_s},
+      {u"wheel 3 2 1 1 numbers 1 -2 3\n1 2\n"_s,
+       u"Line 1: -2 is no whole number 0 … 2147483647."_s}};
+  for (const auto& [bad, why] : faults) EXPECT_EQ(ReadWheel(bad).Fault, why) << bad.toStdString();
+}
+
+TEST(WheelFile, TheChosenNumbersFieldRefusesWhatIsNoNumber) {
+  const std::pair<QString, iArray> good[] = {{u"1 .. 5"_s, {1, 2, 3, 4, 5}},
+                                             {u"8 ... 6, 1; 255"_s, {1, 6, 7, 8, 255}},
+                                             {u" 3  3 2 "_s, {2, 3}},
+                                             {QString(), {}}};
+  for (const auto& [text, numbers] : good) {
+    const TWheelNumbers parsed = ParseWheelNumbers(text);
+    EXPECT_EQ(parsed.Numbers, numbers) << text.toStdString();
+    EXPECT_TRUE(parsed.Fault.isEmpty()) << parsed.Fault.toStdString();
+  }
+  const std::pair<QString, QString> bad[] = {
+      {u"0 1 2"_s, u"0"_s},  {u"1 256"_s, u"256"_s},
+      {u"-3 4"_s, u"-3"_s},  {u"1 99999999999"_s, u"99999999999"_s},
+      {u"1 - 10"_s, u"-"_s}, {u"1-10"_s, u"-10"_s},
+      {u"1 2 x"_s, u"x"_s}};
+  for (const auto& [text, piece] : bad) {
+    const TWheelNumbers parsed = ParseWheelNumbers(text);
+    EXPECT_TRUE(parsed.Numbers.empty()) << text.toStdString();
+    EXPECT_EQ(parsed.Fault,
+              u"The chosen numbers hold \"%1\": give whole numbers 1 … 255 parted by "
+              "blanks or commas, and ranges as \"1 .. 10\"."_s.arg(piece))
+        << text.toStdString();
+  }
+  EXPECT_EQ(WheelNumbersAboveFault({3, 36, 37, 40}, 36),
+            u"The chosen numbers 37 40 are above 36, the lottery's largest ball."_s);
+  EXPECT_EQ(WheelNumbersAboveFault({3, 36}, 36), QString());
+  EXPECT_EQ(WheelNumbersAboveFault({300}, 0), QString());  // no lottery
+  EXPECT_EQ(WheelRequest(u"30 .. 40"_s, 6, 3, 3, 36).Fault,
+            u"The chosen numbers 37 38 39 40 are above 36, the lottery's largest ball."_s);
+}
+
+TEST(WheelHistory, EachDrawsBestTicketAndTheSummary) {
+  const TLottery lottery = MakeLottery(3, 7, {{1, 1, 2, 4}, {2, 3, 5, 6}, {3, 1, 2, 3}});
+  const iArray2D tickets = ApplyWheel(Wheel(7, 2, 2, kFano), {1, 2, 3, 4, 5, 6, 7});
+  const TWheelHistory history = WheelHistory(lottery, tickets, 3, 2, 0, 0);
+  ASSERT_EQ(history.Draws.size(), 3u);
+  EXPECT_EQ(history.Draws[0].Best, 3);                                   // draw 1 is a line
+  EXPECT_EQ(history.Draws[0].Wins, (std::vector<int64_t>{0, 6, 0, 1}));  // lines meet in one
+  EXPECT_EQ(history.Draws[1].Best, 2);                                   // every pair is on a line
+  EXPECT_EQ(history.DrawsWithT, 3);
+  EXPECT_EQ(WheelHistory(lottery, tickets, 3, 2, 2, 2).Draws.size(), 1u);
+  TReportPane pane;
+  WriteWheelHistory(history, pane);
+  EXPECT_EQ(pane.Line(0), u"How the wheel would have done: draws 1 - 3 (3 draws)"_s);
+  EXPECT_EQ(pane.Line(pane.LineCount() - 2), u"Draws with a ticket of 2 or more: 3 of 3"_s);
+}
+
+}  // namespace

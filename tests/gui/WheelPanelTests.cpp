@@ -1,0 +1,164 @@
+#include "WheelPanelTests.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ShellTestSupport.h"
+#include "engine/base/Settings.h"
+#include "gui/panels/PanelMain.h"
+#include "gui/panels/advanced/PanelWheels.h"
+#include "gui/result/PanelShowResult.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Click(const TRunningApp& app, QPushButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+  app.Settle();
+}
+
+QString PaneText(const TRunningApp& app) { return app.form->PanelShowResult->Text(); }
+
+}  // namespace
+
+void TWheelPanelTest::init() {
+  TSettings settings;
+  settings.ClearAll();
+  settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]),
+                        CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 wheels.txt"_s));
+}
+
+void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelWheel>();
+  QVERIFY(app.Item(u"menuKarusel"_s)->isEnabled());
+  app.Trigger(u"menuKarusel"_s);
+  QVERIFY(panel->isVisible());
+  QVERIFY(UnreachableControls(*app.form, *panel).isEmpty());
+
+  // Too few numbers for tickets of the lottery's five: said, the pane left as it was.
+  app.form->PanelMain->poleSharyEnable->setText(u"1 2 3 4"_s);
+  Click(app, panel->btnWheelGenerate);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"1 2 3 4"_s);
+  QCOMPARE(panel->seWheelTicket->value(), 5);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Билеты по 5 чисел из 4 выбранных не дают гарантии 3: в билете не меньше t чисел и "
+           "меньше, чем выбрано."_s);
+  QVERIFY(PaneText(app).isEmpty());
+
+  // The library's wheel first, the generator on the second press.
+  panel->poleWheelNumbers->setText(u"11 .. 19"_s);
+  panel->seWheelTicket->setValue(3);
+  panel->seWheelGuarantee->setValue(2);
+  panel->seWheelCondition->setValue(2);
+  panel->seWheelSeconds->setValue(3);
+  Click(app, panel->btnWheelGenerate);
+  QVERIFY2(PaneText(app).contains(u"Из библиотеки каруселей."_s), qPrintable(PaneText(app)));
+  QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});
+  // As small as its bound: proven minimal, no search proposed.
+  QVERIFY2(PaneText(app).contains(u"доказано, что она наименьшая"_s), qPrintable(PaneText(app)));
+  QVERIFY(!PaneText(app).contains(u"ещё раз"_s));
+  Click(app, panel->btnWheelGenerate);
+  QVERIFY2(PaneText(app).contains(u"Создано за "_s), qPrintable(PaneText(app)));
+  QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
+  QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});  // the bound: 9 points, Steiner
+
+  // Verify against a stronger guarantee: it fails, and says where.
+  panel->seWheelGuarantee->setValue(3);
+  panel->seWheelCondition->setValue(3);
+  Click(app, panel->btnWheelVerify);
+  QVERIFY2(PaneText(app).contains(u"Гарантия нарушена"_s), qPrintable(PaneText(app)));
+
+  // Save, then load back: the same tickets on the chosen numbers.
+  const QString saved = m_dir.filePath(u"mine.txt"_s);
+  app.host.SaveAnswers = {saved};
+  Click(app, panel->btnWheelSave);
+  QVERIFY(app.host.SaveProposals.constLast().endsWith(u"wheel 9-3-3-3.txt"_s));
+  const iArray2D tickets = panel->Shown()->Tickets();
+  // The file keeps the chosen numbers: loaded over other numbers, it brings its own back.
+  panel->poleWheelNumbers->setText(u"1 .. 9"_s);
+  panel->seWheelGuarantee->setValue(2);
+  app.host.OpenAnswers = {saved};
+  Click(app, panel->btnWheelLoad);
+  QVERIFY2(PaneText(app).contains(u"Загружено из"_s), qPrintable(PaneText(app)));
+  QCOMPARE(panel->Shown()->Tickets(), tickets);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"11 ... 19"_s);
+  QCOMPARE(panel->seWheelGuarantee->value(), 3);
+
+  // The export takes the shown wheel's tickets.
+  app.Trigger(u"menuExportClipBoard"_s);
+  QCOMPARE(QGuiApplication::clipboard()->text().count(u"\r\n"_s), 12);
+
+  // The history: the last 100 draws of the sample, each judged.
+  Click(app, panel->btnWheelHistory);
+  QVERIFY2(PaneText(app).contains(u"Тиражей с совпадением 3 или больше"_s),
+           qPrintable(PaneText(app)));
+
+  // A file that is no wheel is refused with its reason; the shown wheel stays.
+  app.host.OpenAnswers = {CopyExample(m_dir, u"5x36 sample.txt"_s, u"not a wheel.txt"_s)};
+  Click(app, panel->btnWheelLoad);
+  QVERIFY(app.host.Messages.constLast().contains(u"not a wheel.txt"_s));
+  QCOMPARE(panel->Shown()->Tickets(), tickets);
+}
+
+void TWheelPanelTest::numbersTheLotteryHasNotAreRefused() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelWheel>();
+  app.Trigger(u"menuKarusel"_s);
+  // Numbers the lottery (5 of 36) has not, or that are no numbers: refused, each named, for
+  // the generator and for the history of a wheel loaded with them.
+  const std::pair<QString, QString> refused[] = {
+      {u"30 .. 40"_s, u"Выбранные числа 37 38 39 40 больше 36, наибольшего шара лотереи."_s},
+      {u"1 - 10"_s,
+       u"В выбранных числах есть «-»: нужны целые числа 1 … 255 через пробел или "
+       "запятую, диапазоны — как «1 .. 10»."_s}};
+  for (const auto& [numbers, message] : refused) {
+    panel->poleWheelNumbers->setText(numbers);
+    Click(app, panel->btnWheelGenerate);
+    QCOMPARE(app.host.Messages.constLast(), message);
+    QVERIFY(PaneText(app).isEmpty());
+  }
+
+  const QString saved = m_dir.filePath(u"above.txt"_s);
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      "wheel 7 3 2 2 numbers 10 20 30 40 50 60 70\n1 2 4\n2 3 5\n3 4 6\n4 5 7\n1 5 6\n2 6 7\n"
+      "1 3 7\n");
+  file.close();
+  app.host.OpenAnswers = {saved};
+  Click(app, panel->btnWheelLoad);
+  QCOMPARE(panel->poleWheelNumbers->text(), u"10 20 30 40 50 60 70"_s);
+  Click(app, panel->btnWheelHistory);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Выбранные числа 40 50 60 70 больше 36, наибольшего шара лотереи."_s);
+}
+
+void TWheelPanelTest::cancelKeepsTheBestWheelSoFar() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelWheel>();
+  app.Trigger(u"menuKarusel"_s);
+  // The library's covering of 12 numbers by tickets of 7 is above its bound: the search
+  // starts from it and runs until cancelled.
+  panel->poleWheelNumbers->setText(u"1 .. 12"_s);
+  panel->seWheelTicket->setValue(7);
+  panel->seWheelGuarantee->setValue(6);
+  panel->seWheelCondition->setValue(6);
+  panel->seWheelSeconds->setValue(600);
+  Click(app, panel->btnWheelGenerate);
+  QVERIFY(PaneText(app).contains(u"Из библиотеки каруселей."_s));
+  QTest::mouseClick(panel->btnWheelGenerate, Qt::LeftButton);
+  QVERIFY(app.Controller().Work().IsRunning());
+  QTest::qWait(1000);
+  QTest::mouseClick(app.form->btnBusyCancel, Qt::LeftButton);
+  app.Settle();
+  QVERIFY2(PaneText(app).contains(u"Остановлено через"_s), qPrintable(PaneText(app)));
+  QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
+  QVERIFY(PaneText(app).contains(u"Начато с карусели из библиотеки"_s));
+  QVERIFY(panel->Shown()->Tickets().size() <= 180);
+}

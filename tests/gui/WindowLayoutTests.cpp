@@ -1,0 +1,172 @@
+#include "WindowLayoutTests.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "ShellTestSupport.h"
+#include "engine/base/Settings.h"
+#include "engine/forecast/LotteryMenus.h"
+#include "gui/app/CommandTable.h"
+#include "gui/panels/AnalysisPanel.h"
+#include "gui/panels/PanelMain.h"
+#include "gui/panels/analysis/PanelDrawsMap.h"
+#include "gui/result/PanelShowResult.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The scroll area whose page holds the widget, if any.
+const QScrollArea* ScrollAreaOf(const QWidget* widget) {
+  for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget())
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(up))
+      if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(widget)) return scroll;
+  return nullptr;
+}
+
+// Why the user cannot see the whole of this control without scrolling; empty when it shows.
+QString Fault(const QWidget& widget, const QWidget& client) {
+  if (qobject_cast<const TTiraMapView*>(&widget) != nullptr) return {};  // a picture that scrolls
+  const QRect inClient(widget.mapTo(&client, QPoint(0, 0)), widget.size());
+  if (!client.rect().contains(inClient)) return u"outside the window"_s;
+  if (const QScrollArea* scroll = ScrollAreaOf(&widget)) {
+    const QRect inView(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
+    if (!scroll->viewport()->rect().contains(inView)) return u"scrolled out of view"_s;
+  }
+  const int width = widget.width();
+  if (const auto* spin = qobject_cast<const QSpinBox*>(&widget)) {
+    if (width < spin->sizeHint().width()) return u"number cut"_s;
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+    if (width < combo->sizeHint().width()) return u"choice cut"_s;
+  } else if (const auto* field = qobject_cast<const QLineEdit*>(&widget)) {
+    if (width < 10 * field->fontMetrics().averageCharWidth()) return u"field squeezed"_s;
+  } else if (qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+             qobject_cast<const QLabel*>(&widget) != nullptr) {
+    if (width < widget.sizeHint().width()) return u"text cut"_s;
+  } else if (const auto* scroll = qobject_cast<const QScrollArea*>(&widget)) {
+    // A page of controls fits its room; only a picture (the draws map) may scroll.
+    if (scroll->widget()->findChild<TTiraMapView*>() == nullptr &&
+        (scroll->horizontalScrollBar()->maximum() > 0 ||
+         scroll->verticalScrollBar()->maximum() > 0))
+      return u"scrolls"_s;
+  }
+  return {};
+}
+
+// The named, shown controls of a panel that do not show whole, each with its fault.
+QStringList CutControls(const QWidget& panel, const QWidget& client) {
+  QStringList cut;
+  for (const QWidget* widget : panel.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    // Qt's own parts (a scroll area's bars, a spin box's field), a scroll area's page.
+    if (name.isEmpty() || name.startsWith(u"qt_"_s) || name.endsWith(u"Body"_s) ||
+        !widget->isVisibleTo(&panel))
+      continue;
+    if (const QString fault = Fault(*widget, client); !fault.isEmpty())
+      cut.append(name + u" ("_s + fault + u')');
+  }
+  return cut;
+}
+
+// The lowest edge of the panel's shown controls, in the panel's coordinates.
+int LowestControl(const QWidget& panel) {
+  int lowest = 0;
+  for (const QWidget* widget : panel.findChildren<QWidget*>())
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"_s) &&
+        !widget->objectName().endsWith(u"Body"_s) &&
+        qobject_cast<const QScrollArea*>(widget) == nullptr && widget->isVisibleTo(&panel))
+      lowest = std::max(lowest, widget->mapTo(&panel, QPoint(0, widget->height())).y());
+  return lowest;
+}
+
+// A copy of the 6 of 49 example as the open lottery, with the research menu shown.
+void OpenExample(const QTemporaryDir& dir, const QString& language) {
+  TSettings settings;
+  settings.ClearAll();
+  settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]),
+                        CopyExample(dir, u"6x49 canada lotto.txt"_s, u"6x49 layout.txt"_s));
+  settings.WriteSetting(QString::fromUtf16(kSettingProf), QString::fromUtf16(kResearchAccessCode));
+  settings.WriteSetting(QString::fromUtf16(kSettingLanguage), language);
+}
+
+void ShowAt(TRunningApp& app, QSize size) {
+  app.form->showNormal();
+  app.form->resize(size);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void TWindowLayoutTest::everyPanelShowsWhole() {
+  OpenExample(m_dir, u"rus"_s);
+  TRunningApp app;
+  QWidget* client = app.form->centralWidget();
+  QStringList faults;
+  // Russian at 800 x 600, English at 800 x 600 and at 1280 x 800.
+  for (const auto& [language, size] : {std::pair{u"rus"_s, QSize(800, 600)},
+                                       {u"eng"_s, QSize(800, 600)},
+                                       {u"eng"_s, QSize(1280, 800)}}) {
+    ShowAt(app, size);
+    if (language != app.Controller().Language()) app.Trigger(u"menuLanguage"_s);
+    int panels = 0;
+    for (const TMenuItemDef& item : MenuItems()) {
+      QAction* action = app.form->Menu.*(item.Member);
+      if (item.Command.Panel == nullptr || !action->isEnabled()) continue;
+      // Each panel opened from the draws, as at start: the lower row it had there does not
+      // stay in it (no scroll bar left over).
+      app.Trigger(u"menuTirazhi"_s);
+      action->trigger();
+      app.Settle();
+      QCoreApplication::processEvents();
+      ++panels;
+      const QString where = u"%1 %2x%3 %4: "_s.arg(language)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(action->objectName());
+      for (QWidget* shown : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!shown->isVisible()) continue;
+        if (const QStringList cut = CutControls(*shown, *client); !cut.isEmpty())
+          faults.append(where + cut.join(u", "_s));
+      }
+    }
+    QVERIFY(panels > 25);  // every analysis panel, the forecast, the tools and the research ones
+  }
+  for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+  QVERIFY2(faults.isEmpty(), "controls cut, listed above");
+}
+
+void TWindowLayoutTest::resultPaneTakesTheRoomLeft() {
+  OpenExample(m_dir, u"eng"_s);
+  TRunningApp app;
+  ShowAt(app, QSize(800, 600));
+  const TfrmMain& form = *app.form;
+  const QRect client = form.centralWidget()->rect();
+  for (const QString& command : {u"menuEven"_s, u"menuHotCold"_s, u"menuSkips"_s,
+                                 u"menuPrognozCombi"_s, u"menuKarusel"_s, u"menuBasesUpload"_s}) {
+    app.Trigger(command);
+    app.Settle();
+    QCoreApplication::processEvents();
+    const QWidget* panel = nullptr;
+    for (const TAnalysisPanel* shown : form.AnalysisPanelList())
+      if (shown->isVisible()) panel = shown;
+    QVERIFY2(panel != nullptr, qPrintable(command));
+    // PanelMain and the panel share a row as tall as the taller one's controls need.
+    const QRect main = form.PanelMain->geometry();
+    QCOMPARE(panel->geometry().top(), main.top());
+    QCOMPARE(panel->height(), main.height());
+    const int freeBelow = std::min(main.height() - LowestControl(*form.PanelMain),
+                                   panel->height() - LowestControl(*panel));
+    QVERIFY2(freeBelow <= 12, qPrintable(command + u": "_s + QString::number(freeBelow)));
+    // The pane has the rest: from 8 pixels below the row to 8 from the window's bottom.
+    const QRect pane = form.PanelShowResult->geometry();
+    QCOMPARE(pane.top(), main.bottom() + 1 + 8);
+    QCOMPARE(pane.bottom(), client.bottom() - 8);
+    QCOMPARE(pane.width(), client.width() - 16);
+  }
+}
