@@ -39,7 +39,7 @@ std::vector<std::vector<int>> Combinations(int n, int r);
 // and m - i of the other v - k, from slot combinations shared by every ticket.
 class TCoverPattern {
 public:
-  TCoverPattern(int v, int k, int t, int m) : m_v(v), m_k(k) {
+  TCoverPattern(int v, int k, int t, int m) : m_v(v) {
     for (int i = t; i <= std::min(k, m); ++i)
       if (m - i <= v - k) m_parts.push_back({Combinations(k, i), Combinations(v - k, m - i)});
   }
@@ -72,7 +72,7 @@ private:
   struct TPart {
     std::vector<std::vector<int>> Inside, Outside;
   };
-  int m_v, m_k;
+  int m_v;
   std::vector<TPart> m_parts;
   mutable std::vector<TTicketMask> m_outside;
 };
