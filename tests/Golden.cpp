@@ -21,7 +21,7 @@ bool ReadText(const QString& path, QString& text) {
 bool WriteText(const QString& path, const QString& text) {
   QSaveFile file(path);
   return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-         file.write(text.toUtf8()) >= 0 && file.commit();
+         file.write(text.toUtf8()) == text.toUtf8().size() && file.commit();
 }
 
 // A line as printed in the diff: quoted, or "(no line)" past the end of its text.
@@ -58,7 +58,7 @@ testing::AssertionResult MatchesGolden(const QString& name, const QString& actua
     failure << "no golden file\n";
   failure << "golden file: " << path.toStdString() << '\n';
   if (qEnvironmentVariable("LOTRIX_UPDATE_GOLDEN") != u"1") {
-    failure << "(LOTRIX_UPDATE_GOLDEN=1 rewrites it with the actual text)";
+    failure << "LOTRIX_UPDATE_GOLDEN=1 rewrites it with the actual text";
   } else if (WriteText(path, actual)) {
     failure << "rewritten with the actual text: review the change (git diff) and run again";
   } else {

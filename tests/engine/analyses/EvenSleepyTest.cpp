@@ -77,6 +77,7 @@ TEST(EvenSleepyReport, EvenAtTheNextDrawWholeReport) {
   pane.AddLine(u"left over"_s);
   ShowEvenReport(lottery, params, pane);
 
+  // The even counts of draws 4 … 0 are S = 2 1 2 1 0 (draw 0, before the table, counts 0).
   ASSERT_TRUE(MatchesGolden(u"even/next-draw"_s, pane.Texts()));
 
   // Even balls in blue, two characters from the first digit (the 2 of draw 2 with its space);

@@ -79,6 +79,7 @@ TEST(FirstLastSumReport, FirstLastAtTheNextDrawWholeReport) {
   TReportPane pane;
   pane.AddLine(u"left over"_s);
   ShowFirstLastBallReport(lottery, params, pane);
+  // The draw before the table counts as ball 0 in both frequency tables.
   EXPECT_TRUE(MatchesGolden(u"first-last/next-draw"_s, pane.Texts()));
   ExpectNoSpans(pane);
 }

@@ -72,6 +72,9 @@ TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShade
   params.FrequencyTable = true;
   const TReportPane pane = Report(params);
 
+  // The history lists draws 12, 11, 10, 9; the Markov tables give the Total of a draw (rows)
+  // against its Win (columns); the WinCodes are 220, 220, 031, 130; the frequency table holds
+  // the balls of draws 12 and 11 (2 4 5 6 1 2 4 6), ball 3 listed with count 0.
   ASSERT_TRUE(MatchesGolden(u"hot-cold/next-draw-every-section"_s, pane.Texts()));
 
   // The next draw is unknown: no red anywhere, only the row of each class's current size

@@ -72,14 +72,18 @@ THighlight Red(int column, int length) { return {column, length, clRed, clWhite,
 
 const TRepeatsCase kRepeatsCases[] = {
     // The next draw is unknown: nothing red, only the row of the newest Win (0) is shaded.
-    {u"next-draw-one-source-draw"_s, 13, 12, 1, {{25, {kGreyRow(32)}}}},
+    {.Case = u"next-draw-one-source-draw"_s,
+     .NextTira = 13,
+     .History = 12,
+     .Count = 1,
+     .Spans = {{25, {kGreyRow(32)}}}},
     // Draw 12: its ball 8 in the source list, its Win 1 in the frequency table, and the Markov
     // cell Total 6 / Win 1 with its row.
-    {u"inside-history-overlapping-source-draws"_s,
-     12,
-     11,
-     2,
-     {{3, {Red(33, 2)}}, {17, {Red(0, 70)}}, {30, {Red(17, 5), kGreyRow(38)}}}},
+    {.Case = u"inside-history-overlapping-source-draws"_s,
+     .NextTira = 12,
+     .History = 11,
+     .Count = 2,
+     .Spans = {{3, {Red(33, 2)}}, {17, {Red(0, 70)}}, {30, {Red(17, 5), kGreyRow(38)}}}},
 };
 
 class RepeatsReportCases : public testing::TestWithParam<TRepeatsCase> {};
