@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/Differences.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kDashes(79, u'-');
 
 // 3 of 9: the hot window is 30 draws, so every pool holds all draws before its draw.
 // Sorted balls and differences:
@@ -45,11 +44,6 @@ QString Heading(const QString& valueTitle) {
 QString TableHeading(int s1, int s2) {
   return u" Тираж       Шары                 "_s + QString(s1, u' ') + u"   Разницы"_s +
          QString(s2, u' ') + u"        ВинКод"_s;
-}
-const QString kTableHeading = TableHeading(1, 1);
-
-QString DrawLine(const QString& prefix, const QString& code) {
-  return prefix + u"   ...     "_s + code;
 }
 
 TEST(DifferencesValues, DifferencesOfADrawAndOfACombination) {
@@ -173,61 +167,7 @@ TEST(DifferencesReport, NextDrawWithCodeHistoryAndZones) {
   pane.AddLine(u"an earlier report"_s);
   ShowDifferencesReport(lottery, params, pane);
 
-  const QString seriesHeading = u"<-- <-- Серия (Series) <-- <--"_s;
-  const QStringList expected = {
-      u"Разницы (Difference):"_s,
-      QString(),
-      kTableHeading,
-      DrawLine(u"     3        1    2    3  ...      1    1"_s, u"200"_s),
-      DrawLine(u"     4        3    6    9  ...      3    3"_s, u"020"_s),
-      DrawLine(u"     5        1    2    9  ...      1    7"_s, u"011"_s),
-      DrawLine(u"     6        4    6    7  ...      1    2"_s, u"020"_s),
-      DrawLine(u"     7        2    5    9  ...      3    4"_s, u"011"_s),
-      DrawLine(u"     8        1    3    4  ...      1    2"_s, u"020"_s),
-      DrawLine(u"     9        5    7    9  ...      2    2"_s, u"020"_s),
-      DrawLine(u"    10        1    4    8  ...      3    4"_s, u"002"_s),
-      DrawLine(u"    11        2    6    7  ...      1    4"_s, u"101"_s),
-      DrawLine(u"    12        3    5    8  ...      2    3"_s, u"020"_s),
-      QString(),
-      u"ВинКод Разниц для тиража #13: ???"_s,
-      QString(),
-      QString(),
-      kDashes,
-      u"                             <-- <-- # 12 - 1. История (History) WinCode"_s,
-      u"ВинКод (Win in Zone1):       0  1  0  0  0  0  0  0  0  2  0  0"_s,
-      u"ВинКод (Win in Zone2):       2  0  0  2  2  1  2  1  2  0  0  0"_s,
-      u"ВинКод (Win in Zone3):       0  1  2  0  0  1  0  1  0  0  2  2"_s,
-      QString(),
-      u"Частота выпадения ВинКодов:"_s,
-      PadRight(70, Heading(u"WinCode"_s)) + seriesHeading,
-      ValueLine(u"002"_s, u"25.00"_s, 3) + u"..1....... 11"_s,
-      ValueLine(u"011"_s, u"16.67"_s, 2) + u".....1.1.. .."_s,
-      ValueLine(u"020"_s, u"41.67"_s, 5) + u"1..11.1.1. .."_s,
-      ValueLine(u"101"_s, u"8.33"_s, 1) + u".1........ .."_s,
-      ValueLine(u"200"_s, u"8.33"_s, 1) + u".........1 .."_s,
-      QString(),
-      kDashes,
-      QString(),
-      kDashes,
-      QString(),
-      u"Частота выпадения \"Разниц\"."_s,
-      PadRight(70, Heading(u"Разница"_s)),
-      ValueLine(u"1"_s, u"29.17"_s, 7),
-      ValueLine(u"2"_s, u"20.83"_s, 5),
-      ValueLine(u"3"_s, u"20.83"_s, 5),
-      ValueLine(u"4"_s, u"20.83"_s, 5),
-      ValueLine(u"5"_s, u"4.17"_s, 1),
-      ValueLine(u"7"_s, u"4.17"_s, 1),
-      QString(),
-      u"В порядке частоты выпадения: "_s,
-      u"1 2 3 4 5 7 "_s,
-      QString(),
-      u"Разницы по Зонам:"_s,
-      u"Zone1=   1"_s,
-      u"Zone2=   2"_s,
-      u"Zone3=   3  4  5  6  7  8  9"_s,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"differences/next-draw-code-history-zones"_s, pane.Texts()));
   for (int i = 0; i < pane.LineCount(); ++i) EXPECT_TRUE(pane.Spans(i).empty()) << i;
 }
 
@@ -237,24 +177,7 @@ TEST(DifferencesReport, DrawInsideTheHistoryNearTheFirstDraw) {
   params.NextTira = 4;
   TReportPane pane;
   ShowDifferencesReport(lottery, params, pane);
-  const QStringList expected = {
-      u"Разницы (Difference):"_s,
-      QString(),
-      kTableHeading,
-      DrawLine(u"    -6      ...  "_s, u"xxx"_s),
-      DrawLine(u"    -5      ...  "_s, u"xxx"_s),
-      DrawLine(u"    -4      ...  "_s, u"xxx"_s),
-      DrawLine(u"    -3      ...  "_s, u"xxx"_s),
-      DrawLine(u"    -2      ...  "_s, u"xxx"_s),
-      DrawLine(u"    -1      ...  "_s, u"xxx"_s),
-      DrawLine(u"     0      ...  "_s, u"xxx"_s),
-      DrawLine(u"     1        1    5    9  ...      4    4"_s, u"002"_s),
-      DrawLine(u"     2        2    3    8  ...      1    5"_s, u"002"_s),
-      DrawLine(u"     3        1    2    3  ...      1    1"_s, u"200"_s),
-      QString(),
-      u"ВинКод Разниц для тиража #4: 020"_s,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"differences/inside-history-near-first-draw"_s, pane.Texts()));
 
   // A code history reaching before the first draw: "x" in the digit lines, "xxx" in the table.
   params.NextTira = 5;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/lottery/Lottery.h"
@@ -17,7 +18,6 @@ TLottery FourDraws() {
       {{1, 7, 9, 36, 15, 21}, {2, 35, 2, 3, 1, 36}, {3, 11, 13, 24, 25, 9}, {4, 10, 3, 5, 17, 20}});
 }
 
-const QString kHyphens79(79, u'-');
 const QString kHyphens45(45, u'-');
 
 // A listed draw that is not in the table: no balls, value 0.
@@ -77,30 +77,8 @@ TEST(EvenSleepyReport, EvenAtTheNextDrawWholeReport) {
   pane.AddLine(u"left over"_s);
   ShowEvenReport(lottery, params, pane);
 
-  QStringList expected = {
-      u"Статистика выпадения \"Четных\" Шаров. Тиражи # -15-4"_s,
-      QString(),
-      u"Тираж        Шары   "_s + QString(25, u' ') + u"  Четные"_s,
-  };
-  for (int d = -15; d <= 0; ++d) expected << NoDrawLine(d);
-  expected << u"     1       36   21   15    9    7               1"_s
-           << u"     2       36   35    3    2    1               2"_s
-           << u"     3       25   24   13   11    9               1"_s
-           << u"     4       20   17   10    5    3               2"_s;
-  // S = 2 1 2 1 0
-  expected << QString() << u"Число \"Четных\" Шаров в следующем тираже #5: ???"_s << QString()
-           << QString() << kHyphens79
-           << u"                             <-- <-- # 4 - 0. История (History) <-- <--"_s
-           << u"Четные (Even):               2  1  2  1  0"_s << QString() << QString()
-           << u"Частота выпадения Четных."_s << SeriesHeading(u"Четные"_s)
-           << ValueLine(u"0"_s, u"20.00"_s, 1, u"*"_s) + u"....1"_s
-           << ValueLine(u"1"_s, u"40.00"_s, 2, u"**"_s) + u".1.1."_s
-           << ValueLine(u"2"_s, u"40.00"_s, 2, u"**"_s) + u"1.1.."_s << QString() << kHyphens79
-           << u"Таблица Маркова (Markov Table)."_s << u"     Next |    1 |    2 |"_s
-           << QString(25, u'-') << u"Previous  |"_s << u"    0     |    1 |    . |"_s
-           << u"    1     |    . |    2 |"_s << u"    2     |    1 |    . |"_s << QString(25, u'-')
-           << QString() << kHyphens45;
-  ASSERT_EQ(pane.Texts(), expected);
+  // The even counts of draws 4 … 0 are S = 2 1 2 1 0 (draw 0, before the table, counts 0).
+  ASSERT_TRUE(MatchesGolden(u"even/next-draw"_s, pane.Texts()));
 
   // Even balls in blue, two characters from the first digit (the 2 of draw 2 with its space);
   // no red anywhere, only the Markov row of the newest value (2) shaded.

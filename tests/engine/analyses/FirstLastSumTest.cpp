@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/FirstLastSum.h"
 #include "engine/lottery/Lottery.h"
@@ -26,9 +27,6 @@ TLottery SumDraws() {
                       {3, 30, 22, 17, 8, 3, 45},
                       {4, 6, 5, 4, 3, 2, 1}});
 }
-
-const QString kHyphens79(79, u'-');
-const QString kEquals79(79, u'=');
 
 QString ValueLine(const QString& value, const QString& percent, int count, const QString& bar) {
   return PadRight(70, PadRight(16, PadLeft(8, value)) + PadLeft(8, percent) + u"%   "_s +
@@ -81,49 +79,8 @@ TEST(FirstLastSumReport, FirstLastAtTheNextDrawWholeReport) {
   TReportPane pane;
   pane.AddLine(u"left over"_s);
   ShowFirstLastBallReport(lottery, params, pane);
-  const QString history = u"                             <-- <-- # 4 - 0. История (History)"_s;
-  const QStringList expected = {
-      QString(),
-      kEquals79,
-      QString(),
-      u"Первый шар тиража #5 : ???"_s,
-      QString(),
-      kHyphens79,
-      history,
-      u"Первый Шар (First Ball):     9  9  1  7  0"_s,
-      QString(),
-      QString(),
-      u"Частота выпадения Первого Шара."_s,
-      Heading(u"Шар"_s, false),
-      ValueLine(u"0"_s, u"20.00"_s, 1, u"*"_s),  // the draw before the table counts as 0
-      ValueLine(u"1"_s, u"20.00"_s, 1, u"*"_s),
-      ValueLine(u"7"_s, u"20.00"_s, 1, u"*"_s),
-      ValueLine(u"9"_s, u"40.00"_s, 2, u"**"_s),
-      QString(),
-      u"В порядке частоты выпадения: "_s,
-      u"9 0 1 7 "_s,
-      QString(),
-      QString(),
-      kEquals79,
-      QString(),
-      u"Последний шар тиража #5 : ???"_s,
-      QString(),
-      kHyphens79,
-      history,
-      u"Последний Шар (Last Ball):  30 25 36 36  0"_s,
-      QString(),
-      QString(),
-      u"Частота выпадения Последнего Шара."_s,
-      Heading(u"Шар"_s, false),
-      ValueLine(u"0"_s, u"20.00"_s, 1, u"*"_s),
-      ValueLine(u"25"_s, u"20.00"_s, 1, u"*"_s),
-      ValueLine(u"30"_s, u"20.00"_s, 1, u"*"_s),
-      ValueLine(u"36"_s, u"40.00"_s, 2, u"**"_s),
-      QString(),
-      u"В порядке частоты выпадения: "_s,
-      u"36 0 25 30 "_s,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  // The draw before the table counts as ball 0 in both frequency tables.
+  EXPECT_TRUE(MatchesGolden(u"first-last/next-draw"_s, pane.Texts()));
   ExpectNoSpans(pane);
 }
 
@@ -169,25 +126,7 @@ TEST(FirstLastSumReport, SumAtTheNextDrawWholeReport) {
   TReportPane pane;
   ShowSumReport(lottery, params, pane);
 
-  QStringList expected = {
-      u"Сумма Шаров тиража # -15-4"_s,
-      QString(),
-      u"Тираж        Шары   "_s + QString(30, u' ') + u"  Сумма"_s,
-  };
-  for (int d = -15; d <= 0; ++d) expected << IntPadLeft(6, d) + QString(16, u' ') + u"   0"_s;
-  expected << u"     1        3    8   17   22   30   45             125"_s
-           << u"     2        1    2    3    4    5    6              21"_s
-           << u"     3        3    8   17   22   30   45             125"_s
-           << u"     4        1    2    3    4    5    6              21"_s << QString()
-           << u"Сумма Шаров в следующем тираже # 5: ???"_s << QString() << kHyphens79
-           << u"                             <-- <-- # 4 - 0. История (History)"_s
-           << u"Сумма Шаров (Sum):         21 125 21 125 0 "_s << QString() << QString()
-           << QString() << QString() << u"Частота выпадения \"Сумма Шаров тиража\"."_s
-           << Heading(u"Сумма"_s, true) << ValueLine(u"21"_s, u"40.00"_s, 2, u"**"_s) + u"1.1.."_s
-           << ValueLine(u"125"_s, u"40.00"_s, 2, u"**"_s) + u".1.1."_s
-           << ValueLine(u"0"_s, u"20.00"_s, 1, u"*"_s) + u"....1"_s << QString()
-           << u"В порядке частоты выпадения: "_s << u"21 125 0 "_s;
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"sum/next-draw"_s, pane.Texts()));
   ExpectNoSpans(pane);
 }
 
@@ -223,19 +162,7 @@ TEST(FirstLastSumReport, SumForBetsHitsInBothDirections) {
   params.Level = 125;
   TReportPane pane;
   ShowSumForBetsReport(lottery, params, pane);
-  const QStringList expected = {
-      u"The \"Sum For Bets\" analisys and statistic for the draws # 0-4"_s,
-      QString(),
-      QString(),
-      QString(75, u'-'),
-      u"The History of the \"Sum\" <-- <-- (4 - 0)"_s,
-      u"Sum:            21 125 21 125 0 "_s,
-      QString(),
-      u"The Win/Lost History <-- <-- (4 - 0)"_s,
-      u"Win/Lost Seria: 1 1 1 1 1 "_s,
-      QString(),
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"sum-for-bets/low-level-125"_s, pane.Texts()));
   ExpectNoSpans(pane);
 
   params.High = true;

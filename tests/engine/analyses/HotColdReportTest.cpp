@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
+#include "Golden.h"
 #include "engine/analyses/HotColdReport.h"
 #include "engine/lottery/Lottery.h"
 
@@ -53,11 +54,6 @@ QString HistoryLine(const QString& label, const QStringList& cells) {
   return line;
 }
 
-QString Heading(const QString& valueTitle) {
-  return PadRight(70,
-                  PadRight(16, PadLeft(8, valueTitle)) + u"     %%          Частота (Frequency)"_s);
-}
-
 TReportPane Report(const THotWarmColdParams& params) {
   const TLottery lottery = SmallLottery();
   TReportPane pane;
@@ -76,89 +72,10 @@ TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShade
   params.FrequencyTable = true;
   const TReportPane pane = Report(params);
 
-  const QString history29 = QString(29, u' ');
-  const QStringList expected = {
-      u"Горячие, Теплые и Холодные Шары."_s,
-      QString(),
-      u"                         Win.Total     Шары для тиража #13"_s,
-      ClassLine(kHot, u" 0.2 "_s, u"2 4 "_s),
-      ClassLine(kWarm, u" 0.3 "_s, u"1 5 6 "_s),
-      ClassLine(kCold, u" 0.1 "_s, u"3 "_s),
-      QString(),
-      QString(),
-      kDashes,
-      u"                             <-- <-- # 12 - 9. История (History) Win.Total"_s,
-      // Draws 12, 11, 10, 9.
-      HistoryLine(kHot, {u" 2.3 "_s, u" 2.2 "_s, u" 0.2 "_s, u" 1.2 "_s}),
-      HistoryLine(kWarm, {u" 2.2 "_s, u" 2.4 "_s, u" 3.3 "_s, u" 3.4 "_s}),
-      HistoryLine(kCold, {u" 0.1 "_s, u" 0.0 "_s, u" 1.1 "_s, u" 0.0 "_s}),
-      QString(),
-      // Markov tables: Total of a draw (rows) against its Win (columns).
-      QString(),
-      QString(),
-      kDashes,
-      u"Цепи Маркова. Горячие Шары."_s,
-      u"     Win |    0 |    1 |    2 |"_s,
-      QString(31, u'-'),
-      u"Total    |"_s,
-      u"    2    |    1 |    1 |    1 |"_s,
-      u"    3    |    . |    . |    1 |"_s,
-      QString(31, u'-'),
-      QString(),
-      kDashes,
-      u"Цепи Маркова. Теплые Шары."_s,
-      u"     Win |    2 |    3 |"_s,
-      QString(24, u'-'),
-      u"Total    |"_s,
-      u"    2    |    1 |    . |"_s,
-      u"    3    |    . |    1 |"_s,
-      u"    4    |    1 |    1 |"_s,
-      QString(24, u'-'),
-      QString(),
-      kDashes,
-      u"Цепи Маркова. Холодные Шары."_s,
-      u"     Win |    0 |    1 |"_s,
-      QString(24, u'-'),
-      u"Total    |"_s,
-      u"    0    |    2 |    . |"_s,
-      u"    1    |    1 |    1 |"_s,
-      QString(24, u'-'),
-      // WinCodes 220, 220, 031, 130.
-      QString(),
-      QString(),
-      kDashes,
-      u"ВинКоды (WinCode)"_s,
-      u"                             <-- <-- # 12 - 9. История (History) Win"_s,
-      kHot + QString(11, u' ') + u"  2  2  0  1"_s,
-      kWarm + QString(11, u' ') + u"  2  2  3  3"_s,
-      kCold + QString(11, u' ') + u"  0  0  1  0"_s,
-      QString(),
-      u"Частота выпадения ВинКодов:"_s,
-      Heading(u"WinCode"_s) + u"<-- <-- Серия (Series) <-- <--"_s,
-      ValueLine(u"031"_s, u"25.00"_s, 1, 1) + u"..1."_s,
-      ValueLine(u"130"_s, u"25.00"_s, 1, 1) + u"...1"_s,
-      ValueLine(u"220"_s, u"50.00"_s, 2, 2) + u"11.."_s,
-      QString(),
-      // Balls of draws 12 and 11: 2 4 5 6 1 2 4 6; ball 3 has count 0 but stays listed.
-      QString(),
-      QString(),
-      kDashes,
-      u"Частота выпадения Шаров:"_s,
-      Heading(u"Шар"_s),
-      ValueLine(u"1"_s, u"12.50"_s, 1, 1),
-      ValueLine(u"2"_s, u"25.00"_s, 2, 2),
-      ValueLine(u"3"_s, u"."_s, 0, 0),
-      ValueLine(u"4"_s, u"25.00"_s, 2, 2),
-      ValueLine(u"5"_s, u"12.50"_s, 1, 1),
-      ValueLine(u"6"_s, u"25.00"_s, 2, 2),
-      QString(),
-      u"В порядке частоты выпадения: "_s,
-      u"2 4 6 1 5 "_s,
-      QString(),
-      QString(),
-      kDashes,
-  };
-  ASSERT_EQ(pane.Texts(), expected);
+  // The history lists draws 12, 11, 10, 9; the Markov tables give the Total of a draw (rows)
+  // against its Win (columns); the WinCodes are 220, 220, 031, 130; the frequency table holds
+  // the balls of draws 12 and 11 (2 4 5 6 1 2 4 6), ball 3 listed with count 0.
+  ASSERT_TRUE(MatchesGolden(u"hot-cold/next-draw-every-section"_s, pane.Texts()));
 
   // The next draw is unknown: no red anywhere, only the row of each class's current size
   // (hot 2, warm 3, cold 1) is shaded.

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "engine/analyses/RangeStat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kDashes(110, u'-');
-
-QString ValueLine(const QString& value, const QString& percent, int count, int stars) {
-  QString line = PadRight(16, PadLeft(8, value)) + PadLeft(8, percent) + u"%   "_s +
-                 IntPadLeft(4, count) + u' ' + QString(stars, u'*');
-  return PadRight(70, line);
-}
 
 TEST(RangeStatistic, WholeReportOfASeriesWithItsMarkovTable) {
   TRangeStatParams params;
@@ -22,37 +15,7 @@ TEST(RangeStatistic, WholeReportOfASeriesWithItsMarkovTable) {
   pane.AddLine(u"left over from an earlier report"_s);
   ShowRangeStatistic(params, pane);
 
-  const QStringList expected = {
-      u"Статистика Ряда. (The Range statistic)."_s,
-      QString(),
-      u"<-- <-- Исходный Ряд (Source Range) <-- <--"_s,
-      u"3 7 7 1 "_s,
-      QString(),
-      u"Число Шаров = 4"_s,
-      kDashes,
-      QString(),
-      QString(),
-      u"Частота выпадения Шаров:"_s,
-      PadRight(70, u"     Шар             %%          Частота (Frequency)"_s),
-      ValueLine(u"1"_s, u"25.00"_s, 1, 1),
-      ValueLine(u"3"_s, u"25.00"_s, 1, 1),
-      ValueLine(u"7"_s, u"50.00"_s, 2, 2),
-      QString(),
-      u"В порядке частоты выпадения: "_s,
-      u"7 1 3 "_s,
-      QString(),
-      u"Цепи Маркова:"_s,
-      u" Должно выпасть: |    3 |    7 |"_s,
-      QString(32, u'-'),
-      u"Последнее        |"_s,
-      u"    1            |    . |    1 |"_s,
-      u"    7            |    1 |    1 |"_s,
-      QString(32, u'-'),
-      QString(),
-      kDashes,
-      QString(),
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"range-statistic/markov"_s, pane.Texts()));
   // No value is the analysed draw's and the newest value (3) has no row: nothing is marked.
   for (int i = 0; i < pane.LineCount(); ++i) EXPECT_TRUE(pane.Spans(i).empty()) << i;
 }

@@ -3,16 +3,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <map>
 
 #include "CliRun.h"
+#include "Golden.h"
 #include "engine/analyses/Repeats.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kDashes(79, u'-');
-const QString kSeriesHeading = u"<-- <-- Серия (Series) <-- <--"_s;
 
 // 3 of 9, draws 1..12 (sorted): 1 5 9 | 2 3 8 | 1 2 3 | 3 6 9 | 1 2 9 | 4 6 7 | 2 5 9 | 1 3 4 |
 // 5 7 9 | 1 4 8 | 2 6 7 | 3 5 8.
@@ -30,12 +29,6 @@ TLottery SmallLottery() {
 QString ValueLine(const QString& title, const QString& percent, int count) {
   return PadRight(70, PadRight(16, PadLeft(8, title)) + PadLeft(8, percent) + u"%   "_s +
                           IntPadLeft(4, count) + u' ' + QString(count, u'*'));
-}
-
-QString FrequencyHeading() {
-  return PadRight(70, PadRight(16, PadLeft(8, u"Win"_s)) + u"     %%"_s + QString(10, u' ') +
-                          u"Частота (Frequency)"_s) +
-         kSeriesHeading;
 }
 
 THighlight kGreyRow(int length) { return {0, length, clLeave, clLightGrey, 0}; }
@@ -67,113 +60,53 @@ TEST(RepeatsValues, TableFilledByHandWithAFarBall) {
   EXPECT_EQ(series.Totals, (iArray{2, 2, 0, 0}));
 }
 
-TEST(RepeatsReport, NextDrawWithOneSourceDraw) {
-  const TLottery lottery = SmallLottery();
+// A whole report: its text in tests/data/golden/repeats/<Case>.txt, and the lines that have
+// highlights (every other line has none).
+struct TRepeatsCase {
+  QString Case;
+  int NextTira, History, Count;
+  std::map<int, std::vector<THighlight>> Spans;
+};
+
+THighlight Red(int column, int length) { return {column, length, clRed, clWhite, fsBold}; }
+
+const TRepeatsCase kRepeatsCases[] = {
+    // The next draw is unknown: nothing red, only the row of the newest Win (0) is shaded.
+    {.Case = u"next-draw-one-source-draw"_s,
+     .NextTira = 13,
+     .History = 12,
+     .Count = 1,
+     .Spans = {{25, {kGreyRow(32)}}}},
+    // Draw 12: its ball 8 in the source list, its Win 1 in the frequency table, and the Markov
+    // cell Total 6 / Win 1 with its row.
+    {.Case = u"inside-history-overlapping-source-draws"_s,
+     .NextTira = 12,
+     .History = 11,
+     .Count = 2,
+     .Spans = {{3, {Red(33, 2)}}, {17, {Red(0, 70)}}, {30, {Red(17, 5), kGreyRow(38)}}}},
+};
+
+class RepeatsReportCases : public testing::TestWithParam<TRepeatsCase> {};
+
+TEST_P(RepeatsReportCases, WholeReportAndHighlights) {
+  const TRepeatsCase& c = GetParam();
   TRepeatsParams params;
-  params.NextTira = 13;
-  params.History = 12;
+  params.NextTira = c.NextTira;
+  params.History = c.History;
+  params.Count = c.Count;
   TReportPane pane;
   pane.AddLine(u"an earlier report"_s);
-  ShowRepeatsReport(lottery, params, pane);
-
-  const QStringList expected = {
-      u"Повторы предыдущих 1 тиражей."_s,
-      QString(),
-      u"                         Win.Total     Шары для тиража #13"_s,
-      u"Повторы:    0.3   ...  3 5 8 "_s,
-      QString(),
-      kDashes,
-      u"                             <-- <-- # 12 - 1. История (History) Win.Total"_s,
-      u"Повторы:      0.3    0.3    0.3    0.3    0.3    0.3    0.3    1.3    1.3    2.3 "
-      "   0.3    0.0   "_s,
-      QString(),
-      u"                             <-- <-- # 12 - 1. История (History) Win. Отступ (Indent) = 1"_s,
-      u"Повторы:      0  0  0  0  0  0  0  1  1  2  0  0"_s,
-      QString(),
-      QString(),
-      kDashes,
-      u"Частота выпадения \"Повторов\"."_s,
-      FrequencyHeading(),
-      ValueLine(u"0"_s, u"75.00"_s, 9) + u"1111111... 11"_s,
-      ValueLine(u"1"_s, u"16.67"_s, 2) + u".......11. .."_s,
-      ValueLine(u"2"_s, u"8.33"_s, 1) + u".........1 .."_s,
-      QString(),
-      kDashes,
-      u"Таблица Маркова (Markov Table)."_s,
-      u"     Next |    0 |    1 |    2 |"_s,
-      QString(32, u'-'),
-      u"Previous  |"_s,
-      u"    0     |    7 |    . |    1 |"_s,
-      u"    1     |    1 |    1 |    . |"_s,
-      u"    2     |    . |    1 |    . |"_s,
-      QString(32, u'-'),
-      QString(),
-      kDashes,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
-  // The next draw is unknown: nothing red, only the row of the newest Win (0) is shaded.
-  for (int i = 0; i < pane.LineCount(); ++i)
-    EXPECT_EQ(pane.Spans(i),
-              i == 25 ? std::vector<THighlight>{kGreyRow(32)} : std::vector<THighlight>{})
-        << i;
-}
-
-TEST(RepeatsReport, DrawInsideTheHistoryWithOverlappingSourceDraws) {
-  const TLottery lottery = SmallLottery();
-  TRepeatsParams params;
-  params.NextTira = 12;
-  params.History = 11;
-  params.Count = 2;
-  TReportPane pane;
-  ShowRepeatsReport(lottery, params, pane);
-
-  const QStringList expected = {
-      u"Повторы предыдущих 2 тиражей."_s,
-      QString(),
-      u"                         Win.Total     Шары для тиража #12"_s,
-      u"Повторы:    1.6   ...  1 2 4 6 7 8 "_s,
-      QString(),
-      kDashes,
-      u"                             <-- <-- # 11 - 1. История (History) Win.Total"_s,
-      u"Повторы:      1.6    2.6    2.6    1.6    2.6    1.5    3.5    1.4    3.6    0.3 "
-      "   0.0   "_s,
-      QString(),
-      u"                             <-- <-- # 11 - 1. История (History) Win. Отступ (Indent) = 1"_s,
-      u"Повторы:      1  2  2  1  2  1  3  1  3  0  0"_s,
-      QString(),
-      QString(),
-      kDashes,
-      u"Частота выпадения \"Повторов\"."_s,
-      FrequencyHeading(),
-      ValueLine(u"0"_s, u"18.18"_s, 2) + u".........1 1"_s,
-      ValueLine(u"1"_s, u"36.36"_s, 4) + u"1..1.1.1.. ."_s,
-      ValueLine(u"2"_s, u"27.27"_s, 3) + u".11.1..... ."_s,
-      ValueLine(u"3"_s, u"18.18"_s, 2) + u"......1.1. ."_s,
-      QString(),
-      kDashes,
-      u"Таблица Маркова (Markov Table)."_s,
-      u"     Win |    0 |    1 |    2 |    3 |"_s,
-      QString(38, u'-'),
-      u"Total    |"_s,
-      u"    0    |    1 |    . |    . |    . |"_s,
-      u"    3    |    1 |    . |    . |    . |"_s,
-      u"    4    |    . |    1 |    . |    . |"_s,
-      u"    5    |    . |    1 |    . |    1 |"_s,
-      u"    6    |    . |    2 |    3 |    1 |"_s,
-      QString(38, u'-'),
-      QString(),
-      kDashes,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
-
+  ShowRepeatsReport(SmallLottery(), params, pane);
+  EXPECT_TRUE(MatchesGolden(u"repeats/"_s + c.Case, pane.Texts()));
   for (int i = 0; i < pane.LineCount(); ++i) {
-    std::vector<THighlight> spans;
-    if (i == 3) spans = {{33, 2, clRed, clWhite, fsBold}};   // ball 8 of draw 12 in the source list
-    if (i == 17) spans = {{0, 70, clRed, clWhite, fsBold}};  // Win 1 of draw 12
-    if (i == 30) spans = {{17, 5, clRed, clWhite, fsBold}, kGreyRow(38)};  // Total 6, Win 1
-    EXPECT_EQ(pane.Spans(i), spans) << i;
+    const auto spans = c.Spans.find(i);
+    EXPECT_EQ(pane.Spans(i), spans == c.Spans.end() ? std::vector<THighlight>{} : spans->second)
+        << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Golden, RepeatsReportCases, testing::ValuesIn(kRepeatsCases),
+                         TGoldenCaseName{});
 
 TEST(RepeatsReport, FirstDrawAndAHistoryBeforeTheTable) {
   const TLottery lottery = SmallLottery();

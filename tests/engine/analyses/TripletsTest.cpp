@@ -1,6 +1,7 @@
 // Triplets: the close triples of one draw, the circle over MaxBall included.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/Triplets.h"
 
@@ -35,17 +36,16 @@ TEST(Triplets, TheDocumentedDrawGivesFourTriplesOneOverTheCircle) {
 
 TEST(Triplets, TheReportListsTheSourceAndEachTripleWithItsGaps) {
   const TLottery lottery = MakeLottery(5, 36, {{1, 30, 3, 17, 8, 25}});
+  // The next draw (2) has no balls: the header, an empty source line, no triples.
+  const struct {
+    QString Case;
+    int Draw;
+  } cases[] = {{u"five-balls"_s, 1}, {u"next-draw-without-balls"_s, 2}};
   TReportPane pane;
-  ShowTriplets(lottery, {.NextTira = 1}, pane);
-  EXPECT_EQ(pane.Texts(),
-            (QStringList{u"Триплеты (Triplets):"_s, QString(), u"Исходный Ряд:"_s,
-                         u"    3    8   17   25   30"_s, QString(), u"  3  8 17         5    9"_s,
-                         u"  8 17 25         9    8"_s, u" 17 25 30         8    5"_s,
-                         u" 25 30  3         5    9"_s, QString()}));
-  // The next draw has no balls: the header, an empty source line, no triples.
-  ShowTriplets(lottery, {.NextTira = 2}, pane);
-  EXPECT_EQ(pane.Texts(), (QStringList{u"Триплеты (Triplets):"_s, QString(), u"Исходный Ряд:"_s,
-                                       QString(), QString(), QString()}));
+  for (const auto& [name, draw] : cases) {
+    ShowTriplets(lottery, {.NextTira = draw}, pane);
+    EXPECT_TRUE(MatchesGolden(u"triplets/"_s + name, pane.Texts()));
+  }
 }
 
 TEST(Triplets, ThreeDigitBallsStaySeparate) {

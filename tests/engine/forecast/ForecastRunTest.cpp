@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
@@ -260,18 +261,8 @@ TEST(ForecastRun, AllCombinationsOfAPastDraw) {
   ASSERT_EQ(run->Result.Shown, TForecastShown::All);
   EXPECT_TRUE(run->Host.Messages.isEmpty());
   const TReportPane& pane = run->Pane;
-  const QStringList head = pane.Texts().mid(0, 13);
-  EXPECT_EQ(head, (QStringList{u"Прогноз Шаров для тиража № 400"_s, QString(),
-                               u"Статистика выигрышей всех отфильтрованных комбинаций:"_s,
-                               u"Всего Комбинаций   =     376.992"_s,
-                               u"Совпадений  0      =     169.911    45.070%"_s,
-                               u"Совпадений  1      =     157.325    41.732%"_s,
-                               u"Совпадений  2      =      44.950    11.923%"_s,
-                               u"Совпадений  3      =       4.650     1.233%"_s,
-                               u"Совпадений  4      =         155     0.041%"_s,
-                               u"Совпадений  5      =           1"_s, QString(),
-                               u"      No.        Numbers                 Win"_s,
-                               u"       1         1   2   3   4   5        **"_s}));
+  // The head: the statistic of every combination and the first one listed.
+  EXPECT_TRUE(MatchesGolden(u"forecast/all-combinations-draw-400-head"_s, pane.Texts().mid(0, 13)));
   const TReportPane& statistics = run->State.FiltersStatistic;
   const int listEnd = pane.LineCount() - statistics.LineCount();
   EXPECT_EQ(listEnd, 12 + 376992);

@@ -2,6 +2,7 @@
 // filtering listing and its kept rows, the source listing and the match history.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/forecast/PastMatches.h"
 
@@ -110,14 +111,7 @@ TEST(PastMatches, FilteringListsTheKeptRowsWithTheirCounts) {
   auto tables = Tables({{1, 2, 3}, {4, 5, 6, 7, 8}, {9}});
   TReportPane pane;
   ASSERT_TRUE(ShowPastMatches(lottery, Filtering(6, 5, tables), pane));
-  const QStringList expected = {
-      u"Фильтрация исходной Таблицы по совпадению в прошедших 5 тиражах. Тиражи №5 - 1."_s,
-      u"   п/п      исх.   Ряд:                совпадения:   0   1   2   3"_s,
-      u"     1        1     1  2  3                          2   1   1   1"_s,
-      u"     2        2     4  5  6  7  8                    1   2   1   1"_s,
-      u"     3        3     9                                3   2"_s,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"past-matches/filtering"_s, pane.Texts()));
   EXPECT_EQ(tables->FilteredTable, tables->SourceTable);  // the filter off keeps every row
 
   // Count 2 must be 1 or 2: rows 1 and 2 pass, row 3 has no count 2.
@@ -167,32 +161,7 @@ TEST(PastMatches, TheHistoryCountsEachRealDrawAgainstItsPredecessors) {
   const TLottery lottery = SmallLottery();
   TReportPane pane;
   ShowPastMatchesHistory(lottery, {6, 2, 3}, pane);
-  const QStringList expected = {
-      u"Совпадения в прошедших 2 тиражах."_s,
-      u"  п/п       Тираж     Шары:         совпадения:   0   1   2   3"_s,
-      QString(29, u' ') + u"                     -   -   -   -"_s,
-      u"   1            3      1  5  9                        0   2   0   0"_s,
-      u"   2            4      7  8  9                        1   1   0   0"_s,
-      u"   3            5      2  3  4                        2   0   0   0"_s,
-      QString(),
-      QString(),
-      QString(75, u'-'),
-      u"<-- История совпадений 0 <--"_s,
-      u"   2   1   0"_s,
-      u"  Сч.        Частота"_s,
-      u"    0              1"_s,
-      u"    1              1"_s,
-      u"    2              1"_s,
-      QString(),
-      QString(75, u'-'),
-      u"<-- История совпадений 1 <--"_s,
-      u"   0   1   2"_s,
-      u"  Сч.        Частота"_s,
-      u"    0              1"_s,
-      u"    1              1"_s,
-      u"    2              1"_s,
-  };
-  EXPECT_EQ(pane.Texts(), expected);
+  EXPECT_TRUE(MatchesGolden(u"past-matches-history/window-2"_s, pane.Texts()));
   // A draw outside the table has no balls and shares none with its window.
   ShowPastMatchesHistory(lottery, {2, 4, 2}, pane);
   EXPECT_EQ(pane.Line(3), u"   1            0                                     4   0   0   0"_s);

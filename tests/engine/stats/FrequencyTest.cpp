@@ -3,6 +3,7 @@
 #include <climits>
 #include <ostream>
 
+#include "Golden.h"
 #include "engine/stats/Frequency.h"
 
 using namespace Qt::StringLiterals;
@@ -349,17 +350,7 @@ TEST(FrequencyPrint, StepsAndSeriesColumnsWithTheirHeadings) {
   f.Otbor.PrintSeries = true;
   f.CreateFrequencyTable({3, 5, 3, 3, 4, 3});
   f.Print(pane);
-  const QString heading = Heading(u"Val"_s).leftJustified(70) +
-                          u" Skip   ..   Шаги (Steps)"_s.leftJustified(30) +
-                          u"<-- <-- Серия (Series) <-- <--"_s;
-  EXPECT_EQ(pane.Texts(),
-            (QStringList{u"T"_s, heading,
-                         Line(u"3"_s, u"66.67"_s, u"4"_s, u"****"_s) +
-                             u"    1   ..   1 2 2         "_s.leftJustified(30) + u"1.11.1"_s,
-                         Line(u"4"_s, u"16.67"_s, u"1"_s, u"*"_s) +
-                             u"    5   ..           "_s.leftJustified(30) + u"....1."_s,
-                         Line(u"5"_s, u"16.67"_s, u"1"_s, u"*"_s) +
-                             u"    2   ..           "_s.leftJustified(30) + u".1...."_s}));
+  EXPECT_TRUE(MatchesGolden(u"frequency/steps-and-series"_s, pane.Texts()));
 }
 
 TEST(FrequencyPrint, StepsAreBuiltButNotPrintedWhenOnlySeriesIsAsked) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "engine/stats/Statistic.h"
 
 using namespace Qt::StringLiterals;
@@ -18,14 +19,7 @@ TEST(StatisticWin, CountsMatchesAndPrintsTheBlock) {
   TReportPane pane;
   pane.AddLine(u"before"_s);
   statistic.Print(pane, -1);
-  EXPECT_EQ(pane.Texts(),
-            (QStringList{u"before"_s, u"Пул:"_s, u"Всего Комбинаций   =           4"_s,
-                         u"Совпадений  0      =           1    25.000%"_s,
-                         u"Совпадений  1      =           1    25.000%"_s,
-                         u"Совпадений  2      =           1    25.000%"_s,
-                         u"Совпадений  3      =           1    25.000%"_s,
-                         u"Совпадений  4      =           0     0.000%"_s,
-                         u"Совпадений  5      =           0"_s}));
+  EXPECT_TRUE(MatchesGolden(u"win-statistic/pool-of-four-with-title"_s, pane.Texts()));
 
   // The flat table gives the same counts; a block inserted at line 1 goes above "after".
   TWinStatistic flat;

@@ -2,6 +2,7 @@
 // the 64-bit bound.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "TestHost.h"
 #include "engine/base/Language.h"
 #include "engine/tools/Calculators.h"
@@ -65,12 +66,7 @@ TEST(MartingaleNumbers, IntegerAndDecimalFields) {
 TEST(Martingale, TheDefaultsAndTheirFirstSteps) {
   TReportPane pane;
   ShowMartingale(Plan(u"45,0"_s, 3), pane);
-  EXPECT_EQ(
-      pane.Texts(),
-      (QStringList{u"Step      Stake      Total        Cost        Win     Profit"_s, QString(),
-                   u"   1         23         23          23       1035       1012"_s,
-                   u"   2         23         23          46       1035        989"_s,
-                   u"   3         24         24          70       1080       1010"_s}));
+  EXPECT_TRUE(MatchesGolden(u"martingale/defaults-three-steps"_s, pane.Texts()));
 }
 
 TEST(Martingale, AStartStakeAboveEveryStakeAndOddsNotAboveTheStakes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/base/Random.h"
@@ -125,16 +126,7 @@ TEST(Pool, TheReportOfTheEdgeCases) {
   params.AvailableBalls = u"1 2 3 4 5"_s;  // fewer than the range size: empty ranges
   TReportPane pane;
   GenerateRandomPool(lottery, params, pane);
-  EXPECT_EQ(
-      pane.Texts(),
-      (QStringList{u"Генератор Случайных Чисел (Random Number Generator)"_s, QString(), QString(),
-                   u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s,
-                   u"Всего Комбинаций   =           3"_s, u"Совпадений  0      =           3"_s,
-                   QString(), u"Разброс Шаров Пула (Deviation) = x.xxx"_s, QString(),
-                   u"# п/п       Пул (Pool):"_s + QString(5 + 8, u' ') + u"Бонус"_s,
-                   u"    1"_s + QString(5 + 8 + 4, u' ') + u'0',
-                   u"    2"_s + QString(5 + 8 + 4, u' ') + u'0',
-                   u"    3"_s + QString(5 + 8 + 4, u' ') + u'0'}));
+  EXPECT_TRUE(MatchesGolden(u"pool/not-drawn-fewer-balls-than-the-range"_s, pane.Texts()));
 
   // As many available balls as the range size: every range holds them all.
   params.AvailableBalls = u"6 5 4 3 2 1"_s;
