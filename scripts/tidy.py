@@ -6,6 +6,7 @@ import concurrent.futures
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -54,7 +55,8 @@ def main():
     deps = object_deps()
     todo, keys = [], {}
     for e in entries:
-        headers = deps.get(e.get('output', ''))
+        output = re.search(r'\s-o\s+(\S+)', e['command'])
+        headers = deps.get(output.group(1)) if output else None
         key = None
         if headers is not None:
             h = hashlib.sha256(version.encode() + config + e['command'].replace(ROOT, '@').encode())
