@@ -76,9 +76,11 @@ void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 // The controls of the busy list that this window has.
 QList<QWidget*> BusyControls(const TfrmMain& form) {
   QList<QWidget*> controls;
-  for (const char16_t* name : BusyControlNames())
-    if (auto* control = form.findChild<QWidget*>(QString::fromUtf16(name)))
-      controls.append(control);
+  for (const TControlTable table : TfrmMain::ControlTables())
+    for (const TControlDef& def : table)
+      if (auto* control = form.findChild<QWidget*>(QString::fromUtf16(def.Name));
+          def.Busy && control != nullptr)
+        controls.append(control);
   return controls;
 }
 

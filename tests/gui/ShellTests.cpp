@@ -317,19 +317,21 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
       // The menu bar's items carry their Alt letter.
       QCOMPARE(app.Item(QString::fromUtf16(item.Name))->text().remove(u'&'), CaptionOf(item));
     }
-    for (const TControlCaptionDef& def : ControlCaptions()) {
-      const QString name = QString::fromUtf16(def.Name);
-      const QString expected = CaptionOf(def);
-      if (name == u"PanelTirazhi"_s) {
-        QCOMPARE(app.form->PanelTirazhi->Caption(), expected);
-      } else if (auto* button = app.form->findChild<QAbstractButton*>(name)) {
-        QCOMPARE(button->text(), expected);
-      } else if (auto* label = app.form->findChild<QLabel*>(name)) {
-        QCOMPARE(label->text(), expected);
-      } else {
-        QFAIL(qPrintable(u"no control "_s + name));
+    for (const TControlTable table : TfrmMain::ControlTables())
+      for (const TControlDef& def : table) {
+        if (def.Caption == nullptr) continue;
+        const QString name = QString::fromUtf16(def.Name);
+        const QString expected = CaptionOf(def);
+        if (name == u"PanelTirazhi"_s) {
+          QCOMPARE(app.form->PanelTirazhi->Caption(), expected);
+        } else if (auto* button = app.form->findChild<QAbstractButton*>(name)) {
+          QCOMPARE(button->text(), expected);
+        } else if (auto* label = app.form->findChild<QLabel*>(name)) {
+          QCOMPARE(label->text(), expected);
+        } else {
+          QFAIL(qPrintable(u"no control "_s + name));
+        }
       }
-    }
   };
 
   verifyCaptions(u"Файл"_s, u"Тираж, для которого"_s);
@@ -810,7 +812,7 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
   main->btnSharyEnableAll->setEnabled(false);  // disabled before the work
   QVERIFY(form.findChild<QWidget*>(u"seNextTira"_s)->isEnabled());
   {
-    TSetBusy busy(&form, form.Panel<TPanelRangeStat>());
+    TSetBusy busy(&form, TfrmMain::ControlTables(), form.Panel<TPanelRangeStat>());
     QVERIFY(!main->seNextTira->isEnabled());
     QVERIFY(!main->poleSharyEnable->isEnabled());
     QVERIFY(!main->btnSharyEnableClear->isEnabled());
@@ -821,7 +823,7 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
     // A control outside the list stays usable.
     QVERIFY(form.Panel<TPanelRangeStat>()->btnRangeStatRefresh->isEnabled());
     {
-      TSetBusy nested(&form);
+      TSetBusy nested(&form, TfrmMain::ControlTables());
       QVERIFY(!main->seNextTira->isEnabled());
     }
     QVERIFY(!main->seNextTira->isEnabled());  // the outer guard still holds
@@ -831,7 +833,6 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
   QVERIFY(main->btnSharyEnableClear->isEnabled());
   QVERIFY(!main->btnSharyEnableAll->isEnabled());  // stays as it was
   QVERIFY(QApplication::overrideCursor() == nullptr);
-  QCOMPARE(BusyControlNames().size(), size_t{83});
 }
 
 // ---------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ constexpr TPanelDef kPanelTreble{u"PanelTreble", u"Treble", kFrame};
 constexpr TPanelDef kPanelNeuralNet{u"PanelNeuralNet", u"Нейронная сеть (Neural network)", kFrame};
 constexpr TPanelDef kPanelPositions{u"PanelPositions", u"Positions", kFrame};
 constexpr TPanelDef kPanelActivity{u"PanelActivity", u"Activity", kFrame};
-constexpr TPanelDef kPanelImage{u"PanelImage", u"", kFrame, false};
+constexpr TPanelDef kPanelImage{u"PanelImage", u"", kFrame, nullptr, false};
 
 }  // namespace
 
@@ -388,64 +388,6 @@ std::vector<const TPanelDef*> PanelDefs() {
   return panels;
 }
 
-namespace {
-
-constexpr std::array kControlCaptions = std::to_array<TControlCaptionDef>({
-    {u"PanelTirazhi", QT_TRANSLATE_NOOP("Captions", "Draws result")},
-    {u"lbTirazhi", QT_TRANSLATE_NOOP("Captions", "In draw order.")},
-    {u"lbTirazhiUp", QT_TRANSLATE_NOOP("Captions", "In numerical order")},
-    {u"checkFilterAnyRange0", QT_TRANSLATE_NOOP("Captions", "Any range 0")},
-    {u"checkFilterAnyRange1", QT_TRANSLATE_NOOP("Captions", "Any range 1")},
-    {u"checkFilterAnyRange2", QT_TRANSLATE_NOOP("Captions", "Any range 2")},
-    {u"checkFilterAnyRange3", QT_TRANSLATE_NOOP("Captions", "Any range 3")},
-    {u"checkFilterAnyRange4", QT_TRANSLATE_NOOP("Captions", "Any range 4")},
-    {u"checkFilterAnyRange5", QT_TRANSLATE_NOOP("Captions", "Any range 5")},
-    {u"checkFilterAnyRange6", QT_TRANSLATE_NOOP("Captions", "Any range 6")},
-    {u"checkFilterAnyRange7", QT_TRANSLATE_NOOP("Captions", "Any range 7")},
-    {u"checkFilterAnyRange8", QT_TRANSLATE_NOOP("Captions", "Any range 8")},
-    {u"checkFilterAnyRange9", QT_TRANSLATE_NOOP("Captions", "Any range 9")},
-    {u"checkTiraMapShowNext", QT_TRANSLATE_NOOP("Captions", "Show next")},
-    {u"btnSaveTirazhi", QT_TRANSLATE_NOOP("Captions", "Save")},
-    {u"btnBusyCancel", QT_TRANSLATE_NOOP("Captions", "Cancel")},
-    {u"checkSkipsLastSort", QT_TRANSLATE_NOOP("Captions", "Sort")},
-    {u"checkSkipsLastFiltered", QT_TRANSLATE_NOOP("Captions", "Filter")},
-    {u"Label281", QT_TRANSLATE_NOOP("Captions", "History")},
-    {u"btnSkipsRefresh", QT_TRANSLATE_NOOP("Captions", "Refresh")},
-    {u"btnRangeStatRefresh", QT_TRANSLATE_NOOP("Captions", "Refresh")},
-    {u"btnRangeStatReverse", QT_TRANSLATE_NOOP("Captions", "Reverse")},
-    {u"Label287", QT_TRANSLATE_NOOP("Captions", "<-- <-- Source Range <-- <--")},
-    {u"lbImportBalls", QT_TRANSLATE_NOOP("Captions", "Ball columns")},
-    {u"lbImportDraw", QT_TRANSLATE_NOOP("Captions", "Draw number column")},
-    {u"lbImportDate", QT_TRANSLATE_NOOP("Captions", "Date column")},
-    {u"lbImportSkip", QT_TRANSLATE_NOOP("Captions", "Columns not read")},
-    {u"lbImportFirst", QT_TRANSLATE_NOOP("Captions", "First draw number")},
-    {u"lbImportOrder", QT_TRANSLATE_NOOP("Captions", "Order of the rows")},
-    {u"cbImportSkipBad", QT_TRANSLATE_NOOP("Captions", "Skip bad rows")},
-    {u"btnImportPreview", QT_TRANSLATE_NOOP("Captions", "Preview")},
-    {u"btnImport", QT_TRANSLATE_NOOP("Captions", "Import")},
-    {u"btnImportCancel", QT_TRANSLATE_NOOP("Captions", "Cancel")},
-    {u"lbWheelNumbers", QT_TRANSLATE_NOOP("Captions", "Chosen numbers")},
-    {u"lbWheelTicket", QT_TRANSLATE_NOOP("Captions", "Ticket size")},
-    {u"lbWheelGuarantee", QT_TRANSLATE_NOOP("Captions", "Guarantee t")},
-    {u"lbWheelCondition", QT_TRANSLATE_NOOP("Captions", "if m drawn")},
-    {u"lbWheelSeconds", QT_TRANSLATE_NOOP("Captions", "Seconds")},
-    {u"lbWheelFrom", QT_TRANSLATE_NOOP("Captions", "History from draw")},
-    {u"lbWheelTo", QT_TRANSLATE_NOOP("Captions", "to draw")},
-    {u"btnWheelGenerate", QT_TRANSLATE_NOOP("Captions", "Generate")},
-    {u"btnWheelVerify", QT_TRANSLATE_NOOP("Captions", "Verify")},
-    {u"btnWheelLoad", QT_TRANSLATE_NOOP("Captions", "Load…")},
-    {u"btnWheelSave", QT_TRANSLATE_NOOP("Captions", "Save…")},
-    {u"btnWheelHistory", QT_TRANSLATE_NOOP("Captions", "History")},
-});
-
-}  // namespace
-
-std::span<const TControlCaptionDef> ControlCaptions() { return kControlCaptions; }
-
 QString CaptionOf(const TMenuItemDef& item) {
   return QCoreApplication::translate("Menu", item.Caption);
-}
-
-QString CaptionOf(const TControlCaptionDef& control) {
-  return QCoreApplication::translate("Captions", control.Caption);
 }

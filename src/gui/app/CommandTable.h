@@ -111,15 +111,5 @@ std::span<const TMenuItemDef> MenuItems();
 // PanelImage, which no command shows.
 std::vector<const TPanelDef*> PanelDefs();
 
-// Captions of controls that follow the language, found by object name in the window; a
-// control that is not built yet is skipped. A panel's caption is its title.
-struct TControlCaptionDef {
-  const char16_t* Name;
-  const char* Caption;  // English, translated in context "Captions"
-};
-
-std::span<const TControlCaptionDef> ControlCaptions();
-
 // The caption of a row in the interface language.
 QString CaptionOf(const TMenuItemDef& item);
-QString CaptionOf(const TControlCaptionDef& control);

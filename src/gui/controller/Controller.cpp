@@ -51,7 +51,8 @@ TController::TController(TfrmMain& form, TWidgetHost& host) : m_form(form), m_ho
   form.installEventFilter(this);  // its first showing and its closing
   connect(this, &TController::Shown, this, &TController::FormActivate, Qt::QueuedConnection);
   m_host.SetParent(&form);
-  m_work = std::make_unique<TLongWork>(&form, form.ProgressBusy, form.btnBusyCancel);
+  m_work = std::make_unique<TLongWork>(&form, TfrmMain::ControlTables(), form.ProgressBusy,
+                                       form.btnBusyCancel);
   m_work->SetLinesSink(
       [this](TReportPane&& lines) { m_form.PanelShowResult->AppendLines(std::move(lines)); });
   connect(m_work.get(), &TLongWork::Finished, this, &TController::WorkFinished);

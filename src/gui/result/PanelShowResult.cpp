@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "engine/base/NumbersInText.h"
 #include "engine/document/Chart.h"
@@ -29,6 +30,17 @@ QToolButton* FindButton(QWidget* parent, const QString& name, const QString& tex
 }
 
 }  // namespace
+
+TControlTable TPanelShowResult::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"btnFindPrevious",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "The match before (Shift+F3)")},
+      {.Name = u"btnFindNext", .Hint = QT_TRANSLATE_NOOP("Hints", "The next match (F3, Enter)")},
+      {.Name = u"btnFindClose", .Hint = QT_TRANSLATE_NOOP("Hints", "Close the find field (Esc)")},
+      {.Name = u"btnBusyCancel", .Caption = QT_TRANSLATE_NOOP("Captions", "Cancel")},
+  });
+  return kControls;
+}
 
 TPanelShowResult::TPanelShowResult(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelShowResult"_s);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -60,6 +61,16 @@ void TTiraMapView::paintEvent(QPaintEvent*) {
       }
     }
   }
+}
+
+TControlTable TPanelTiraMap::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"checkTiraMapShowNext",
+       .Caption = QT_TRANSLATE_NOOP("Captions", "Show next"),
+       .Hint = QT_TRANSLATE_NOOP("Hints",
+                                 "Also fill the rows of the analysed draw and the nine after it")},
+  });
+  return kControls;
 }
 
 TPanelTiraMap::TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -24,6 +25,14 @@ TParams HistoryParams(int nextTira, const QSpinBox* history, QChar decimalSepara
 
 }  // namespace
 
+TControlTable TPanelEven::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seEvenHistory",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+  });
+  return kControls;
+}
+
 TPanelEven::TPanelEven(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
   const THistoryControls history = AddHistoryControls(Body(), Grid(), u"Even"_s, kHistory);
@@ -35,6 +44,14 @@ TPanelEven::TPanelEven(const QString& name, const QString& caption, QWidget* par
 
 TReportParams TPanelEven::Params(int nextTira, QChar decimalSeparator) const {
   return HistoryParams<TEvenParams>(nextTira, seEvenHistory, decimalSeparator);
+}
+
+TControlTable TPanelSleepy::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seSleepyHistory",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+  });
+  return kControls;
 }
 
 TPanelSleepy::TPanelSleepy(const QString& name, const QString& caption, QWidget* parent)

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -16,6 +17,18 @@ constexpr TSpinEditDef kHistory{kFirstLastSumHistoryDefault, kFirstLastSumHistor
 constexpr TSpinEditDef kLevel{kSumForBetsLevelDefault, kSumForBetsLevelMin, kSumForBetsLevelMax, 3};
 
 }  // namespace
+
+TControlTable TPanelFirstBall::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seFirstBallHistory",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+      {.Name = u"checkFirstBallSort",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
+      {.Name = u"checkFirstBallSeriesShow",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "Show where each value occurs in the series")},
+  });
+  return kControls;
+}
 
 TPanelFirstBall::TPanelFirstBall(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
@@ -44,6 +57,18 @@ TReportParams TPanelFirstBall::Params(int nextTira, QChar decimalSeparator) cons
   return params;
 }
 
+TControlTable TPanelSummaBalls::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seSummaBallsHistory",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
+       .Busy = true},
+      {.Name = u"checkSummaBallsSort",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count"),
+       .Busy = true},
+  });
+  return kControls;
+}
+
 TPanelSummaBalls::TPanelSummaBalls(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
   QWidget* body = Body();
@@ -64,6 +89,22 @@ TReportParams TPanelSummaBalls::Params(int nextTira, QChar decimalSeparator) con
   params.Sort = checkSummaBallsSort->isChecked();
   params.DecimalSeparator = decimalSeparator;
   return params;
+}
+
+TControlTable TPanelSumForBets::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seSumForBetsHistory",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+      {.Name = u"seSumForBetsLevel",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "The level the sum of a draw is compared with")},
+      {.Name = u"rbSumForBetsLowLevel",
+       .Hint =
+           QT_TRANSLATE_NOOP("Hints", "A hit: the sum at or below the level, or at or above it")},
+      {.Name = u"rbSumForBetsHighLevel",
+       .Hint =
+           QT_TRANSLATE_NOOP("Hints", "A hit: the sum at or below the level, or at or above it")},
+  });
+  return kControls;
 }
 
 TPanelSumForBets::TPanelSumForBets(const QString& name, const QString& caption, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 
 #include "engine/lottery/Lottery.h"
 #include "gui/result/PaneDocument.h"
@@ -30,6 +31,16 @@ void ShowText(QPlainTextEdit* memo, const QString& text) {
 }
 
 }  // namespace
+
+TControlTable TPanelTirazhi::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"PanelTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "Draws result")},
+      {.Name = u"lbTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "In draw order.")},
+      {.Name = u"lbTirazhiUp", .Caption = QT_TRANSLATE_NOOP("Captions", "In numerical order")},
+      {.Name = u"btnSaveTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "Save")},
+  });
+  return kControls;
+}
 
 TPanelTirazhi::TPanelTirazhi(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelTirazhi"_s);

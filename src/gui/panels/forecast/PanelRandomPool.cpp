@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -19,6 +20,19 @@ TPoolParams PoolParams(const TPanelContext& context, int rangeSize, int poolSize
   params.DecimalSeparator = context.DecimalSeparator;
   params.Kind = kind;
   return params;
+}
+
+TControlTable TPanelRandomNumberGenerator::Controls() {
+  static constexpr auto kControls = std::to_array<TControlDef>({
+      {.Name = u"seRNGRangeSize",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool"),
+       .Busy = true},
+      {.Name = u"seRNGPoolSize",
+       .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool"),
+       .Busy = true},
+      {.Name = u"btnRandomNumberGenerator", .Busy = true},
+  });
+  return kControls;
 }
 
 TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
