@@ -308,7 +308,8 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
   const QString original = app.MemoText();
   app.form->PanelTirazhi->MemoTirazhi->setPlainText(u"unsaved edit"_s);
 
-  // Every caption as the installed translation gives it, and two of them by their words.
+  // Every menu caption as the installed translation gives it, and two texts by their words (the
+  // controls' captions and hints: ControlInventoryTests).
   auto verifyCaptions = [&app](const QString& fileMenu, const QString& hint) {
     QCOMPARE(app.Item(u"menuFile"_s)->text().remove(u'&'), fileMenu);
     QCOMPARE(app.form->findChild<QWidget*>(u"seNextTira"_s)->toolTip().left(hint.size()), hint);
@@ -317,21 +318,6 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
       // The menu bar's items carry their Alt letter.
       QCOMPARE(app.Item(QString::fromUtf16(item.Name))->text().remove(u'&'), CaptionOf(item));
     }
-    for (const TControlTable table : TfrmMain::ControlTables())
-      for (const TControlDef& def : table) {
-        if (def.Caption == nullptr) continue;
-        const QString name = QString::fromUtf16(def.Name);
-        const QString expected = CaptionOf(def);
-        if (name == u"PanelTirazhi"_s) {
-          QCOMPARE(app.form->PanelTirazhi->Caption(), expected);
-        } else if (auto* button = app.form->findChild<QAbstractButton*>(name)) {
-          QCOMPARE(button->text(), expected);
-        } else if (auto* label = app.form->findChild<QLabel*>(name)) {
-          QCOMPARE(label->text(), expected);
-        } else {
-          QFAIL(qPrintable(u"no control "_s + name));
-        }
-      }
   };
 
   verifyCaptions(u"Файл"_s, u"Тираж, для которого"_s);
