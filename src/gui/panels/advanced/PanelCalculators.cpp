@@ -12,15 +12,19 @@
 
 using namespace Qt::StringLiterals;
 
-TControlTable TPanelCalculator::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"seCalculatorDraw", .Hint = QT_TRANSLATE_NOOP("Hints", "D: the balls drawn")},
-      {.Name = u"seCalculatorLotto", .Hint = QT_TRANSLATE_NOOP("Hints", "L: the highest ball")},
-      {.Name = u"seCalculatorBalls",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "B: the balls a combination matches")},
-  });
-  return kControls;
-}
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelCalculatorControls = std::to_array<TControlDef>({
+    {.Name = u"seCalculatorDraw", .Hint = QT_TRANSLATE_NOOP("Hints", "D: the balls drawn")},
+    {.Name = u"seCalculatorLotto", .Hint = QT_TRANSLATE_NOOP("Hints", "L: the highest ball")},
+    {.Name = u"seCalculatorBalls",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "B: the balls a combination matches")},
+});
+
+}  // namespace
+
+TControlTable TPanelCalculator::Controls() { return kPanelCalculatorControls; }
 
 TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
@@ -57,18 +61,22 @@ void TPanelCalculator::showEvent(QShowEvent* event) {
   ShowCombinationsCalculator();
 }
 
-TControlTable TPanelDogon::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"editDogonStartStake", .Hint = QT_TRANSLATE_NOOP("Hints", "Start stake")},
-      {.Name = u"editDogonNumStakes", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of stakes")},
-      {.Name = u"editDogonCost", .Hint = QT_TRANSLATE_NOOP("Hints", "Start cost")},
-      {.Name = u"editDogonProfit", .Hint = QT_TRANSLATE_NOOP("Hints", "Profit")},
-      {.Name = u"editDogonOdds",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "Odds k: the payout factor of a winning stake")},
-      {.Name = u"seDogonSteps", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of steps")},
-  });
-  return kControls;
-}
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelDogonControls = std::to_array<TControlDef>({
+    {.Name = u"editDogonStartStake", .Hint = QT_TRANSLATE_NOOP("Hints", "Start stake")},
+    {.Name = u"editDogonNumStakes", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of stakes")},
+    {.Name = u"editDogonCost", .Hint = QT_TRANSLATE_NOOP("Hints", "Start cost")},
+    {.Name = u"editDogonProfit", .Hint = QT_TRANSLATE_NOOP("Hints", "Profit")},
+    {.Name = u"editDogonOdds",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Odds k: the payout factor of a winning stake")},
+    {.Name = u"seDogonSteps", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of steps")},
+});
+
+}  // namespace
+
+TControlTable TPanelDogon::Controls() { return kPanelDogonControls; }
 
 TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

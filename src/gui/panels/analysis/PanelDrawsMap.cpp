@@ -63,15 +63,19 @@ void TTiraMapView::paintEvent(QPaintEvent*) {
   }
 }
 
-TControlTable TPanelTiraMap::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"checkTiraMapShowNext",
-       .Caption = QT_TRANSLATE_NOOP("Captions", "Show next"),
-       .Hint = QT_TRANSLATE_NOOP("Hints",
-                                 "Also fill the rows of the analysed draw and the nine after it")},
-  });
-  return kControls;
-}
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"checkTiraMapShowNext",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Show next"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Also fill the rows of the analysed draw and the nine after it")},
+});
+
+}  // namespace
+
+TControlTable TPanelTiraMap::Controls() { return kControls; }
 
 TPanelTiraMap::TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

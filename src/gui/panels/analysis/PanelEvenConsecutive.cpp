@@ -23,15 +23,15 @@ TParams HistoryParams(int nextTira, const QSpinBox* history, QChar decimalSepara
   return params;
 }
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelEvenControls = std::to_array<TControlDef>({
+    {.Name = u"seEvenHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+});
+
 }  // namespace
 
-TControlTable TPanelEven::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"seEvenHistory",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
-  });
-  return kControls;
-}
+TControlTable TPanelEven::Controls() { return kPanelEvenControls; }
 
 TPanelEven::TPanelEven(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
@@ -46,13 +46,17 @@ TReportParams TPanelEven::Params(int nextTira, QChar decimalSeparator) const {
   return HistoryParams<TEvenParams>(nextTira, seEvenHistory, decimalSeparator);
 }
 
-TControlTable TPanelSleepy::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"seSleepyHistory",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
-  });
-  return kControls;
-}
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelSleepyControls = std::to_array<TControlDef>({
+    {.Name = u"seSleepyHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+});
+
+}  // namespace
+
+TControlTable TPanelSleepy::Controls() { return kPanelSleepyControls; }
 
 TPanelSleepy::TPanelSleepy(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

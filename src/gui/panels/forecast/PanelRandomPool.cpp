@@ -22,18 +22,22 @@ TPoolParams PoolParams(const TPanelContext& context, int rangeSize, int poolSize
   return params;
 }
 
-TControlTable TPanelRandomNumberGenerator::Controls() {
-  static constexpr auto kControls = std::to_array<TControlDef>({
-      {.Name = u"seRNGRangeSize",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool"),
-       .Busy = true},
-      {.Name = u"seRNGPoolSize",
-       .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool"),
-       .Busy = true},
-      {.Name = u"btnRandomNumberGenerator", .Busy = true},
-  });
-  return kControls;
-}
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seRNGRangeSize",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool"),
+     .Busy = true},
+    {.Name = u"seRNGPoolSize",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool"),
+     .Busy = true},
+    {.Name = u"btnRandomNumberGenerator", .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelRandomNumberGenerator::Controls() { return kControls; }
 
 TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
                                                          const QString& caption, QWidget* parent)
