@@ -580,10 +580,6 @@
         <translation>Взять таблицу последнего показанного прогноза</translation>
     </message>
     <message>
-        <source>Keep only the rows whose match counts pass the filter</source>
-        <translation>Оставить только строки, число совпадений которых проходит фильтр</translation>
-    </message>
-    <message>
         <source>Allowed counts of draws sharing 0 / 1 / 2 / ... balls with a row; empty: any</source>
         <translation>Допустимое число тиражей с 0 / 1 / 2 / ... общими шарами; пусто: любое</translation>
     </message>

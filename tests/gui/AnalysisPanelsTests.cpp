@@ -151,29 +151,22 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
   TfrmMain form;  // as created, before any lottery is opened
   const TController controller(form, host);
 
+  // Where each one sits: ControlInventoryTests.
   const struct {
     const char16_t* Name;
-    const char16_t* Panel;
     int Value, Min, Max, MaxLength;
   } spinEdits[] = {
-      {u"seHotColdHistory", u"PanelHotCold", 100, 1, 9999, 4},
-      {u"seHotColdOkno", u"PanelHotCold", 21, 1, 9999, 4},
-      {u"seEvenHistory", u"PanelEven", 100, 1, 9999, 4},
-      {u"seSleepyHistory", u"PanelSleepy", 100, 1, 9999, 4},
-      {u"seFirstBallHistory", u"PanelFirstBall", 100, 1, 9999, 4},
-      {u"seSummaBallsHistory", u"PanelSummaBalls", 100, 1, 9999, 4},
-      {u"seSumForBetsHistory", u"PanelSumForBets", 100, 1, 9999, 4},
-      {u"seSumForBetsLevel", u"PanelSumForBets", 82, 5, 300, 3},
-      {u"seDifferenceHistory", u"PanelDifference", 100, 1, 2000, 4},
-      {u"seRepeatsHistory", u"PanelLastTira", 100, 1, 9999, 4},
-      {u"seRepeatsCount", u"PanelLastTira", 1, 1, 99, 2},
-      {u"seRepeatsOtstup", u"PanelLastTira", 1, 1, 999, 3},
+      {u"seHotColdHistory", 100, 1, 9999, 4},    {u"seHotColdOkno", 21, 1, 9999, 4},
+      {u"seEvenHistory", 100, 1, 9999, 4},       {u"seSleepyHistory", 100, 1, 9999, 4},
+      {u"seFirstBallHistory", 100, 1, 9999, 4},  {u"seSummaBallsHistory", 100, 1, 9999, 4},
+      {u"seSumForBetsHistory", 100, 1, 9999, 4}, {u"seSumForBetsLevel", 82, 5, 300, 3},
+      {u"seDifferenceHistory", 100, 1, 2000, 4}, {u"seRepeatsHistory", 100, 1, 9999, 4},
+      {u"seRepeatsCount", 1, 1, 99, 2},          {u"seRepeatsOtstup", 1, 1, 999, 3},
   };
   for (const auto& row : spinEdits) {
     const QString name = QString::fromUtf16(row.Name);
     auto* spinEdit = form.findChild<QSpinBox*>(name);
     QVERIFY2(spinEdit != nullptr, qPrintable(name));
-    QVERIFY(form.AnalysisPanel(QString::fromUtf16(row.Panel))->isAncestorOf(spinEdit));
     QCOMPARE(spinEdit->value(), row.Value);
     QCOMPARE(spinEdit->minimum(), row.Min);
     QCOMPARE(spinEdit->maximum(), row.Max);

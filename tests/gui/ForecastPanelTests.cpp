@@ -76,9 +76,11 @@ void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 // The controls of the busy list that this window has.
 QList<QWidget*> BusyControls(const TfrmMain& form) {
   QList<QWidget*> controls;
-  for (const char16_t* name : BusyControlNames())
-    if (auto* control = form.findChild<QWidget*>(QString::fromUtf16(name)))
-      controls.append(control);
+  for (const TControlTable table : TfrmMain::ControlTables())
+    for (const TControlDef& def : table)
+      if (auto* control = form.findChild<QWidget*>(QString::fromUtf16(def.Name));
+          def.Busy && control != nullptr)
+        controls.append(control);
   return controls;
 }
 
@@ -100,36 +102,28 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
   QCOMPARE(form.AnalysisPanel(u"PanelPrognoz"_s), panel);
   QCOMPARE(panel->Caption(), u"Прогноз (Forecast)"_s);
 
+  // Their names and places: ControlInventoryTests.
   const struct {
     QCheckBox* Box;
-    const char16_t* BoxName;
     const char16_t* Caption;
     QLineEdit* Field;
-    const char16_t* FieldName;
     const char16_t* Text;
   } filters[] = {
-      {panel->checkFilterChetnie, u"checkFilterChetnie", u"Четные", panel->poleFilterChetnie,
-       u"poleFilterChetnie", u" 1 .. 4"},
-      {panel->checkFilterSleepy, u"checkFilterSleepy", u"Слипы", panel->poleFilterSleepy,
-       u"poleFilterSleepy", u" 0 1"},
-      {panel->checkFilterSumBalls, u"checkFilterSumBalls", u"Сумма Шаров (Sum)",
-       panel->poleFilterSumBalls, u"poleFilterSumBalls", u" 72 .. 107 120 .. 124"},
-      {panel->checkFilterFirstBall, u"checkFilterFirstBall",
-       u"Первый / Последний (First / Last ball)", panel->poleFilterFirstBall,
-       u"poleFilterFirstBall", u" 1 .. 10 / 25 .. 36"},
-      {panel->checkFilterHotCold, u"checkFilterHotCold", u"Горячие / Холодные (Hot / Cold)",
-       panel->poleFilterHotCold, u"poleFilterHotCold", u"212  122  0XX "},
-      {panel->checkFilterDifferences, u"checkFilterDifferences", u"Разницы (Differences)",
-       panel->poleFilterDifferences, u"poleFilterDifferences", u"211  121  0XX"},
+      {panel->checkFilterChetnie, u"Четные", panel->poleFilterChetnie, u" 1 .. 4"},
+      {panel->checkFilterSleepy, u"Слипы", panel->poleFilterSleepy, u" 0 1"},
+      {panel->checkFilterSumBalls, u"Сумма Шаров (Sum)", panel->poleFilterSumBalls,
+       u" 72 .. 107 120 .. 124"},
+      {panel->checkFilterFirstBall, u"Первый / Последний (First / Last ball)",
+       panel->poleFilterFirstBall, u" 1 .. 10 / 25 .. 36"},
+      {panel->checkFilterHotCold, u"Горячие / Холодные (Hot / Cold)", panel->poleFilterHotCold,
+       u"212  122  0XX "},
+      {panel->checkFilterDifferences, u"Разницы (Differences)", panel->poleFilterDifferences,
+       u"211  121  0XX"},
   };
   for (const auto& row : filters) {
-    QCOMPARE(row.Box->objectName(), QString::fromUtf16(row.BoxName));
     QCOMPARE(row.Box->text(), QString::fromUtf16(row.Caption));
     QVERIFY(!row.Box->isChecked());
-    QVERIFY(panel->isAncestorOf(row.Box));
-    QCOMPARE(row.Field->objectName(), QString::fromUtf16(row.FieldName));
     QCOMPARE(row.Field->text(), QString::fromUtf16(row.Text));
-    QVERIFY(panel->isAncestorOf(row.Field));
   }
   QCOMPARE(panel->lbFilterChetnie->objectName(), u"lbFilterChetnie"_s);
   QCOMPARE(panel->lbFilterChetnie->text(), u"(Even)"_s);
@@ -154,12 +148,9 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
   QCOMPARE(panel->poleFilterAnyRange7Win, wins[7]);
   for (size_t i = 0; i < 10; ++i) {
     const QString n = QString::number(i);
-    QCOMPARE(boxes[i]->objectName(), u"checkFilterAnyRange"_s + n);
     QCOMPARE(boxes[i]->text(), u"Произвольный ряд "_s + n);
     QVERIFY(!boxes[i]->isChecked());
-    QCOMPARE(ranges[i]->objectName(), u"poleFilterAnyRange"_s + n);
     QVERIFY(ranges[i]->text().isEmpty());
-    QCOMPARE(wins[i]->objectName(), u"poleFilterAnyRange"_s + n + u"Win"_s);
     QVERIFY(wins[i]->text().isEmpty());
     auto* label = panel->findChild<QLabel*>(u"lbFilterAnyRange"_s + n + u"Win"_s);
     QVERIFY(label != nullptr);

@@ -308,7 +308,8 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
   const QString original = app.MemoText();
   app.form->PanelTirazhi->MemoTirazhi->setPlainText(u"unsaved edit"_s);
 
-  // Every caption as the installed translation gives it, and two of them by their words.
+  // Every menu caption as the installed translation gives it, and two texts by their words (the
+  // controls' captions and hints: ControlInventoryTests).
   auto verifyCaptions = [&app](const QString& fileMenu, const QString& hint) {
     QCOMPARE(app.Item(u"menuFile"_s)->text().remove(u'&'), fileMenu);
     QCOMPARE(app.form->findChild<QWidget*>(u"seNextTira"_s)->toolTip().left(hint.size()), hint);
@@ -316,19 +317,6 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
       if (item.Parent != nullptr && QStringView(item.Parent) == u"menuReopen") continue;
       // The menu bar's items carry their Alt letter.
       QCOMPARE(app.Item(QString::fromUtf16(item.Name))->text().remove(u'&'), CaptionOf(item));
-    }
-    for (const TControlCaptionDef& def : ControlCaptions()) {
-      const QString name = QString::fromUtf16(def.Name);
-      const QString expected = CaptionOf(def);
-      if (name == u"PanelTirazhi"_s) {
-        QCOMPARE(app.form->PanelTirazhi->Caption(), expected);
-      } else if (auto* button = app.form->findChild<QAbstractButton*>(name)) {
-        QCOMPARE(button->text(), expected);
-      } else if (auto* label = app.form->findChild<QLabel*>(name)) {
-        QCOMPARE(label->text(), expected);
-      } else {
-        QFAIL(qPrintable(u"no control "_s + name));
-      }
     }
   };
 
@@ -810,7 +798,7 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
   main->btnSharyEnableAll->setEnabled(false);  // disabled before the work
   QVERIFY(form.findChild<QWidget*>(u"seNextTira"_s)->isEnabled());
   {
-    TSetBusy busy(&form, form.Panel<TPanelRangeStat>());
+    TSetBusy busy(&form, TfrmMain::ControlTables(), form.Panel<TPanelRangeStat>());
     QVERIFY(!main->seNextTira->isEnabled());
     QVERIFY(!main->poleSharyEnable->isEnabled());
     QVERIFY(!main->btnSharyEnableClear->isEnabled());
@@ -821,7 +809,7 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
     // A control outside the list stays usable.
     QVERIFY(form.Panel<TPanelRangeStat>()->btnRangeStatRefresh->isEnabled());
     {
-      TSetBusy nested(&form);
+      TSetBusy nested(&form, TfrmMain::ControlTables());
       QVERIFY(!main->seNextTira->isEnabled());
     }
     QVERIFY(!main->seNextTira->isEnabled());  // the outer guard still holds
@@ -831,7 +819,6 @@ void TLayoutAndBusyTest::busyGuardDisablesAndRestores() {
   QVERIFY(main->btnSharyEnableClear->isEnabled());
   QVERIFY(!main->btnSharyEnableAll->isEnabled());  // stays as it was
   QVERIFY(QApplication::overrideCursor() == nullptr);
-  QCOMPARE(BusyControlNames().size(), size_t{83});
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // The window's commands as data: one row per menu item with its place in the menu and its
-// caption and, for an item that does something, what it does: the ActiveAnalysis it sets, the
-// panel it shows (the panel class's own TPanelDef) and how, and the controller command it
-// runs. The window builds its menu and its panels from these rows and the controller
-// dispatches by them, so a new command with its panel is its panel class and one row.
+// caption and, for an item that shows something, what: the ActiveAnalysis it sets and the
+// panel it shows (the panel class's own TPanelDef) and how. The window builds its menu and its
+// panels from these rows and the controller dispatches by them, running the command it binds
+// to the item (src/gui/controller/MenuBinding.cpp), so a new command with its panel is its
+// panel class, one row and, when it runs something, one binding.
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QAction;
-class TController;
 struct TPanelDef;
 
 // Every item of the main menu. Items with children are submenus (their QMenu and their
@@ -71,15 +71,14 @@ inline constexpr int kUnchanged = -1;
 // What a command shows besides PanelMain and its panel.
 enum TShows : uint8_t { shResult = 1, shForecastControls = 2, shEmpty = 4 };
 
-// What a menu item does: prMenuClick hides every panel (unless it KeepsPanels), then shows
-// the command's panel (when it has one) the command's way, and runs its action.
+// What a menu item shows: prMenuClick hides every panel (unless it KeepsPanels), then shows
+// the command's panel (when it has one) the command's way, and runs the controller's command
+// bound to the item (none: the panel waits for its buttons).
 struct TCommandDef {
   int Code;                    // the ActiveAnalysis it sets, or kUnchanged
   bool RangeToNewTira;         // seNextTira's maximum goes back to NewTira
   const TPanelDef* Panel;      // the panel shown; nullptr for the window's own commands
   uint8_t Shows;               // TShows
-  void (TController::*Run)();  // prRefreshResults (run the report once), a window command,
-                               // or nullptr (the panel waits for its buttons)
   bool ReplacesEdits = false;  // opens a lottery anew: unsaved edits are asked about first
   bool KeepsPanels = false;    // works on what is shown (an export, the language switch): the
                                // panels stay until it has looked at them
@@ -101,8 +100,8 @@ struct TMenuItemDef {
   // window keeps in every language ("Researches", "Фотоны").
   const char* Caption;
   uint8_t Flags;
-  TCommandDef Command = {};  // none (the default) for a submenu or an item that only hides
-                             // the panels
+  TCommandDef Command = {};  // none (the default) for a submenu or an item without a panel
+                             // that leaves the panels to its bound command (or only hides them)
 };
 
 // Every item of the main menu, in tree order (every parent before its children).
@@ -111,15 +110,5 @@ std::span<const TMenuItemDef> MenuItems();
 // PanelImage, which no command shows.
 std::vector<const TPanelDef*> PanelDefs();
 
-// Captions of controls that follow the language, found by object name in the window; a
-// control that is not built yet is skipped. A panel's caption is its title.
-struct TControlCaptionDef {
-  const char16_t* Name;
-  const char* Caption;  // English, translated in context "Captions"
-};
-
-std::span<const TControlCaptionDef> ControlCaptions();
-
 // The caption of a row in the interface language.
 QString CaptionOf(const TMenuItemDef& item);
-QString CaptionOf(const TControlCaptionDef& control);

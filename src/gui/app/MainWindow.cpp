@@ -18,7 +18,6 @@
 #include "gui/app/PanelAbout.h"
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/PanelMain.h"
-#include "gui/panels/Tooltips.h"
 #include "gui/panels/draws/PanelDraws.h"
 #include "gui/result/PanelShowResult.h"
 
@@ -134,22 +133,33 @@ void TfrmMain::Retranslate() {
     }
     (Menu.*(item.Member))->setText(caption);
   }
-  for (const TControlCaptionDef& def : ControlCaptions()) {
-    const QString name = QString::fromUtf16(def.Name);
-    const QString caption = CaptionOf(def);
-    if (name == u"PanelTirazhi"_s) {
-      PanelTirazhi->SetCaption(caption);
-    } else if (auto* panel = m_panels.value(name)) {
-      panel->SetCaption(caption);
-    } else if (auto* button = findChild<QAbstractButton*>(name)) {
-      button->setText(caption);
-    } else if (auto* label = findChild<QLabel*>(name)) {
-      label->setText(caption);
-      label->adjustSize();
+  const TControlTables tables = ControlTables();
+  for (const TControlTable table : tables)
+    for (const TControlDef& def : table) {
+      if (def.Caption == nullptr) continue;
+      const QString name = QString::fromUtf16(def.Name);
+      const QString caption = CaptionOf(def);
+      if (name == PanelTirazhi->objectName()) {
+        PanelTirazhi->SetCaption(caption);
+      } else if (auto* panel = m_panels.value(name)) {
+        panel->SetCaption(caption);
+      } else if (auto* button = findChild<QAbstractButton*>(name)) {
+        button->setText(caption);
+      } else if (auto* label = findChild<QLabel*>(name)) {
+        label->setText(caption);
+        label->adjustSize();
+      }
     }
-  }
-  ApplyTooltips(*this);
+  ApplyHints(*this, tables);
   LayoutPanels();  // label sizes changed
+}
+
+TControlTables TfrmMain::ControlTables() {
+  TControlTables tables = {TPanelTirazhi::Controls(), TPanelMain::Controls(),
+                           TPanelShowResult::Controls()};
+  for (const TPanelDef* def : PanelDefs())
+    if (def->Controls != nullptr) tables.push_back(def->Controls());
+  return tables;
 }
 
 void TfrmMain::LayoutPanels() {

@@ -9,6 +9,7 @@
 
 #include "gui/app/CommandTable.h"
 #include "gui/app/Layout.h"
+#include "gui/work/ControlDef.h"
 
 class QFrame;
 class QLabel;
@@ -62,8 +63,11 @@ public:
   void SetAvailableBalls(const QString& text);
   QPlainTextEdit* DrawsEditor() const;
 
-  // Every caption of the two caption tables and every hint in the interface language (the
-  // installed translator).
+  // The facts of every control of the window, from the tables of its panels: PanelTirazhi,
+  // PanelMain, the result pane, then every analysis panel of PanelDefs().
+  static TControlTables ControlTables();
+  // Every caption of the menu and of the control tables and every hint in the interface
+  // language (the installed translator).
   void Retranslate();
   // The placement rule for the client area's current size and the panels shown.
   void LayoutPanels();

@@ -51,7 +51,8 @@ TController::TController(TfrmMain& form, TWidgetHost& host) : m_form(form), m_ho
   form.installEventFilter(this);  // its first showing and its closing
   connect(this, &TController::Shown, this, &TController::FormActivate, Qt::QueuedConnection);
   m_host.SetParent(&form);
-  m_work = std::make_unique<TLongWork>(&form, form.ProgressBusy, form.btnBusyCancel);
+  m_work = std::make_unique<TLongWork>(&form, TfrmMain::ControlTables(), form.ProgressBusy,
+                                       form.btnBusyCancel);
   m_work->SetLinesSink(
       [this](TReportPane&& lines) { m_form.PanelShowResult->AppendLines(std::move(lines)); });
   connect(m_work.get(), &TLongWork::Finished, this, &TController::WorkFinished);
@@ -242,12 +243,12 @@ void TController::ShowCommand(const TCommandDef& command) {
   if ((command.Shows & shResult) != 0) m_form.PanelShowResult->show();
 }
 
-const TCommandDef* TController::CommandOf(const QAction* item) const {
+const TMenuItemDef* TController::RowOf(const QAction* item) const {
   const auto items = MenuItems();
   const auto row = std::find_if(items.begin(), items.end(), [&](const TMenuItemDef& i) {
     return m_form.Menu.*(i.Member) == item;
   });
-  return row != items.end() ? &row->Command : nullptr;
+  return row != items.end() ? &*row : nullptr;
 }
 
 void TController::prMenuClick(QAction* item) {
@@ -262,7 +263,8 @@ void TController::prMenuClick(QAction* item) {
     m_work->Cancel();
     m_work->WaitForFinished();
   }
-  const TCommandDef* command = CommandOf(item);
+  const TMenuItemDef* row = RowOf(item);
+  const TCommandDef* command = row != nullptr ? &row->Command : nullptr;
   if (command != nullptr && command->ReplacesEdits && !ConfirmDiscardEdits()) return;
   if (command == nullptr || !command->KeepsPanels) {
     prHideAll();
@@ -270,7 +272,7 @@ void TController::prMenuClick(QAction* item) {
   }
   if (command != nullptr) {
     if (command->Panel != nullptr) ShowCommand(*command);
-    if (command->Run != nullptr) (this->*command->Run)();
+    if (const TCommand run = CommandOf(row->Member)) (this->*run)();
   }
   // Every other item (research items without a Part) only hides the panels.
 }
@@ -321,7 +323,8 @@ void TController::CmdLanguage() {
   const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   SwitchLanguage(m_settings);
   OpenSequence();  // ends on the draws panel
-  const TCommandDef* command = CommandOf(shown);
+  const TMenuItemDef* row = RowOf(shown);
+  const TCommandDef* command = row != nullptr ? &row->Command : nullptr;
   // Only the same lottery, opened: a file gone (or a bad one) leaves the draws panel.
   if (command == nullptr || command->Panel == nullptr || !m_form.isVisible() ||
       !m_lottery.IsValid() || m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])) != file)

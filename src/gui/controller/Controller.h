@@ -35,7 +35,6 @@ struct TPanelContext;
 
 class TController : public QObject {
   Q_OBJECT
-  friend std::span<const TMenuItemDef> MenuItems();  // the rows name the commands below
 
 public:
   TController(TfrmMain& form, TWidgetHost& host);
@@ -111,7 +110,11 @@ private:
   QString DialogStartDir() const;
   void SetAllBallsAvailable();
   // The row of a menu item (nullptr for none).
-  const TCommandDef* CommandOf(const QAction* item) const;
+  const TMenuItemDef* RowOf(const QAction* item) const;
+  // The command a menu item runs after its panel is shown: prRefreshResults (the report once)
+  // or a window command; nullptr when it runs none. Bound in MenuBinding.cpp.
+  using TCommand = void (TController::*)();
+  static TCommand CommandOf(QAction* TMainMenu::*item);
   void ShowCommand(const TCommandDef& command);
   // Runs the panel's job in the background for the analysed draw (seNextTira); the
   // button's own job when it makes one.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/reports/Reports.h"
+#include "gui/work/ControlDef.h"
 #include "gui/work/LongWork.h"
 
 class QAbstractButton;
@@ -54,13 +55,15 @@ struct TPanelButton {
 
 class TAnalysisPanel;
 
-// A panel as the window builds it: its object name, its caption and its class. Each panel
-// class holds its own as `static constexpr TPanelDef Def`; the command table shows panels by
-// these, never by a name written again.
+// A panel as the window builds it: its object name, its caption, its class and its controls'
+// facts. Each panel class holds its own as `static constexpr TPanelDef Def`, its table beside
+// the code that builds the controls; the command table shows panels by these, never by a name
+// written again.
 struct TPanelDef {
   const char16_t* Name;
   const char16_t* Caption;
   TAnalysisPanel* (*Make)(const TPanelDef& def, QWidget* parent);
+  TControlTable (*Controls)() = nullptr;  // none for a plain frame
   bool Placed = true;  // takes PanelEmpty's bounds; false for the draws map and PanelImage
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -27,7 +28,36 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
   return label;
 }
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seNextTira",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The draw the reports and the forecast are for: only the draws before it count"),
+     .Busy = true},
+    {.Name = u"poleSharyEnable",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The balls the forecast may use; empty: every ball"),
+     .Busy = true},
+    {.Name = u"btnSharyEnableClear",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Empty the list (every ball)"),
+     .Busy = true},
+    {.Name = u"btnSharyEnableAll", .Hint = QT_TRANSLATE_NOOP("Hints", "Every ball"), .Busy = true},
+    {.Name = u"btnPrognozNew",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Walk every combination through the ticked filters"),
+     .Busy = true},
+    {.Name = u"btnPrognozShow",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Show the last forecast again, with a new selection"),
+     .Busy = true},
+    {.Name = u"sePrognozNumCombiShow",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "M: how many combinations the automatic selection shows"),
+     .Busy = true},
+    {.Name = u"cbPrognozAuto",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Show only the automatic selection"),
+     .Busy = true},
+});
+
 }  // namespace
+
+TControlTable TPanelMain::Controls() { return kControls; }
 
 TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelMain"_s);

@@ -7,6 +7,7 @@
 
 #include "engine/forecast/ForecastRun.h"
 #include "gui/app/Layout.h"
+#include "gui/work/ControlDef.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,6 +19,8 @@ class TPanelMain : public QFrame {
   Q_OBJECT
 public:
   explicit TPanelMain(QWidget* parent);
+  // The captions that follow the language, the hints and the busy state of its controls.
+  static TControlTable Controls();
 
   // Shows or hides Label98 ... Bevel83.
   void SetForecastControlsVisible(bool visible);

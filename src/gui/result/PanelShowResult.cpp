@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "engine/base/NumbersInText.h"
 #include "engine/document/Chart.h"
@@ -28,7 +29,18 @@ QToolButton* FindButton(QWidget* parent, const QString& name, const QString& tex
   return button;
 }
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"btnFindPrevious", .Hint = QT_TRANSLATE_NOOP("Hints", "The match before (Shift+F3)")},
+    {.Name = u"btnFindNext", .Hint = QT_TRANSLATE_NOOP("Hints", "The next match (F3, Enter)")},
+    {.Name = u"btnFindClose", .Hint = QT_TRANSLATE_NOOP("Hints", "Close the find field (Esc)")},
+    // The Cancel of long work, in the status bar under the pane.
+    {.Name = u"btnBusyCancel", .Caption = QT_TRANSLATE_NOOP("Captions", "Cancel")},
+});
+
 }  // namespace
+
+TControlTable TPanelShowResult::Controls() { return kControls; }
 
 TPanelShowResult::TPanelShowResult(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelShowResult"_s);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "gui/work/ControlDef.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +22,8 @@ class TPanelShowResult : public QFrame {
   Q_OBJECT
 public:
   explicit TPanelShowResult(QWidget* parent);
+  // The captions that follow the language, the hints and the busy state of its controls.
+  static TControlTable Controls();
 
   // The report becomes the pane's content; caret at the start, scrolled to the top. In the
   // editable mode, its text goes into the editable text.

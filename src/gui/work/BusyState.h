@@ -1,24 +1,22 @@
 #pragma once
-// The busy state around long work: the fixed list of controls that must not be used while a
-// report runs is disabled, the hourglass is shown, and everything goes back as it was when
-// the guard ends. Each control gets back its own previous state, so a control that was
+// The busy state around long work: the controls the panels' tables mark Busy (must not be used
+// while a report runs) are disabled, the hourglass is shown, and everything goes back as it was
+// when the guard ends. Each control gets back its own previous state, so a control that was
 // disabled before the work stays disabled after it, and nested guards restore in order.
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <span>
 #include <utility>
 
-// The object names of the controls the busy state disables.
-std::span<const char16_t* const> BusyControlNames();
+#include "gui/work/ControlDef.h"
 
 class TSetBusy {
 public:
-  // Disables every control of BusyControlNames() found under `window` and shows the busy
+  // Disables every control the tables mark Busy found under `window` and shows the busy
   // cursor. `panel` is the panel whose controls started the work (its cursor changes too).
-  explicit TSetBusy(QWidget* window, QWidget* panel = nullptr);
+  TSetBusy(QWidget* window, const TControlTables& controls, QWidget* panel = nullptr);
   ~TSetBusy();
   TSetBusy(const TSetBusy&) = delete;
   TSetBusy& operator=(const TSetBusy&) = delete;

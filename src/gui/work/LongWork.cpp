@@ -48,8 +48,13 @@ TReportPane TWorkerHost::TakeNewLines() {
   return std::exchange(m_newLines, TReportPane());
 }
 
-TLongWork::TLongWork(QWidget* window, QProgressBar* progress, QPushButton* cancel)
-    : QObject(window), m_window(window), m_progress(progress), m_cancelButton(cancel) {
+TLongWork::TLongWork(QWidget* window, TControlTables controls, QProgressBar* progress,
+                     QPushButton* cancel)
+    : QObject(window),
+      m_window(window),
+      m_controls(std::move(controls)),
+      m_progress(progress),
+      m_cancelButton(cancel) {
   connect(&m_watcher, &QFutureWatcher<void>::finished, this, &TLongWork::Deliver);
   if (m_cancelButton) connect(m_cancelButton, &QPushButton::clicked, this, &TLongWork::Cancel);
   if (m_progress) m_progress->hide();
@@ -70,7 +75,7 @@ bool TLongWork::Start(TPaneJob job, std::function<void(TWorkResult&)> done, QWid
   m_discard.store(false);
   m_keepsOnCancel = keepsOnCancel;
   m_done = std::move(done);
-  m_busy = std::make_unique<TSetBusy>(m_window, panel);
+  m_busy = std::make_unique<TSetBusy>(m_window, m_controls, panel);
   m_result = std::make_unique<TWorkResult>();
   m_host = std::make_unique<TWorkerHost>(std::move(clipboard), separator, m_cancel, m_result->Pane);
   if (m_progress) {

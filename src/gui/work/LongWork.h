@@ -18,6 +18,7 @@
 
 #include "engine/base/Host.h"
 #include "engine/document/ReportPane.h"
+#include "gui/work/ControlDef.h"
 
 class QProgressBar;
 class QPushButton;
@@ -77,9 +78,9 @@ using TPaneJob = std::function<void(THost& host, TReportPane& pane)>;
 class TLongWork : public QObject {
   Q_OBJECT
 public:
-  // `window` holds the controls the busy state disables; the progress bar and the Cancel
-  // button are the caller's widgets (shown only while work runs).
-  TLongWork(QWidget* window, QProgressBar* progress, QPushButton* cancel);
+  // `window` holds the controls the busy state disables (those `controls` mark Busy); the
+  // progress bar and the Cancel button are the caller's widgets (shown only while work runs).
+  TLongWork(QWidget* window, TControlTables controls, QProgressBar* progress, QPushButton* cancel);
   ~TLongWork() override;
 
   bool IsRunning() const { return m_running; }
@@ -104,6 +105,7 @@ private:
   void ShowNewLines();
 
   QWidget* m_window;
+  TControlTables m_controls;
   QPointer<QProgressBar> m_progress;
   QPointer<QPushButton> m_cancelButton;
   QFutureWatcher<void> m_watcher;

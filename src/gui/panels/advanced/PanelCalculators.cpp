@@ -6,10 +6,25 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelCalculatorControls = std::to_array<TControlDef>({
+    {.Name = u"seCalculatorDraw", .Hint = QT_TRANSLATE_NOOP("Hints", "D: the balls drawn")},
+    {.Name = u"seCalculatorLotto", .Hint = QT_TRANSLATE_NOOP("Hints", "L: the highest ball")},
+    {.Name = u"seCalculatorBalls",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "B: the balls a combination matches")},
+});
+
+}  // namespace
+
+TControlTable TPanelCalculator::Controls() { return kPanelCalculatorControls; }
 
 TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {
@@ -45,6 +60,23 @@ void TPanelCalculator::showEvent(QShowEvent* event) {
   TAnalysisPanel::showEvent(event);
   ShowCombinationsCalculator();
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelDogonControls = std::to_array<TControlDef>({
+    {.Name = u"editDogonStartStake", .Hint = QT_TRANSLATE_NOOP("Hints", "Start stake")},
+    {.Name = u"editDogonNumStakes", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of stakes")},
+    {.Name = u"editDogonCost", .Hint = QT_TRANSLATE_NOOP("Hints", "Start cost")},
+    {.Name = u"editDogonProfit", .Hint = QT_TRANSLATE_NOOP("Hints", "Profit")},
+    {.Name = u"editDogonOdds",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Odds k: the payout factor of a winning stake")},
+    {.Name = u"seDogonSteps", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of steps")},
+});
+
+}  // namespace
+
+TControlTable TPanelDogon::Controls() { return kPanelDogonControls; }
 
 TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

@@ -10,8 +10,9 @@ class QPushButton;
 class TPanelCalculator : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelCalculator", u"Combinations Calculator",
-                                 &MakePanel<TPanelCalculator>};
+                                 &MakePanel<TPanelCalculator>, &Controls};
   TPanelCalculator(const QString& name, const QString& caption, QWidget* parent);
   TCalculatorParams Params() const;
   // Writes lbNumbOfCombi from the spin edits.
@@ -27,8 +28,9 @@ protected:
 class TPanelDogon : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelDogon", u"Стратегия мартингейл (Martingale strategy)",
-                                 &MakePanel<TPanelDogon>};
+                                 &MakePanel<TPanelDogon>, &Controls};
   TPanelDogon(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

@@ -5,10 +5,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"Label287", .Caption = QT_TRANSLATE_NOOP("Captions", "<-- <-- Source Range <-- <--")},
+    {.Name = u"poleRangeStatSource",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Any series of numbers, newest first")},
+    {.Name = u"btnRangeStatClear", .Hint = QT_TRANSLATE_NOOP("Hints", "Empty the series")},
+    {.Name = u"btnRangeStatReverse",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Reverse"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Turn the series round")},
+    {.Name = u"btnRangeStatRefresh",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Refresh"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Run the report for the series (F5)")},
+    {.Name = u"checkRangeStatSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
+    {.Name = u"checkRangeStatSeries",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Show where each value occurs in the series")},
+    {.Name = u"checkRangeStatSteps",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Show the gaps between the occurrences of each value")},
+    {.Name = u"checkRangeStatStepsSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Sort the gaps after the first one")},
+    {.Name = u"checkRangeStatMarkov",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Add the Markov table of the series")},
+});
+
+}  // namespace
+
+TControlTable TPanelRangeStat::Controls() { return kControls; }
 
 TPanelRangeStat::TPanelRangeStat(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

@@ -10,7 +10,9 @@ class QPushButton;
 class TPanelRangeStat : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelRangeStat", u"Ряд (Range)", &MakePanel<TPanelRangeStat>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelRangeStat", u"Ряд (Range)", &MakePanel<TPanelRangeStat>,
+                                 &Controls};
   TPanelRangeStat(const QString& name, const QString& caption, QWidget* parent);
 
   // The typed series and the switches; the analysed draw plays no part.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -24,6 +25,40 @@ int FotonTypeOf(const QComboBox* box) {
   const int index = box->currentIndex();
   return index >= 0 && index < static_cast<int>(std::size(kFotonKinds)) ? kFotonKinds[index] : 0;
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"Label281", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"seSkipsHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
+     .Busy = true},
+    {.Name = u"cbSkipsDrop",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The foton kind: how many balls, and how many of them must come up"),
+     .Busy = true},
+    {.Name = u"checkSkipsLastSort",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sort"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count"),
+     .Busy = true},
+    {.Name = u"checkSkipsLastFiltered",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Filter"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "List only the fotons whose skip is in the list beside"),
+     .Busy = true},
+    {.Name = u"poleSkipsLastFilter",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed skips, e.g. \"0 .. 5\" (0: never flashed)"),
+     .Busy = true},
+    {.Name = u"btnSkipsRefresh", .Caption = QT_TRANSLATE_NOOP("Captions", "Refresh"), .Busy = true},
+    {.Name = u"cbSkipsFreqShow20",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The skip frequency prints at most 20 values")},
+    {.Name = u"cbSkipsFreqSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Sort the skip frequency by count")},
+});
+
+}  // namespace
+
+TControlTable TPanelSkips::Controls() { return kControls; }
 
 TPanelSkips::TPanelSkips(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

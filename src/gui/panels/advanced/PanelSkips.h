@@ -17,7 +17,9 @@ int FotonTypeOf(const QComboBox* box);
 class TPanelSkips : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelSkips", u"Пропуски (Skips)", &MakePanel<TPanelSkips>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelSkips", u"Пропуски (Skips)", &MakePanel<TPanelSkips>,
+                                 &Controls};
   TPanelSkips(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

@@ -4,10 +4,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seSliceHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seSliceSize", .Hint = QT_TRANSLATE_NOOP("Hints", "S: balls in each slice")},
+    {.Name = u"seSliceMaxSkip",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "M: list only slices whose every ball came up within M draws; 0: all")},
+});
+
+}  // namespace
+
+TControlTable TPanelSlice::Controls() { return kControls; }
 
 TPanelSlice::TPanelSlice(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

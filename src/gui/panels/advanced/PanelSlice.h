@@ -10,7 +10,9 @@ class QSpinBox;
 class TPanelSlice : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelSlice", u"Срезы (Slice)", &MakePanel<TPanelSlice>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelSlice", u"Срезы (Slice)", &MakePanel<TPanelSlice>,
+                                 &Controls};
   TPanelSlice(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
   QList<TPanelButton> Buttons() override;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <array>
 #include <chrono>
 
 #include "engine/base/AtomicWrite.h"
@@ -46,6 +47,55 @@ bool GoOn(THost& host) { return host.Progress(0, 0); }
 QString TShownWheel::FileStem() const {
   return u"wheel %1-%2-%3-%4"_s.arg(Wheel.V).arg(Wheel.K).arg(Wheel.T).arg(Wheel.M);
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbWheelNumbers", .Caption = QT_TRANSLATE_NOOP("Captions", "Chosen numbers")},
+    {.Name = u"poleWheelNumbers",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The v numbers the wheel plays, e.g. \"1 .. 20\"; empty: the available balls")},
+    {.Name = u"lbWheelTicket", .Caption = QT_TRANSLATE_NOOP("Captions", "Ticket size")},
+    {.Name = u"seWheelTicket", .Hint = QT_TRANSLATE_NOOP("Hints", "k: the numbers of each ticket")},
+    {.Name = u"lbWheelGuarantee", .Caption = QT_TRANSLATE_NOOP("Captions", "Guarantee t")},
+    {.Name = u"seWheelGuarantee",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "t: the matches some ticket is sure to hold")},
+    {.Name = u"lbWheelCondition", .Caption = QT_TRANSLATE_NOOP("Captions", "if m drawn")},
+    {.Name = u"seWheelCondition",
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "m: when this many drawn balls are among the chosen numbers")},
+    {.Name = u"lbWheelSeconds", .Caption = QT_TRANSLATE_NOOP("Captions", "Seconds")},
+    {.Name = u"seWheelSeconds",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The time the generator may take")},
+    {.Name = u"lbWheelFrom", .Caption = QT_TRANSLATE_NOOP("Captions", "History from draw")},
+    {.Name = u"seWheelFrom",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The first draw of the history; 0: 100 draws back")},
+    {.Name = u"lbWheelTo", .Caption = QT_TRANSLATE_NOOP("Captions", "to draw")},
+    {.Name = u"seWheelTo",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The last draw of the history; 0: the last draw")},
+    {.Name = u"btnWheelGenerate",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Generate"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The library's wheel when there is one; pressed again, the "
+                               "smallest wheel the generator proves in the time")},
+    {.Name = u"btnWheelVerify",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Verify"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Check the shown wheel for the guarantee of the fields")},
+    {.Name = u"btnWheelLoad",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Load…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "A wheel file: one ticket per line, positions or numbers")},
+    {.Name = u"btnWheelSave",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Save…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The shown wheel as a text file of positions")},
+    {.Name = u"btnWheelHistory",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "History"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How the wheel's tickets would have done in past draws")},
+});
+
+}  // namespace
+
+TControlTable TPanelWheel::Controls() { return kControls; }
 
 TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

@@ -27,8 +27,9 @@ struct TShownWheel {
 class TPanelWheel : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelKarusel", u"Карусели (Wheeling systems)",
-                                 &MakePanel<TPanelWheel>};
+                                 &MakePanel<TPanelWheel>, &Controls};
   TPanelWheel(const QString& name, const QString& caption, QWidget* parent);
   QList<TPanelButton> Buttons() override;
   bool FollowsNextTira() const override { return false; }

@@ -3,10 +3,30 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seDifferenceHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
+     .Busy = true},
+    {.Name = u"checkDifferenceWinCode",
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "Add the difference codes of the history and their frequency")},
+    {.Name = u"checkDifferenceSource",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Add the pooled differences and their zones"),
+     .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelDifference::Controls() { return kControls; }
 
 TPanelDifference::TPanelDifference(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

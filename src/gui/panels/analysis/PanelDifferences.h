@@ -9,8 +9,9 @@ class QSpinBox;
 class TPanelDifference : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelDifference", u"Разницы (Difference)",
-                                 &MakePanel<TPanelDifference>};
+                                 &MakePanel<TPanelDifference>, &Controls};
   TPanelDifference(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

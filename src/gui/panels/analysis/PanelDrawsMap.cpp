@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -61,6 +62,20 @@ void TTiraMapView::paintEvent(QPaintEvent*) {
     }
   }
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"checkTiraMapShowNext",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Show next"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Also fill the rows of the analysed draw and the nine after it")},
+});
+
+}  // namespace
+
+TControlTable TPanelTiraMap::Controls() { return kControls; }
 
 TPanelTiraMap::TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

@@ -27,8 +27,9 @@ private:
 class TPanelTiraMap : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelTiraMap", u"Карта тиражей (Draws map)",
-                                 &MakePanel<TPanelTiraMap>, false};
+                                 &MakePanel<TPanelTiraMap>, &Controls, false};
   TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   // Paints the map of draw T; nothing goes to the result pane.

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -22,7 +23,15 @@ TParams HistoryParams(int nextTira, const QSpinBox* history, QChar decimalSepara
   return params;
 }
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelEvenControls = std::to_array<TControlDef>({
+    {.Name = u"seEvenHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+});
+
 }  // namespace
+
+TControlTable TPanelEven::Controls() { return kPanelEvenControls; }
 
 TPanelEven::TPanelEven(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
@@ -36,6 +45,18 @@ TPanelEven::TPanelEven(const QString& name, const QString& caption, QWidget* par
 TReportParams TPanelEven::Params(int nextTira, QChar decimalSeparator) const {
   return HistoryParams<TEvenParams>(nextTira, seEvenHistory, decimalSeparator);
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelSleepyControls = std::to_array<TControlDef>({
+    {.Name = u"seSleepyHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+});
+
+}  // namespace
+
+TControlTable TPanelSleepy::Controls() { return kPanelSleepyControls; }
 
 TPanelSleepy::TPanelSleepy(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

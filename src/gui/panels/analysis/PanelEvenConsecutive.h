@@ -8,7 +8,8 @@ class QSpinBox;
 class TPanelEven : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelEven", u"Четные (Even)", &MakePanel<TPanelEven>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelEven", u"Четные (Even)", &MakePanel<TPanelEven>, &Controls};
   TPanelEven(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
 
@@ -20,8 +21,9 @@ public:
 class TPanelSleepy : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelSleepy", u"Слипы (Consecutive numbers)",
-                                 &MakePanel<TPanelSleepy>};
+                                 &MakePanel<TPanelSleepy>, &Controls};
   TPanelSleepy(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
 

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -15,7 +16,19 @@ constexpr TSpinEditDef kHistory{kFirstLastSumHistoryDefault, kFirstLastSumHistor
                                 kFirstLastSumHistoryMax, 4};
 constexpr TSpinEditDef kLevel{kSumForBetsLevelDefault, kSumForBetsLevelMin, kSumForBetsLevelMax, 3};
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelFirstBallControls = std::to_array<TControlDef>({
+    {.Name = u"seFirstBallHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"checkFirstBallSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
+    {.Name = u"checkFirstBallSeriesShow",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Show where each value occurs in the series")},
+});
+
 }  // namespace
+
+TControlTable TPanelFirstBall::Controls() { return kPanelFirstBallControls; }
 
 TPanelFirstBall::TPanelFirstBall(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
@@ -44,6 +57,22 @@ TReportParams TPanelFirstBall::Params(int nextTira, QChar decimalSeparator) cons
   return params;
 }
 
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelSummaBallsControls = std::to_array<TControlDef>({
+    {.Name = u"seSummaBallsHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
+     .Busy = true},
+    {.Name = u"checkSummaBallsSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count"),
+     .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelSummaBalls::Controls() { return kPanelSummaBallsControls; }
+
 TPanelSummaBalls::TPanelSummaBalls(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {
   QWidget* body = Body();
@@ -65,6 +94,24 @@ TReportParams TPanelSummaBalls::Params(int nextTira, QChar decimalSeparator) con
   params.DecimalSeparator = decimalSeparator;
   return params;
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kPanelSumForBetsControls = std::to_array<TControlDef>({
+    {.Name = u"seSumForBetsHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seSumForBetsLevel",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The level the sum of a draw is compared with")},
+    {.Name = u"rbSumForBetsLowLevel",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "A hit: the sum at or below the level, or at or above it")},
+    {.Name = u"rbSumForBetsHighLevel",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "A hit: the sum at or below the level, or at or above it")},
+});
+
+}  // namespace
+
+TControlTable TPanelSumForBets::Controls() { return kPanelSumForBetsControls; }
 
 TPanelSumForBets::TPanelSumForBets(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

@@ -10,9 +10,10 @@ class QSpinBox;
 class TPanelFirstBall : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelFirstBall",
                                  u"Первый Шар (First ball) / Последний Шар (Last ball)",
-                                 &MakePanel<TPanelFirstBall>};
+                                 &MakePanel<TPanelFirstBall>, &Controls};
   TPanelFirstBall(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
@@ -27,8 +28,9 @@ public:
 class TPanelSummaBalls : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelSummaBalls", u"Сумма Шаров (Sum)",
-                                 &MakePanel<TPanelSummaBalls>};
+                                 &MakePanel<TPanelSummaBalls>, &Controls};
   TPanelSummaBalls(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
@@ -43,7 +45,9 @@ public:
 class TPanelSumForBets : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelSumForBets", u"Sum for Bets", &MakePanel<TPanelSumForBets>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelSumForBets", u"Sum for Bets", &MakePanel<TPanelSumForBets>,
+                                 &Controls};
   TPanelSumForBets(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -3,10 +3,35 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seHotColdHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seHotColdOkno",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The past draws whose balls the frequency table counts (the "
+                               "classes do not depend on it)")},
+    {.Name = u"checkHotColdMarkov",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Add the Markov tables of the three classes")},
+    {.Name = u"checkHotColdWinCode",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Add the WinCodes of the history and their frequency")},
+    {.Name = u"checkHotColdFrequencyTable",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Add the frequency of the balls of the window")},
+    {.Name = u"checkHotColdSort",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
+});
+
+}  // namespace
+
+TControlTable TPanelHotCold::Controls() { return kControls; }
 
 TPanelHotCold::TPanelHotCold(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

@@ -10,8 +10,9 @@ class QSpinBox;
 class TPanelHotCold : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelHotCold", u"Горячие. Теплые. Холодные. (Hot. Warm. Cold)",
-                                 &MakePanel<TPanelHotCold>};
+                                 &MakePanel<TPanelHotCold>, &Controls};
   TPanelHotCold(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -7,11 +7,47 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <array>
 
 #include "engine/analyses/Intervals.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The hint every interval's field shares.
+constexpr const char* kBallSet = QT_TRANSLATE_NOOP("Hints", "A set of balls, e.g. \"1 .. 9\"");
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seIntervalsHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
+     .Busy = true},
+    {.Name = u"checkIntervalsMarkov",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Add a Markov table for each interval (a click runs the report)")},
+    {.Name = u"seIntervalsSet",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The stored set of intervals that Save writes and that is shown")},
+    {.Name = u"btnIntervalsRefresh", .Busy = true},
+    {.Name = u"editInterval01", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval02", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval03", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval04", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval05", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval06", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval07", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval08", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval09", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval10", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval11", .Hint = kBallSet, .Busy = true},
+    {.Name = u"editInterval12", .Hint = kBallSet, .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelIntervals::Controls() { return kControls; }
 
 TPanelIntervals::TPanelIntervals(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

@@ -16,8 +16,9 @@ class QSpinBox;
 class TPanelIntervals : public TReportPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelIntervals", u"Интервалы (Intervals)",
-                                 &MakePanel<TPanelIntervals>};
+                                 &MakePanel<TPanelIntervals>, &Controls};
   TPanelIntervals(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
   QList<TPanelButton> Buttons() override;

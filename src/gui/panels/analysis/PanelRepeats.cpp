@@ -2,10 +2,28 @@
 
 #include <QGridLayout>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seRepeatsHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seRepeatsCount",
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "How many earlier draws make the group a draw repeats from")},
+    {.Name = u"seRepeatsOtstup",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "From a draw back to the newest draw of its group")},
+});
+
+}  // namespace
+
+TControlTable TPanelLastTira::Controls() { return kControls; }
 
 TPanelLastTira::TPanelLastTira(const QString& name, const QString& caption, QWidget* parent)
     : TReportPanel(name, caption, parent) {

@@ -8,8 +8,9 @@ class QSpinBox;
 class TPanelLastTira : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelLastTira", u"Повторы (Repeats)",
-                                 &MakePanel<TPanelLastTira>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelLastTira", u"Повторы (Repeats)", &MakePanel<TPanelLastTira>,
+                                 &Controls};
   TPanelLastTira(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <array>
 
 #include "engine/lottery/Lottery.h"
 #include "gui/result/PaneDocument.h"
@@ -29,7 +30,17 @@ void ShowText(QPlainTextEdit* memo, const QString& text) {
   memo->ensureCursorVisible();
 }
 
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"PanelTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "Draws result")},
+    {.Name = u"lbTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "In draw order.")},
+    {.Name = u"lbTirazhiUp", .Caption = QT_TRANSLATE_NOOP("Captions", "In numerical order")},
+    {.Name = u"btnSaveTirazhi", .Caption = QT_TRANSLATE_NOOP("Captions", "Save")},
+});
+
 }  // namespace
+
+TControlTable TPanelTirazhi::Controls() { return kControls; }
 
 TPanelTirazhi::TPanelTirazhi(QWidget* parent) : QFrame(parent) {
   setObjectName(u"PanelTirazhi"_s);

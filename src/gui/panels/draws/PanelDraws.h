@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include "gui/work/ControlDef.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,6 +15,8 @@ class TPanelTirazhi : public QFrame {
   Q_OBJECT
 public:
   explicit TPanelTirazhi(QWidget* parent);
+  // The captions that follow the language, the hints and the busy state of its controls.
+  static TControlTable Controls();
 
   void SetCaption(const QString& caption);
   QString Caption() const;

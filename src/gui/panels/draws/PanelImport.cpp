@@ -11,12 +11,79 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <array>
 
 #include "engine/import/ImportResults.h"
 #include "engine/lottery/Lottery.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"rbBasesUpload01",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The lottery whose published results listing is pasted into the result pane")},
+    {.Name = u"rbBasesUpload02",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The lottery whose published results listing is pasted into the result pane")},
+    {.Name = u"rbBasesUpload03",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The lottery whose published results listing is pasted into the result pane")},
+    {.Name = u"rbBasesUpload04",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The lottery whose published results listing is pasted into the result pane")},
+    {.Name = u"btnBasesRecognize",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Turn the listing pasted into the result pane into draw lines")},
+    {.Name = u"btnBasesUpload",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Not available: results are recognised from the pasted listing")},
+    {.Name = u"lbImportBalls", .Caption = QT_TRANSLATE_NOOP("Captions", "Ball columns")},
+    {.Name = u"editImportBalls",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The ball columns: \"Num1..Num6\", \"3..8\" or names; empty: guessed")},
+    {.Name = u"lbImportDraw", .Caption = QT_TRANSLATE_NOOP("Captions", "Draw number column")},
+    {.Name = u"editImportDraw",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The draw number's column, or none; empty: guessed")},
+    {.Name = u"lbImportDate", .Caption = QT_TRANSLATE_NOOP("Captions", "Date column")},
+    {.Name = u"editImportDate",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The date's column, or none; empty: guessed")},
+    {.Name = u"lbImportSkip", .Caption = QT_TRANSLATE_NOOP("Captions", "Columns not read")},
+    {.Name = u"editImportSkip",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Columns never read, separated by commas")},
+    {.Name = u"lbImportFirst", .Caption = QT_TRANSLATE_NOOP("Captions", "First draw number")},
+    {.Name = u"seImportFirst",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints",
+         "The oldest draw's number when the file has none; 0: after the lottery's last draw")},
+    {.Name = u"lbImportOrder", .Caption = QT_TRANSLATE_NOOP("Captions", "Order of the rows")},
+    {.Name = u"cbImportOrder",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Which row of the file is the oldest draw: as its draw numbers or "
+                               "dates show, or as you say for a file they do not tell")},
+    {.Name = u"cbImportSkipBad",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Skip bad rows"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Import the good rows; the bad ones are listed in the preview")},
+    {.Name = u"btnImportPreview",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Preview"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Read the file again as the fields say, and show what it gives")},
+    {.Name = u"btnImport",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Import"),
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "Add the new draws to the lottery shown above and save it")},
+    {.Name = u"btnImportCancel",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Cancel"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Forget the file; nothing is written")},
+});
+
+}  // namespace
+
+TControlTable TPanelUpload::Controls() { return kControls; }
 
 TPanelUpload::TPanelUpload(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

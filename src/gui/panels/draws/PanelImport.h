@@ -20,8 +20,9 @@ class QSpinBox;
 class TPanelUpload : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelUpload", u"Обновление баз (Import results)",
-                                 &MakePanel<TPanelUpload>};
+                                 &MakePanel<TPanelUpload>, &Controls};
   TPanelUpload(const QString& name, const QString& caption, QWidget* parent);
 
   TResultsListing Listing() const;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/forecast/Backtest.h"
@@ -28,7 +29,113 @@ TFilterField FieldOf(const QCheckBox* box, const QLineEdit* field) {
 enum : int { kBox, kBoxLabel, kField };
 enum : int { kRangeBox, kRangeField, kWinLabel, kWinField };
 
+// The hints every filter's check box shares, and every free range's two fields.
+constexpr const char* kUseFilter =
+    QT_TRANSLATE_NOOP("Hints", "Use this filter in the next forecast");
+constexpr const char* kBallSet = QT_TRANSLATE_NOOP("Hints", "A set of balls, e.g. \"1 .. 9\"");
+constexpr const char* kBallSetWin =
+    QT_TRANSLATE_NOOP("Hints", "Allowed numbers of balls from the set");
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"checkFilterChetnie", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterChetnie",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed numbers of even balls, e.g. \" 1 .. 4\""),
+     .Busy = true},
+    {.Name = u"checkFilterSleepy", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterSleepy",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed numbers of neighbouring pairs, e.g. \" 0 1\""),
+     .Busy = true},
+    {.Name = u"checkFilterSumBalls", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterSumBalls",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed sums, e.g. \" 72 .. 107\""),
+     .Busy = true},
+    {.Name = u"checkFilterFirstBall", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterFirstBall",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed first / last balls, e.g. \" 1 .. 10 / 25 .. 36\""),
+     .Busy = true},
+    {.Name = u"checkFilterHotCold", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterHotCold",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Allowed hot/warm/cold codes, X for any digit, e.g. \"212  0XX\""),
+     .Busy = true},
+    {.Name = u"checkFilterDifferences", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"poleFilterDifferences",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed difference zone codes, X for any digit"),
+     .Busy = true},
+    {.Name = u"seBacktestFrom",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "The first draw the backtest tests; auto: the 100th before the last")},
+    {.Name = u"seBacktestTo",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The last draw the backtest tests; auto: the last draw")},
+    {.Name = u"btnBacktest",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Run these filters as of every draw of the range and judge them")},
+    {.Name = u"checkFilterAnyRange0",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 0"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange0", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange0Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange1",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 1"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange1", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange1Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange2",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 2"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange2", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange2Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange3",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 3"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange3", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange3Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange4",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 4"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange4", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange4Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange5",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 5"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange5", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange5Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange6",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 6"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange6", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange6Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange7",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 7"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange7", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange7Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange8",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 8"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange8", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange8Win", .Hint = kBallSetWin, .Busy = true},
+    {.Name = u"checkFilterAnyRange9",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 9"),
+     .Hint = kUseFilter,
+     .Busy = true},
+    {.Name = u"poleFilterAnyRange9", .Hint = kBallSet, .Busy = true},
+    {.Name = u"poleFilterAnyRange9Win", .Hint = kBallSetWin, .Busy = true},
+});
+
 }  // namespace
+
+TControlTable TPanelPrognoz::Controls() { return kControls; }
 
 TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

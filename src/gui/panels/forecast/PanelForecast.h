@@ -19,7 +19,9 @@ class QSpinBox;
 class TPanelPrognoz : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelPrognoz", u"Прогноз (Forecast)", &MakePanel<TPanelPrognoz>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelPrognoz", u"Прогноз (Forecast)", &MakePanel<TPanelPrognoz>,
+                                 &Controls};
   TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent);
 
   // The check boxes and texts as the panel shows them.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 
@@ -20,6 +21,23 @@ TPoolParams PoolParams(const TPanelContext& context, int rangeSize, int poolSize
   params.Kind = kind;
   return params;
 }
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seRNGRangeSize",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool"),
+     .Busy = true},
+    {.Name = u"seRNGPoolSize",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool"),
+     .Busy = true},
+    {.Name = u"btnRandomNumberGenerator", .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelRandomNumberGenerator::Controls() { return kControls; }
 
 TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
                                                          const QString& caption, QWidget* parent)

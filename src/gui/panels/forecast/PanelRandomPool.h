@@ -9,9 +9,10 @@ class QPushButton;
 class TPanelRandomNumberGenerator : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelRandomNumberGenerator",
                                  u"Генератор Случайных Чисел (Random Number Generator)",
-                                 &MakePanel<TPanelRandomNumberGenerator>};
+                                 &MakePanel<TPanelRandomNumberGenerator>, &Controls};
   TPanelRandomNumberGenerator(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

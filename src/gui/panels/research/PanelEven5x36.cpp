@@ -4,11 +4,25 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/forecast/PanelRandomPool.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seEven5x36RangeSize",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool")},
+    {.Name = u"seEven5x36PoolSize", .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool")},
+});
+
+}  // namespace
+
+TControlTable TPanelEven5x36::Controls() { return kControls; }
 
 TPanelEven5x36::TPanelEven5x36(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

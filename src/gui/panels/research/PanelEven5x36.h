@@ -8,7 +8,9 @@ class QPushButton;
 class TPanelEven5x36 : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelEven5x36", u"Четные для 5х36", &MakePanel<TPanelEven5x36>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelEven5x36", u"Четные для 5х36", &MakePanel<TPanelEven5x36>,
+                                 &Controls};
   TPanelEven5x36(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

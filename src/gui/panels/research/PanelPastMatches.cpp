@@ -7,12 +7,47 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 
 #include "engine/base/ClipboardRows.h"
 #include "engine/forecast/ForecastRun.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"seFilterFromLastOkno",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "W: how many past draws each row is compared with")},
+    {.Name = u"btnFilterFromLastFromClipboard",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Take the table to filter from the clipboard"),
+     .Busy = true},
+    {.Name = u"btnFilterFromLastFromPrognoz",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Take the table the last forecast showed"),
+     .Busy = true},
+    {.Name = u"checkFilterFromLastFilter",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Use this filter in the next forecast")},
+    {.Name = u"poleFilterFromLastFilter",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "Allowed counts of draws sharing 0 / 1 / 2 / ... balls with a row; empty: any")},
+    {.Name = u"btnFilterFromLastRefresh",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Filter the table and list the rows kept"),
+     .Busy = true},
+    {.Name = u"btnFilterFromLastToClipboard",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Copy the rows kept to the clipboard"),
+     .Busy = true},
+    {.Name = u"seFilterFromLastHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "How many real draws the match history lists")},
+    {.Name = u"btnFilterFromLastShowHistory",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "The match counts of the real draws"),
+     .Busy = true},
+});
+
+}  // namespace
+
+TControlTable TPanelFilterFromLast::Controls() { return kControls; }
 
 TPanelFilterFromLast::TPanelFilterFromLast(const QString& name, const QString& caption,
                                            QWidget* parent)

@@ -14,8 +14,9 @@ class QPushButton;
 class TPanelFilterFromLast : public TAnalysisPanel {
   Q_OBJECT
 public:
+  static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelFilterFromLast", u"Совпадения в последних тиражах",
-                                 &MakePanel<TPanelFilterFromLast>};
+                                 &MakePanel<TPanelFilterFromLast>, &Controls};
   TPanelFilterFromLast(const QString& name, const QString& caption, QWidget* parent);
   bool FollowsNextTira() const override { return false; }
   QList<TPanelButton> Buttons() override;

@@ -3,11 +3,30 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPushButton>
+#include <array>
 
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/advanced/PanelSkips.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The captions that follow the language, the hints and the busy state of its controls.
+constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"comboTest01",
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "The foton kind of the listing: how many balls make a group")},
+    {.Name = u"btnTest001",
+     .Hint = QT_TRANSLATE_NOOP(
+         "Hints", "List every foton of the kind over the available balls (the Flash listing)")},
+    {.Name = u"btnTest002",
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Kept for compatibility: does nothing")},
+});
+
+}  // namespace
+
+TControlTable TPanelTest::Controls() { return kControls; }
 
 TPanelTest::TPanelTest(const QString& name, const QString& caption, QWidget* parent)
     : TAnalysisPanel(name, caption, parent) {

@@ -9,7 +9,8 @@ class QPushButton;
 class TPanelTest : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelTest", u"Тесты", &MakePanel<TPanelTest>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelTest", u"Тесты", &MakePanel<TPanelTest>, &Controls};
   TPanelTest(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }
