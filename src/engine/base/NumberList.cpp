@@ -75,10 +75,9 @@ iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax, QStri
   for (const auto& [low, high] : ranges) count += static_cast<size_t>(high - low + 1);
   iArray values(count);
   auto out = values.begin();
-  for (const auto& [low, high] : ranges) {
-    std::iota(out, out + (high - low + 1), static_cast<int32_t>(low));
-    out += high - low + 1;
-  }
+  // Counted in 64 bits: a range ending at the largest int would overflow a counter of int.
+  for (const auto& [low, high] : ranges)
+    for (int64_t v = low; v <= high; ++v) *out++ = static_cast<int32_t>(v);
   return values;
 }
 

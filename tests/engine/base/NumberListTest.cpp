@@ -39,6 +39,8 @@ TEST(NumberList, ValuesCutAndNormalFormReadingBack) {
        u" 99990 ... 99999 100000 100001 2000000000"_s},
       {u"1 .. 2000000000"_s, Join({Range(1, kCut), {2000000000}}), true,
        u" 1 ... 99999 2000000000"_s},
+      // The largest int, whose successor a counter of int cannot hold.
+      {u"5 2147483647"_s, {5, 2147483647}, false, u" 5 2147483647"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text.toStdString());
