@@ -41,6 +41,14 @@ void AddLabelledSpin(QGridLayout* grid, int column, QLabel* russian, QLabel* eng
 // The history length of a report panel: "История", "History" and the spin edit, named
 // lb<Prefix>History, lb<Prefix>HistoryEng and se<Prefix>History (with the English label
 // alone, that one is lb<Prefix>History), in column 0 of the grid.
+// The hints several panels give their controls of the same purpose (context "Hints").
+inline constexpr const char* kHistoryHint =
+    QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover");
+inline constexpr const char* kSortHint =
+    QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count");
+inline constexpr const char* kSeriesHint =
+    QT_TRANSLATE_NOOP("Hints", "Show where each value occurs in the series");
+
 struct THistoryControls {
   QLabel* Russian;  // nullptr when the panel shows only the English label
   QLabel* English;

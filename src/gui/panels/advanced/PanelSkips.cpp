@@ -31,16 +31,14 @@ namespace {
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"Label281", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
-    {.Name = u"seSkipsHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
-     .Busy = true},
+    {.Name = u"seSkipsHistory", .Hint = kHistoryHint, .Busy = true},
     {.Name = u"cbSkipsDrop",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "The foton kind: how many balls, and how many of them must come up"),
      .Busy = true},
     {.Name = u"checkSkipsLastSort",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Sort"),
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count"),
+     .Hint = kSortHint,
      .Busy = true},
     {.Name = u"checkSkipsLastFiltered",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Filter"),

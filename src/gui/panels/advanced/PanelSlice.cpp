@@ -14,8 +14,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"seSliceHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seSliceHistory", .Hint = kHistoryHint},
     {.Name = u"seSliceSize", .Hint = QT_TRANSLATE_NOOP("Hints", "S: balls in each slice")},
     {.Name = u"seSliceMaxSkip",
      .Hint = QT_TRANSLATE_NOOP(

@@ -13,9 +13,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"seDifferenceHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
-     .Busy = true},
+    {.Name = u"seDifferenceHistory", .Hint = kHistoryHint, .Busy = true},
     {.Name = u"checkDifferenceWinCode",
      .Hint =
          QT_TRANSLATE_NOOP("Hints", "Add the difference codes of the history and their frequency")},

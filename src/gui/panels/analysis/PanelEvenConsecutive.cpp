@@ -25,8 +25,7 @@ TParams HistoryParams(int nextTira, const QSpinBox* history, QChar decimalSepara
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelEvenControls = std::to_array<TControlDef>({
-    {.Name = u"seEvenHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seEvenHistory", .Hint = kHistoryHint},
 });
 
 }  // namespace
@@ -50,8 +49,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelSleepyControls = std::to_array<TControlDef>({
-    {.Name = u"seSleepyHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seSleepyHistory", .Hint = kHistoryHint},
 });
 
 }  // namespace

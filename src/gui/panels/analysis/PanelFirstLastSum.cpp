@@ -18,12 +18,9 @@ constexpr TSpinEditDef kLevel{kSumForBetsLevelDefault, kSumForBetsLevelMin, kSum
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelFirstBallControls = std::to_array<TControlDef>({
-    {.Name = u"seFirstBallHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
-    {.Name = u"checkFirstBallSort",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
-    {.Name = u"checkFirstBallSeriesShow",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Show where each value occurs in the series")},
+    {.Name = u"seFirstBallHistory", .Hint = kHistoryHint},
+    {.Name = u"checkFirstBallSort", .Hint = kSortHint},
+    {.Name = u"checkFirstBallSeriesShow", .Hint = kSeriesHint},
 });
 
 }  // namespace
@@ -61,12 +58,8 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelSummaBallsControls = std::to_array<TControlDef>({
-    {.Name = u"seSummaBallsHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
-     .Busy = true},
-    {.Name = u"checkSummaBallsSort",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count"),
-     .Busy = true},
+    {.Name = u"seSummaBallsHistory", .Hint = kHistoryHint, .Busy = true},
+    {.Name = u"checkSummaBallsSort", .Hint = kSortHint, .Busy = true},
 });
 
 }  // namespace
@@ -99,8 +92,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelSumForBetsControls = std::to_array<TControlDef>({
-    {.Name = u"seSumForBetsHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seSumForBetsHistory", .Hint = kHistoryHint},
     {.Name = u"seSumForBetsLevel",
      .Hint = QT_TRANSLATE_NOOP("Hints", "The level the sum of a draw is compared with")},
     {.Name = u"rbSumForBetsLowLevel",

@@ -13,8 +13,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"seHotColdHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seHotColdHistory", .Hint = kHistoryHint},
     {.Name = u"seHotColdOkno",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "The past draws whose balls the frequency table counts (the "
@@ -25,8 +24,7 @@ constexpr auto kControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP("Hints", "Add the WinCodes of the history and their frequency")},
     {.Name = u"checkHotColdFrequencyTable",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Add the frequency of the balls of the window")},
-    {.Name = u"checkHotColdSort",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Order the frequency table by count")},
+    {.Name = u"checkHotColdSort", .Hint = kSortHint},
 });
 
 }  // namespace

@@ -21,9 +21,7 @@ constexpr const char* kBallSet = QT_TRANSLATE_NOOP("Hints", "A set of balls, e.g
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"seIntervalsHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover"),
-     .Busy = true},
+    {.Name = u"seIntervalsHistory", .Hint = kHistoryHint, .Busy = true},
     {.Name = u"checkIntervalsMarkov",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Add a Markov table for each interval (a click runs the report)")},

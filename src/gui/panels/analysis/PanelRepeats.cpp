@@ -12,8 +12,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"seRepeatsHistory",
-     .Hint = QT_TRANSLATE_NOOP("Hints", "How many past draws the series and tables cover")},
+    {.Name = u"seRepeatsHistory", .Hint = kHistoryHint},
     {.Name = u"seRepeatsCount",
      .Hint =
          QT_TRANSLATE_NOOP("Hints", "How many earlier draws make the group a draw repeats from")},
