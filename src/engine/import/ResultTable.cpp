@@ -16,8 +16,6 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Import)
 };
 
-QString Grouped(int64_t value) { return CountText(value); }
-
 constexpr std::array<std::pair<TTableFormat, char16_t>, 4> kDelimiters = {
     {{TTableFormat::Tab, u'\t'},
      {TTableFormat::Semicolon, u';'},
@@ -210,7 +208,7 @@ public:
       m_table.Fault = TText::tr(
                           "The file holds more than %1 rows, the most an import reads: "
                           "split it.")
-                          .arg(Grouped(kMaxTableRows));
+                          .arg(CountText(kMaxTableRows));
       return false;
     }
     m_table.Columns = std::max(m_table.Columns, cells);
