@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   xvfb xauth fonts-dejavu-core
-  libxlsxwriter-dev libzip-dev nlohmann-json3-dev
+  libxlsxwriter-dev libzip-dev nlohmann-json3-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl python3-docx poppler-utils
   clang libclang-rt-14-dev clang-format clang-tidy
   dpkg-dev appstream desktop-file-utils
