@@ -32,27 +32,6 @@
         <translation>проверить фильтры прогноза на диапазоне прошедших тиражей</translation>
     </message>
     <message>
-        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
-and zones of T, every counter) and compares it with what T drew: the survivors, whether
-draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
-statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
-..., K balls with it (matches, counted by the walk; no rows are kept). The summary&apos;s
-lift is the hit rate over the mean kept share: above 1 the chain keeps the real draw
-more often than a random selection of the same size would. A filter&apos;s mean deny share
-is, over the draws, the share of the combinations reaching it that it denied.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{...}}</source>
-        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
-и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
-был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
-номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
-0, 1, ..., K общих шаров (matches, подсчитано при обходе; строки не сохраняются). Подъём
-(lift) в сводке — это доля попаданий, делённая на среднюю долю оставшихся: выше 1 цепочка
-сохраняет реальный тираж чаще, чем случайная выборка того же размера. Средняя доля
-отброшенных фильтра — это, в среднем по тиражам, доля дошедших до него комбинаций,
-которые он отклонил.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{...}}</translation>
-    </message>
-    <message>
         <source>backtest: %1 draws, %2 .. %3</source>
         <translation>backtest: тиражей %1, %2 .. %3</translation>
     </message>
@@ -923,6 +902,51 @@ lotrix-cli COMMAND --help показывает опции одной коман�
 
 Примеры:
 </translation>
+    </message>
+    <message>
+        <source>Distinct filter chains tried on this history, this one among them (default 1); the verdict allows for them.</source>
+        <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту (по умолчанию 1); вывод их учитывает.</translation>
+    </message>
+    <message>
+        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
+and zones of T, every counter) and compares it with what T drew: the survivors, whether
+draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
+statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
+..., K balls with it (matches, counted by the walk; no rows are kept). The summary
+sets the hits against chance: a random selection of as many combinations of the
+available balls as the chain kept, at every draw. expected_hits is the hits it would
+have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);
+p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
+(Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried
+(--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:
+a lift above 1 alone shows nothing, and no verdict says what the next draw will be.
+A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
+it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</source>
+        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
+и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
+был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
+номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
+0, 1, ..., K общих шаров (matches, подсчитано при обходе; строки не сохраняются). Сводка
+сравнивает попадания со случаем: в каждом тираже случайная выборка стольких комбинаций
+доступных шаров, сколько оставила цепочка. expected_hits — сколько попаданий у неё в
+среднем; lift = hits / expected_hits, lift_ci95 — его 95 % интервал (Уилсона);
+p_better = P(столько попаданий или больше случайно), p_worse = P(столько или меньше), точно
+(пуассон-биномиальный закон); p_adjusted = 1 - (1 - p_better)^tries учитывает испытанные
+цепочки (--tries). verdict (на уровне 5 %): better, worse или chance. Бэктест описывает
+прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод не говорит, каким
+будет следующий тираж. Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля
+дошедших до него комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки
+&quot;summary,value&quot;.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</translation>
+    </message>
+    <message>
+        <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
+        <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
 </context>
 </TS>

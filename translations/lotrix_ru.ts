@@ -24,10 +24,6 @@
         <translation>Средняя доля оставшихся:    </translation>
     </message>
     <message>
-        <source>Lift (hit rate / kept share): </source>
-        <translation>Подъём (доля попаданий / доля оставшихся): </translation>
-    </message>
-    <message>
         <source>Filter                           draws rejected  mean deny share</source>
         <translation>Фильтр                         отбросил тиражей  средняя доля отброшенных</translation>
     </message>
@@ -38,6 +34,78 @@
     <message>
         <source> (not counted: more than 16,000,000 survivors)</source>
         <translation> (не сосчитаны: больше 16 000 000 оставшихся)</translation>
+    </message>
+    <message>
+        <source>Lift (hits / expected hits): </source>
+        <translation>Лифт (попадания / ожидаемые): </translation>
+    </message>
+    <message numerus="yes">
+        <source>, after %n tries</source>
+        <translation>
+            <numerusform>, после %n попытки</numerusform>
+            <numerusform>, после %n попыток</numerusform>
+            <numerusform>, после %n попыток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Better than a random selection (%1)</source>
+        <translation>Лучше случайного выбора (%1)</translation>
+    </message>
+    <message>
+        <source>Worse than a random selection (%1)</source>
+        <translation>Хуже случайного выбора (%1)</translation>
+    </message>
+    <message>
+        <source>Not distinguishable from a random selection of the same size (%1)</source>
+        <translation>Не отличить от случайного выбора того же размера (%1)</translation>
+    </message>
+    <message>
+        <source>Expected hits by chance:</source>
+        <translation>Ожидаемо попаданий случайно:</translation>
+    </message>
+    <message>
+        <source>Lift, 95 % interval:</source>
+        <translation>Лифт, 95 % интервал:</translation>
+    </message>
+    <message>
+        <source>P(hits ≥ %1) by chance:</source>
+        <translation>P(попаданий ≥ %1) случайно:</translation>
+    </message>
+    <message>
+        <source>P(hits ≤ %1) by chance:</source>
+        <translation>P(попаданий ≤ %1) случайно:</translation>
+    </message>
+    <message>
+        <source>Chains tried:</source>
+        <translation>Испытано цепочек:</translation>
+    </message>
+    <message>
+        <source> (P adjusted: %1)</source>
+        <translation> (P с поправкой: %1)</translation>
+    </message>
+    <message>
+        <source>Verdict: </source>
+        <translation>Вывод: </translation>
+    </message>
+    <message>
+        <source>Chance here: at every draw as many combinations as the chain kept, taken at random from</source>
+        <translation>Случай здесь: в каждом тираже столько комбинаций, сколько оставила цепочка, взятых наугад</translation>
+    </message>
+    <message>
+        <source>the combinations of the available balls; the hits&apos; law is then exact (Poisson-binomial).</source>
+        <translation>из комбинаций доступных шаров; закон попаданий тогда точный (пуассон-биномиальный).</translation>
+    </message>
+    <message>
+        <source>The verdict is at the 5 % level; what was tested shows the past, not the next draw.</source>
+        <translation>Вывод на уровне 5 %; проверка показывает прошлое, а не следующий тираж.</translation>
+    </message>
+    <message>
+        <source>Survivors with at least j balls of the draw, mean per draw:</source>
+        <translation>Оставшиеся, совпавшие с тиражом хотя бы в j шарах, в среднем за тираж:</translation>
+    </message>
+    <message>
+        <source>   j      observed      expected   95 % range by chance</source>
+        <translation>   j       выпало      ожидалось   95 % диапазон случая</translation>
     </message>
 </context>
 <context>
@@ -209,6 +277,10 @@
     <message>
         <source>Order of the rows</source>
         <translation>Порядок строк</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@
     <message>
         <source>Add the new draws to the lottery shown above and save it</source>
         <translation>Добавить новые тиражи в лотерею, указанную выше, и сохранить её</translation>
+    </message>
+    <message>
+        <source>A step&apos;s chance of winning: 0,02, 2 %, 1/45 (the calculator&apos;s number of combinations N as 1/N); given, the money at risk follows the table</source>
+        <translation>Шанс выигрыша шага: 0,02, 2 %, 1/45 (число комбинаций N калькулятора как 1/N); если задан, после таблицы — деньги под риском</translation>
+    </message>
+    <message>
+        <source>Distinct filter chains backtested on this history: the verdict allows for every one, since one of many chains looks good by luck</source>
+        <translation>Разные цепочки фильтров, проверенные бэктестом на этой истории: вывод учитывает каждую, ведь одна из многих выглядит удачной случайно</translation>
+    </message>
+    <message>
+        <source>Count the chains tried on this history from none again</source>
+        <translation>Считать испытанные на этой истории цепочки заново</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1437,10 @@
         <source>Draw %1 is outside the draws %2 … %3 of this lottery: the backtest takes %4.<byte value="xd"/></source>
         <translation>Тираж %1 вне тиражей %2 … %3 этой лотереи: бэктест берёт %4.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>Chains tried: %1</source>
+        <translation>Испытано цепочек: %1</translation>
+    </message>
 </context>
 <context>
     <name>TPanelShowResult</name>
@@ -1562,6 +1650,34 @@
     <message>
         <source>Ticket %1 (&quot;%2&quot;) holds the ball %3, outside 1 … %4 of this lottery: the tickets are refused.</source>
         <translation>Билет %1 (&quot;%2&quot;) содержит шар %3 вне 1 … %4 этой лотереи: билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a win chance: write a share (0,02), a percentage (2 %) or one in N (1/45).</source>
+        <translation>&apos;%1&apos; — не шанс выигрыша: напишите долю (0,02), процент (2 %) или один из N (1/45).</translation>
+    </message>
+    <message>
+        <source>On average this series loses money: its expected net result is negative.</source>
+        <translation>В среднем эта серия проигрывает: её ожидаемый итог отрицателен.</translation>
+    </message>
+    <message>
+        <source>(Steps played until the first win; a win at step i pays that step&apos;s profit, losing every step costs the last step&apos;s cost.)</source>
+        <translation>(Шаги играются до первого выигрыша; выигрыш на шаге i приносит навар этого шага, проигрыш всех шагов стоит затрат последнего шага.)</translation>
+    </message>
+    <message>
+        <source>Win chance per step:</source>
+        <translation>Шанс выигрыша шага:</translation>
+    </message>
+    <message>
+        <source>Chance of losing every step:</source>
+        <translation>Шанс проиграть все шаги:</translation>
+    </message>
+    <message>
+        <source>Money at risk (the stakes of every step):</source>
+        <translation>Под риском (ставки всех шагов):</translation>
+    </message>
+    <message>
+        <source>Expected net result of the series:</source>
+        <translation>Ожидаемый итог серии:</translation>
     </message>
 </context>
 <context>

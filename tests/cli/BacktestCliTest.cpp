@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <bit>
+#include <cmath>
 
 #include "CliRun.h"
 
@@ -23,6 +25,7 @@ TEST(BacktestCli, EachDrawAsTheForecastOfThatDraw) {
   const QJsonArray draws = json[u"draws"_s].toArray();
   ASSERT_EQ(draws.size(), 5);  // 396 .. 400
   int hits = 0;
+  std::vector<double> chances;
   for (const QJsonValue& value : draws) {
     const QJsonObject draw = value.toObject();
     const int t = draw[u"draw"_s].toInt();
@@ -44,16 +47,44 @@ TEST(BacktestCli, EachDrawAsTheForecastOfThatDraw) {
     EXPECT_EQ(survivors, draw[u"filtered"_s].toInt());
     EXPECT_EQ(draw[u"hit"_s].toBool(), draw[u"rejected_by"_s].isNull());
     hits += draw[u"hit"_s].toBool();
+    chances.push_back(draw[u"filtered"_s].toDouble() / draw[u"total"_s].toDouble());
   }
   const QJsonObject summary = json[u"summary"_s].toObject();
   EXPECT_EQ(summary[u"draws"_s].toInt(), 5);
   EXPECT_EQ(summary[u"hits"_s].toInt(), hits);
   EXPECT_EQ(summary[u"filters"_s].toArray().size(), 16);
+  // Against chance: the hits of a random selection summed over the 2^5 outcomes of the draws.
+  double expected = 0, atLeast = 0;
+  for (const double chance : chances) expected += chance;
+  for (unsigned outcome = 0; outcome < 32; ++outcome) {
+    double chance = 1;
+    for (size_t i = 0; i < 5; ++i) chance *= (outcome >> i & 1) ? chances[i] : 1 - chances[i];
+    if (std::popcount(outcome) >= hits) atLeast += chance;
+  }
+  EXPECT_NEAR(summary[u"expected_hits"_s].toDouble(), expected, 1e-9);
+  EXPECT_NEAR(summary[u"p_better"_s].toDouble(), atLeast, 1e-9);
+  EXPECT_EQ(summary[u"tries"_s].toInt(), 1);
+  EXPECT_EQ(summary[u"lift_ci95"_s].toArray().size(), 2);
+  EXPECT_EQ(summary[u"matches_against_chance"_s].toArray().size(), 5);  // at least 1 .. 5
+  const QJsonObject tried =
+      QJsonDocument::fromJson(RunCli(QStringList{u"backtest"_s, sample, u"--from"_s, u"396"_s,
+                                                 u"--format"_s, u"json"_s, u"--tries"_s, u"4"_s} +
+                                     filters)
+                                  .Out.toUtf8())
+          .object()[u"summary"_s]
+          .toObject();
+  EXPECT_NEAR(tried[u"p_adjusted"_s].toDouble(), 1 - std::pow(1 - atLeast, 4), 1e-9);
+  EXPECT_TRUE(
+      (QStringList{u"better"_s, u"worse"_s, u"chance"_s}.contains(tried[u"verdict"_s].toString())));
 
   const TCliRun csv = RunCli(
       QStringList{u"backtest"_s, sample, u"--from"_s, u"399"_s, u"--format"_s, u"csv"_s} + filters);
-  const QStringList lines = csv.Out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 3);
+  const QStringList lines = csv.Out.split(u'\n');
+  ASSERT_EQ(lines.size(), 18);  // the header, two draws, an empty line, the summary's 13 rows
+  EXPECT_EQ(lines[3], QString());
+  EXPECT_EQ(lines[4], u"summary,value"_s);
+  EXPECT_EQ(lines[5], u"draws,2"_s);
+  EXPECT_TRUE(lines[16].startsWith(u"verdict,"_s));
   EXPECT_TRUE(lines[0].startsWith(u"draw,total,filtered,hit,rejected_by,matches_0,"_s));
   EXPECT_TRUE(lines[2].startsWith(u"400,376992,"_s));
   const TCliRun text =

@@ -38,7 +38,18 @@ QJsonObject DrawJson(const TBacktestDraw& draw) {
           {u"filters"_s, filters}};
 }
 
+QJsonArray MatchLevelsJson(const std::vector<TMatchLevel>& levels) {
+  QJsonArray json;
+  for (const TMatchLevel& level : levels)
+    json.append(QJsonObject{{u"at_least"_s, level.AtLeast},
+                            {u"observed"_s, level.Observed},
+                            {u"expected"_s, level.Expected},
+                            {u"ci95"_s, QJsonArray{level.Low, level.High}}});
+  return json;
+}
+
 QJsonObject SummaryJson(const TBacktestSummary& s) {
+  const TBacktestChance& c = s.Chance;
   QJsonArray filters;
   for (const TBacktestFilterSummary& filter : s.Filters)
     filters.append(QJsonObject{{u"filter"_s, filter.Filter},
@@ -50,7 +61,29 @@ QJsonObject SummaryJson(const TBacktestSummary& s) {
           {u"mean_survivors"_s, s.MeanSurvivors},
           {u"mean_kept_share"_s, s.MeanKeptShare},
           {u"lift"_s, s.Lift},
+          {u"expected_hits"_s, c.ExpectedHits},
+          {u"p_better"_s, c.PBetter},
+          {u"p_worse"_s, c.PWorse},
+          {u"p_two_sided"_s, c.PTwoSided},
+          {u"lift_ci95"_s, QJsonArray{c.LiftLow, c.LiftHigh}},
+          {u"tries"_s, c.Tries},
+          {u"p_adjusted"_s, c.PAdjusted},
+          {u"verdict"_s, VerdictKey(c.Verdict)},
+          {u"matches_against_chance"_s, MatchLevelsJson(c.Matches)},
           {u"filters"_s, filters}};
+}
+
+// The summary after the draws, past an empty line: one "name,value" row per figure.
+void WriteCsvSummary(const TBacktestSummary& s) {
+  const TBacktestChance& c = s.Chance;
+  QTextStream& out = Out();
+  out << "\nsummary,value\n"
+      << "draws," << s.Draws << "\nhits," << s.Hits << "\nlift," << s.Lift << "\nexpected_hits,"
+      << c.ExpectedHits << "\np_better," << c.PBetter << "\np_worse," << c.PWorse
+      << "\np_two_sided," << c.PTwoSided << "\nlift_ci95_low," << c.LiftLow << "\nlift_ci95_high,"
+      << c.LiftHigh << "\ntries," << c.Tries << "\np_adjusted," << c.PAdjusted << "\nverdict,"
+      << VerdictKey(c.Verdict) << '\n'
+      << Qt::flush;
 }
 
 void WriteCsv(const TBacktestResult& result, int ballsInDraw) {
@@ -73,7 +106,7 @@ void WriteCsv(const TBacktestResult& result, int ballsInDraw) {
     }
     out << '\n';
   }
-  out << Qt::flush;
+  WriteCsvSummary(result.Summary);
 }
 
 using P = TBacktestParams;
@@ -112,10 +145,15 @@ TOptions<P> BacktestOptions(TBacktestOutput& out) {
                   return int{kExitUsage};
                 });
   path.Usage = QString();
-  options.insert(options.end(), {Spin(u"threads"_s, u"N"_s,
-                                      TCli::tr("Threads of the walks (default 0: all cores)."),
-                                      &P::Threads, {0, 1024, 0}),
-                                 format, path});
+  options.insert(
+      options.end(),
+      {Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the walks (default 0: all cores)."),
+            &P::Threads, {0, 1024, 0}),
+       Spin(u"tries"_s, u"N"_s,
+            TCli::tr("Distinct filter chains tried on this history, this one among them "
+                     "(default 1); the verdict allows for them."),
+            &P::Tries, {1, 1'000'000, 1}),
+       format, path});
   return options;
 }
 
@@ -155,12 +193,23 @@ public:
         "and zones of T, every counter) and compares it with what T drew: the survivors, whether\n"
         "draw T was among them (hit) or the first filter that threw it out (rejected_by, by its\n"
         "statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,\n"
-        "..., K balls with it (matches, counted by the walk; no rows are kept). The summary's\n"
-        "lift is the hit rate over the mean kept share: above 1 the chain keeps the real draw\n"
-        "more often than a random selection of the same size would. A filter's mean deny share\n"
-        "is, over the draws, the share of the combinations reaching it that it denied.\n"
+        "..., K balls with it (matches, counted by the walk; no rows are kept). The summary\n"
+        "sets the hits against chance: a random selection of as many combinations of the\n"
+        "available balls as the chain kept, at every draw. expected_hits is the hits it would\n"
+        "have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);\n"
+        "p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact\n"
+        "(Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried\n"
+        "(--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:\n"
+        "a lift above 1 alone shows nothing, and no verdict says what the next draw will be.\n"
+        "A filter's mean deny share is, over the draws, the share of the combinations reaching\n"
+        "it that it denied. csv: the draws, an empty line, then \"summary,value\" rows.\n"
         "json: {\"draws\":[{\"draw\",\"total\",\"filtered\",\"hit\",\"rejected_by\",\"matches\","
-        "\"filters\":[{\"filter\",\"accepted\",\"denied\"}]}],\"summary\":{...}}");
+        "\"filters\":[{\"filter\",\"accepted\",\"denied\"}]}],\"summary\":{\"draws\",\"hits\","
+        "\"lift\",\n"
+        "\"expected_hits\",\"p_better\",\"p_worse\",\"p_two_sided\",\"lift_ci95\",\"tries\",\"p_"
+        "adjusted\",\n"
+        "\"verdict\",\"matches_against_chance\":[{\"at_least\",\"observed\",\"expected\",\"ci95\"}]"
+        ",...}}");
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"backtest"_s, description, arguments, options,
                                                      AnyRangeHelp(), host, loaded, params))
@@ -179,7 +228,7 @@ public:
     if (result.RangeCut)
       Err() << TCli::tr("lotrix-cli backtest: a filter range was cut") << '\n' << Qt::flush;
     if (out.Format == u"svg"_s)
-      return WriteChartSvg(TCharts{BacktestChart(result)}, u"backtest"_s, out.Path);
+      return WriteChartSvg(BacktestCharts(result), u"backtest"_s, out.Path);
     WriteResult(result, lottery, out.Format, host.DecimalSeparator());
     return kExitOk;
   }

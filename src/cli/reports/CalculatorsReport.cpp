@@ -59,8 +59,12 @@ int CheckOdds(const TOptionContext&, TPlan& params) {
                           : *odds <= static_cast<double>(ReadIntegerText(params.NumStakes))
                               ? OddsNotAboveStakesMessage(*odds, ReadIntegerText(params.NumStakes))
                               : QString();
-  if (refused.isEmpty()) return kExitOk;
-  Err() << "lotrix-cli: " << refused << '\n' << Qt::flush;
+  const QString chance = refused.isEmpty() && !params.WinChance.trimmed().isEmpty() &&
+                                 !ReadChanceText(params.WinChance)
+                             ? InvalidChanceMessage(params.WinChance)
+                             : refused;
+  if (chance.isEmpty()) return kExitOk;
+  Err() << "lotrix-cli: " << chance << '\n' << Qt::flush;
   return kExitInvalidData;
 }
 
@@ -71,7 +75,8 @@ QJsonObject PlanJson(const TPlan& p, const TLottery*) {
                                     {u"num_stakes"_s, plain(p.NumStakes)},
                                     {u"start_cost"_s, plain(p.StartCost)},
                                     {u"profit"_s, plain(p.Profit)},
-                                    {u"odds"_s, p.Odds}}}};
+                                    {u"odds"_s, p.Odds},
+                                    {u"win_chance"_s, p.WinChance}}}};
 }
 
 const auto martingale = Declare<TPlan>([] {
@@ -96,6 +101,14 @@ const auto martingale = Declare<TPlan>([] {
                          &P::StartCost),
                   Amount(u"profit"_s, TCli::tr("P, the profit wanted (default 1000)."), &P::Profit),
                   odds,
+                  Custom<P>(u"win-chance"_s, u"Q"_s,
+                            TCli::tr("q, a step's chance of winning: 0,02, 2 %, 1/45 or \"1 in "
+                                     "45\" (default: none; given, the money at risk follows the "
+                                     "table)."),
+                            [](const TOptionContext& context, P& params) {
+                              params.WinChance = context.Parser.value(u"win-chance"_s);
+                              return int{kExitOk};
+                            }),
                   Spin(u"steps"_s, u"N"_s, TCli::tr("N, the number of steps"), &P::Steps,
                        {kMartingaleStepsMin, kMartingaleStepsMax, kMartingaleStepsDefault})},
       .Check = &CheckOdds,

@@ -1,6 +1,7 @@
 #include "engine/document/Chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,11 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Number(double value) { return QString::number(value, 'f', 1); }
 
+// A whole number as it is, else with one decimal.
+QString Label(double value) {
+  return value == std::floor(value) ? QString::number(static_cast<int64_t>(value)) : Number(value);
+}
+
 QString Hex(uint32_t color) { return u"#%1"_s.arg(color, 6, 16, QLatin1Char('0')); }
 
 constexpr int kWidth = 900, kHeight = 520, kLeft = 50, kRight = 20;
@@ -43,22 +49,41 @@ constexpr int kSeriesTop = 40, kSeriesBottom = 250, kBarsTop = 290, kBarsBottom 
 
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 
-// The series: values scaled between their minimum and maximum, the marked ones red.
+// The series: values scaled between their minimum and maximum (the band's too), the marked
+// ones red, over the expected line and its band when there is one.
 QString SeriesSvg(const TChartModel& chart) {
-  const auto [low, high] = std::minmax_element(chart.Values.begin(), chart.Values.end());
-  const double lo = static_cast<double>(*low), span = std::max<double>(1.0, *high - lo);
   const size_t n = chart.Values.size();
+  const bool band = chart.SeriesExpected.size() == n && chart.SeriesLow.size() == n &&
+                    chart.SeriesHigh.size() == n;
+  const auto [low, high] = std::minmax_element(chart.Values.begin(), chart.Values.end());
+  double lo = static_cast<double>(*low), hi = static_cast<double>(*high);
+  if (band) {
+    lo = std::min(lo, *std::min_element(chart.SeriesLow.begin(), chart.SeriesLow.end()));
+    hi = std::max(hi, *std::max_element(chart.SeriesHigh.begin(), chart.SeriesHigh.end()));
+  }
+  const double span = std::max(1.0, hi - lo);
   auto x = [&](size_t i) { return kLeft + (n > 1 ? kPlotWidth * i / (n - 1) : kPlotWidth / 2); };
-  auto y = [&](int64_t v) {
-    return kSeriesBottom - (kSeriesBottom - kSeriesTop) * (static_cast<double>(v) - lo) / span;
-  };
-  QString svg = uR"(<text x="4" y="%1">%2</text><text x="4" y="%3">%4</text>)"_s.arg(y(*high) + 4)
-                    .arg(*high)
-                    .arg(y(*low) + 4)
-                    .arg(*low) +
+  auto y = [&](double v) { return kSeriesBottom - (kSeriesBottom - kSeriesTop) * (v - lo) / span; };
+  QString svg = uR"(<text x="4" y="%1">%2</text><text x="4" y="%3">%4</text>)"_s.arg(y(hi) + 4)
+                    .arg(Label(hi))
+                    .arg(y(lo) + 4)
+                    .arg(Label(lo)) +
                 u'\n';
+  if (band) {
+    QString area, line;
+    for (size_t i = 0; i < n; ++i)
+      area += Number(x(i)) + u',' + Number(y(chart.SeriesHigh[i])) + u' ';
+    for (size_t i = n; i-- > 0;) area += Number(x(i)) + u',' + Number(y(chart.SeriesLow[i])) + u' ';
+    for (size_t i = 0; i < n; ++i)
+      line += Number(x(i)) + u',' + Number(y(chart.SeriesExpected[i])) + u' ';
+    svg += uR"(<polygon fill="#d8d8d8" points="%1"/>)"_s.arg(area.trimmed()) + u'\n' +
+           uR"(<polyline fill="none" stroke="#555555" stroke-dasharray="6,4" points="%1"/>)"_s.arg(
+               line.trimmed()) +
+           u'\n';
+  }
   QString points;
-  for (size_t i = 0; i < n; ++i) points += Number(x(i)) + u',' + Number(y(chart.Values[i])) + u' ';
+  for (size_t i = 0; i < n; ++i)
+    points += Number(x(i)) + u',' + Number(y(static_cast<double>(chart.Values[i]))) + u' ';
   svg += uR"(<polyline fill="none" stroke="#1f5fbf" stroke-width="1.5" points="%1"/>)"_s.arg(
              points.trimmed()) +
          u'\n';
@@ -68,7 +93,7 @@ QString SeriesSvg(const TChartModel& chart) {
     if (index < 0 || static_cast<size_t>(index) >= n) continue;
     const size_t m = static_cast<size_t>(index);
     svg += uR"(<circle cx="%1" cy="%2" r="4" fill="#ff0000"/>)"_s.arg(Number(x(m)))
-               .arg(Number(y(chart.Values[m]))) +
+               .arg(Number(y(static_cast<double>(chart.Values[m])))) +
            u'\n';
   }
   svg += uR"(<text x="%1" y="%2">%3</text><text x="%4" y="%2" text-anchor="end">%5</text>)"_s

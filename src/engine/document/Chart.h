@@ -15,8 +15,11 @@ struct TChartModel {
   QString Title;
   std::vector<int> Draws;  // the draw of each value, oldest first
   std::vector<int64_t> Values;
-  int MarkedValue = -1;            // index of the analysed draw's value; -1 when not known
-  std::vector<int> HitValues;      // indices of further marked values (the backtest's hits)
+  int MarkedValue = -1;        // index of the analysed draw's value; -1 when not known
+  std::vector<int> HitValues;  // indices of further marked values (the backtest's hits)
+  // What chance gives for each value, with its 95 % band: a dashed line in a grey band under
+  // the series (each as long as Values; empty: none).
+  std::vector<double> SeriesExpected, SeriesLow, SeriesHigh;
   std::vector<int64_t> BarValues;  // the distinct values, ascending
   std::vector<int64_t> Bars;       // how often each occurs in the history
   int MarkedBar = -1;              // the analysed value's bar; -1 when none

@@ -41,7 +41,7 @@ bool TBacktest::Run(THost* host) {
     m_result = {};  // no half result
     return false;
   }
-  m_result.Summary = SummarizeBacktest(m_result.Draws);
+  m_result.Summary = SummarizeBacktest(m_result.Draws, m_params.Tries);
   return true;
 }
 
@@ -82,9 +82,11 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   // denies it is the one whose denied count moved.
   prognoz.FiltersStatistics = {};
   const bool passes = prognoz.TestCombi(balls);
-  const bool available = std::ranges::all_of(
-      balls, [&](int32_t ball) { return SortedContains(prognoz.SourceRange, ball); });
-  result.Hit = passes && available;
+  result.PoolBalls = static_cast<int>(prognoz.SourceRange.size());
+  result.DrawnInPool = static_cast<int>(std::ranges::count_if(
+      balls, [&](int32_t ball) { return SortedContains(prognoz.SourceRange, ball); }));
+  result.InSpace = result.DrawnInPool == static_cast<int>(balls.size());
+  result.Hit = passes && result.InSpace;
   if (!passes)
     for (const int filter : kBacktestFilters)
       if (At(prognoz.FiltersStatistics, filter).Denied > 0) {
@@ -110,7 +112,7 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   return result;
 }
 
-TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws) {
+TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws, int tries) {
   TBacktestSummary summary;
   summary.Draws = static_cast<int>(draws.size());
   for (const int filter : kBacktestFilters) summary.Filters.push_back({filter, 0, 0.0});
@@ -133,8 +135,9 @@ TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws) {
   summary.HitRate = summary.Hits / n;
   summary.MeanSurvivors = survivors / n;
   summary.MeanKeptShare = kept / n;
-  summary.Lift = summary.MeanKeptShare > 0 ? summary.HitRate / summary.MeanKeptShare : 0.0;
   for (TBacktestFilterSummary& filter : summary.Filters) filter.MeanDenyShare /= n;
+  summary.Chance = JudgeBacktest(draws, tries);
+  summary.Lift = summary.Chance.ExpectedHits > 0 ? summary.Hits / summary.Chance.ExpectedHits : 0.0;
   return summary;
 }
 
@@ -154,8 +157,9 @@ void WriteBacktestReport(const TBacktestResult& result, QChar decimalSeparator, 
                DecimalText(s.MeanSurvivors, 1, decimalSeparator));
   pane.AddLine(TText::tr("Mean kept share:            ") +
                DecimalText(100 * s.MeanKeptShare, 3, decimalSeparator) + u" %"_s);
-  pane.AddLine(TText::tr("Lift (hit rate / kept share): ") +
+  pane.AddLine(TText::tr("Lift (hits / expected hits): ") +
                DecimalText(s.Lift, 3, decimalSeparator));
+  WriteBacktestChance(s.Chance, s.Hits, decimalSeparator, pane);
   pane.AddLine(QString());
   // Each filter by its number and its name, as the filter statistics call it.
   pane.AddLine(TText::tr("Filter                           draws rejected  mean deny share"));
@@ -182,7 +186,7 @@ void WriteBacktestReport(const TBacktestResult& result, QChar decimalSeparator, 
   }
 }
 
-TChartModel BacktestChart(const TBacktestResult& result) {
+TCharts BacktestCharts(const TBacktestResult& result) {
   TChartModel chart;
   chart.Title = u"Бэктест: оставшиеся комбинации (Backtest: survivors)"_s;
   for (const TBacktestDraw& draw : result.Draws) {
@@ -190,5 +194,5 @@ TChartModel BacktestChart(const TBacktestResult& result) {
     chart.Draws.push_back(draw.Draw);
     chart.Values.push_back(draw.Filtered);
   }
-  return chart;
+  return {chart, CumulativeHitsChart(result.Draws)};
 }

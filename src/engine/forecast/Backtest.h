@@ -3,8 +3,8 @@
 // range, as "New" would run it for T (the hot/warm/cold classes and difference zones of T,
 // every counter), and judged against what T really drew: how many combinations survived,
 // whether the real draw was among them (and which filter threw it out), and how many
-// survivors shared 0, 1, ..., K balls with it. A summary says whether the chain keeps the
-// winning combination more often than a random selection of the same size would.
+// survivors shared 0, 1, ..., K balls with it. The summary sets the hits against what a random
+// selection of the same size would have kept (BacktestChance.h): it describes the past.
 
 #include <QString>
 #include <array>
@@ -15,6 +15,7 @@
 #include "engine/base/Host.h"
 #include "engine/document/Chart.h"
 #include "engine/document/ReportPane.h"
+#include "engine/forecast/BacktestChance.h"
 #include "engine/forecast/Prognoz.h"
 #include "engine/lottery/Lottery.h"
 
@@ -28,12 +29,17 @@ struct TBacktestParams {
   QString AvailableBalls;  // poleSharyEnable (empty: every ball)
   TPrognozFields Fields;   // PanelPrognoz's filters, as the panel holds them
   int Threads = 0;         // threads of each walk; 0: all cores
+  int Tries = 1;           // distinct chains tried on this history, this one among them
 };
 
 struct TBacktestDraw {
   int Draw = 0;
   int64_t Total = 0, Filtered = 0;
-  bool Hit = false;    // the real draw passes every ticked filter
+  bool Hit = false;  // the real draw passes every ticked filter
+  // The available balls, how many of the draw's are among them, and whether all are (else no
+  // selection of the walked combinations could hold the draw).
+  int PoolBalls = 0, DrawnInPool = 0;
+  bool InSpace = true;
   int RejectedBy = 0;  // the first filter that rejects it (0 on a hit)
   // Survivors sharing 0 .. K balls with the draw, counted by the walk itself (no rows are
   // kept); none only for a space walked one by one whose survivors passed the 16,000,000 rows
@@ -51,8 +57,9 @@ struct TBacktestFilterSummary {
 struct TBacktestSummary {
   int Draws = 0, Hits = 0;
   double HitRate = 0, MeanSurvivors = 0, MeanKeptShare = 0;
-  double Lift = 0;  // hit rate / mean kept share; above 1 the chain beats chance
+  double Lift = 0;  // hits / the hits expected of a random selection (Chance.ExpectedHits)
   std::vector<TBacktestFilterSummary> Filters;
+  TBacktestChance Chance;
 };
 
 struct TBacktestResult {
@@ -83,12 +90,12 @@ private:
   TBacktestResult m_result;
 };
 
-TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws);
+TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws, int tries = 1);
 
 // The report: the summary block, then one line per draw (draw, survivors, kept share, hit
 // mark, the first rejecting filter, the matches).
 void WriteBacktestReport(const TBacktestResult& result, QChar decimalSeparator, TReportPane& pane);
 
-// The chart of a backtest: the survivors per draw, the draws whose real combination survived
-// marked.
-TChartModel BacktestChart(const TBacktestResult& result);
+// The charts of a backtest: the survivors per draw, the draws whose real combination survived
+// marked; the hits so far against those a random selection would have had, with its band.
+TCharts BacktestCharts(const TBacktestResult& result);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Combinatorics.h"
+#include "engine/base/NumbersInText.h"
 #include "engine/lottery/Lottery.h"
 
 using namespace Qt::StringLiterals;
@@ -83,6 +85,30 @@ std::optional<double> ReadDecimalText(QStringView text) {
   return value;
 }
 
+std::optional<double> ReadChanceText(QStringView text) {
+  static const QRegularExpression oneIn(u"^\\s*1\\s*(/|:|in|из|на)\\s*(\\S+)\\s*$"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QString trimmed = text.trimmed().toString();
+  if (const QRegularExpressionMatch m = oneIn.match(trimmed); m.hasMatch()) {
+    const std::optional<double> n = ReadDecimalText(m.captured(2));
+    if (n && *n >= 1) return 1 / *n;
+    return std::nullopt;
+  }
+  const bool percent = trimmed.endsWith(u'%');
+  std::optional<double> q = ReadDecimalText(percent ? QStringView(trimmed).chopped(1) : trimmed);
+  if (q && percent) *q /= 100;
+  if (q && *q > 0 && *q <= 1) return q;
+  return std::nullopt;
+}
+
+QString InvalidChanceMessage(const QString& text) {
+  return QCoreApplication::translate(
+             "Tools",
+             "'%1' is not a win chance: write a share (0,02), a percentage (2 %) or one "
+             "in N (1/45).")
+      .arg(text);
+}
+
 QString InvalidNumberMessage(const QString& text) {
   return QCoreApplication::translate("Tools", "'%1' is not a valid floating point value").arg(text);
 }
@@ -122,11 +148,53 @@ std::optional<TMartingaleStep> NextStep(int64_t cost, int64_t s0, int64_t n, int
 
 }  // namespace
 
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Tools)
+};
+
+// The money at risk of a series of steps played until the first win, each won with chance q.
+void WriteMoneyAtRisk(const std::vector<TMartingaleStep>& steps, int64_t c0, double q,
+                      TReportPane& pane) {
+  double reach = 1, expected = 0;  // reach: the chance that step i is played
+  for (const TMartingaleStep& step : steps) {
+    expected += reach * q * static_cast<double>(step.Profit);
+    reach *= 1 - q;
+  }
+  const double lost = static_cast<double>(steps.back().Cost);
+  expected -= reach * lost;
+  const QChar point = u'.';
+  const auto line = [&pane](const QString& label, const QString& value) {
+    pane.AddLine(PadRight(41, label) + u' ' + value);
+  };
+  pane.AddLine(QString());
+  line(TText::tr("Win chance per step:"), DecimalText(100 * q, 4, point) + u" %"_s);
+  line(TText::tr("Chance of losing every step:"), DecimalText(100 * reach, 4, point) + u" %"_s);
+  line(TText::tr("Money at risk (the stakes of every step):"),
+       QString::number(steps.back().Cost - c0));
+  line(TText::tr("Expected net result of the series:"), DecimalText(expected, 2, point));
+  if (expected < 0)
+    pane.AddLine(
+        TText::tr("On average this series loses money: its expected net result is negative."));
+  pane.AddLine(
+      TText::tr("(Steps played until the first win; a win at step i pays that step's profit, "
+                "losing every step costs the last step's cost.)"));
+}
+
+}  // namespace
+
 void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* host) {
   pane.Clear();
   const std::optional<double> k = ReadDecimalText(params.Odds);
   if (!k) {
     if (host != nullptr) host->ShowMessage(InvalidNumberMessage(params.Odds));
+    return;
+  }
+  const std::optional<double> q =
+      params.WinChance.trimmed().isEmpty() ? std::nullopt : ReadChanceText(params.WinChance);
+  if (!q && !params.WinChance.trimmed().isEmpty()) {
+    if (host != nullptr) host->ShowMessage(InvalidChanceMessage(params.WinChance));
     return;
   }
   const int steps = std::clamp(params.Steps, kMartingaleStepsMin, kMartingaleStepsMax);
@@ -138,6 +206,7 @@ void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* h
   }
   pane.AddLine(u"Step      Stake      Total        Cost        Win     Profit"_s);
   pane.AddLine(QString());
+  std::vector<TMartingaleStep> played;
   int64_t cost = c0;
   for (int i = 1; i <= steps; ++i) {
     const std::optional<TMartingaleStep> step = NextStep(cost, s0, n, p, *k);
@@ -149,8 +218,10 @@ void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* h
       return;
     }
     cost = step->Cost;
+    played.push_back(*step);
     pane.AddLine(IntPadLeft(4, i) + u"  "_s + IntPadLeft(9, step->Stake) + u"  "_s +
                  IntPadLeft(9, step->Total) + u"   "_s + IntPadLeft(9, step->Cost) + u"  "_s +
                  IntPadLeft(9, step->Win) + u"  "_s + IntPadLeft(9, step->Profit));
   }
+  if (q) WriteMoneyAtRisk(played, c0, *q, pane);
 }

@@ -45,6 +45,9 @@ struct TMartingaleParams {
   QString Profit = QStringLiteral("1000");    // P, the profit wanted
   QString Odds = QStringLiteral("45,0");      // k, the payout factor of a winning stake
   int Steps = kMartingaleStepsDefault;
+  // q, a step's chance of winning ("0,02", "2 %", "1/45", "1 in 45"); empty: not given, and the
+  // money at risk is not shown.
+  QString WinChance;
 };
 
 // The first unsigned number of a text (0 when there is none): "-20" and "20 words" read 20;
@@ -53,6 +56,11 @@ int64_t ReadIntegerText(QStringView text);
 // A decimal number with "," or "." as its separator (at most one), an optional exponent
 // ("4,5e1") and spaces around it; nothing when the text is no such number or is not finite.
 std::optional<double> ReadDecimalText(QStringView text);
+// A chance as a player writes it: a share in (0, 1] ("0,02"), a percentage ("2 %"), or one in
+// N ("1/45", "1:45", "1 in 45", N >= 1); nothing for any other text.
+std::optional<double> ReadChanceText(QStringView text);
+// The message for a win chance that is no chance.
+QString InvalidChanceMessage(const QString& text);
 // The message for an odds text that is no number.
 QString InvalidNumberMessage(const QString& text);
 
@@ -60,5 +68,8 @@ QString InvalidNumberMessage(const QString& text);
 QString OddsNotAboveStakesMessage(double k, int64_t n);
 // The series: a header, an empty line and one line per step. Odds that are no number, or not
 // above the stakes of a step, write nothing and tell the host (when given). A step whose amounts
-// would pass 64-bit integers ends the table with one line saying so.
+// would pass 64-bit integers ends the table with one line saying so. With a win chance q per
+// step, the money at risk follows the table: the chance of losing every step, (1 − q)^N, the
+// stakes lost then, and the expected net result (a win at step i with chance q (1 − q)^(i − 1)
+// gains that step's profit; losing every step loses the last step's cost).
 void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* host = nullptr);

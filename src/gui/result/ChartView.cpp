@@ -1,5 +1,6 @@
 #include "gui/result/ChartView.h"
 
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -96,6 +97,8 @@ void SeriesAxes(QChart* chart, const TChartModel& model) {
                last = std::max(model.Draws.back(), model.Draws.front() + 1);
   const auto [lowest, highest] = std::minmax_element(model.Values.begin(), model.Values.end());
   double low = static_cast<double>(*lowest), high = static_cast<double>(*highest);
+  for (const double v : model.SeriesLow) low = std::min(low, v);
+  for (const double v : model.SeriesHigh) high = std::max(high, v);
   if (low == high) {
     const double step = RoundStep(std::max(1.0, std::abs(high)));
     if (high >= 0) {
@@ -220,8 +223,34 @@ void TChartView::SetCharts(std::shared_ptr<const TCharts> shared) {
 
 namespace {
 
+// What chance gives under the series: the 95 % band grey, the expected line dashed.
+void DrawExpected(QChart* chart, const TChartModel& model) {
+  const size_t n = model.Values.size();
+  if (model.SeriesExpected.size() != n || model.SeriesLow.size() != n ||
+      model.SeriesHigh.size() != n || n == 0)
+    return;
+  auto* low = new QLineSeries(chart);
+  auto* high = new QLineSeries(chart);
+  auto* expected = new QLineSeries(chart);
+  for (size_t i = 0; i < n; ++i) {
+    low->append(model.Draws[i], model.SeriesLow[i]);
+    high->append(model.Draws[i], model.SeriesHigh[i]);
+    expected->append(model.Draws[i], model.SeriesExpected[i]);
+  }
+  auto* band = new QAreaSeries(high, low);
+  band->setParent(chart);
+  band->setColor(QColor(0xd8, 0xd8, 0xd8));
+  band->setBorderColor(QColor(0xd8, 0xd8, 0xd8));
+  chart->addSeries(band);
+  QPen dashed(QColor(0x55, 0x55, 0x55));
+  dashed.setStyle(Qt::DashLine);
+  expected->setPen(dashed);
+  chart->addSeries(expected);
+}
+
 // The series of the history with its marked points (the analysed draw, the backtest's hits).
 void DrawSeries(QChart* chart, const TChartModel& model) {
+  DrawExpected(chart, model);
   auto* line = new QLineSeries(chart);
   for (size_t i = 0; i < model.Values.size(); ++i)
     line->append(model.Draws[i], static_cast<qreal>(model.Values[i]));

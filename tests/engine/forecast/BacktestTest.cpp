@@ -77,8 +77,23 @@ TEST(Backtest, EveryDrawCountsAsAForecastRunForIt) {
     EXPECT_EQ(draw.Hit, draw.RejectedBy == 0 &&
                             std::ranges::all_of(balls, [](int32_t b) { return b <= 28; }));
   }
-  // Its chart: the survivors per draw, the hits marked.
-  const TChartModel chart = BacktestChart(result);
+  // Its charts: the survivors per draw, the hits marked; the hits so far inside chance's band.
+  const TCharts charts = BacktestCharts(result);
+  ASSERT_EQ(charts.size(), 2u);
+  const TChartModel& chart = charts[0];
+  const TChartModel& cumulative = charts[1];
+  int64_t sofar = 0;
+  double expected = 0;
+  for (size_t i = 0; i < 11; ++i) {
+    sofar += result.Draws[i].Hit;
+    // A draw with a ball not available expects nothing (no selection could hold it).
+    if (result.Draws[i].InSpace)
+      expected += static_cast<double>(result.Draws[i].Filtered) / result.Draws[i].Total;
+    EXPECT_EQ(cumulative.Values[i], sofar);
+    EXPECT_NEAR(cumulative.SeriesExpected[i], expected, 1e-12);
+    EXPECT_LE(cumulative.SeriesLow[i], cumulative.SeriesExpected[i]);
+    EXPECT_GE(cumulative.SeriesHigh[i], cumulative.SeriesExpected[i]);
+  }
   ASSERT_EQ(chart.Values.size(), 11u);
   EXPECT_EQ(chart.Draws.front(), 70);
   for (size_t i = 0; i < 11; ++i) EXPECT_EQ(chart.Values[i], result.Draws[i].Filtered);

@@ -4,6 +4,7 @@
 
 #include "Golden.h"
 #include "TestHost.h"
+#include "TestLanguage.h"
 #include "engine/base/Language.h"
 #include "engine/tools/Calculators.h"
 
@@ -112,4 +113,40 @@ TEST(Martingale, OddsThatAreNoNumberWriteNothingAndSaySo) {
   ShowMartingale(params, pane, &host);
   EXPECT_TRUE(pane.IsEmpty());
   EXPECT_EQ(host.Messages, QStringList{u"'45 odds' is not a valid floating point value"_s});
+}
+
+TEST(Martingale, TheWinChanceAsPlayersWriteIt) {
+  const std::pair<const char16_t*, double> good[] = {
+      {u"0,02", 0.02},     {u" 0.5 ", 0.5}, {u"1", 1},          {u"2 %", 0.02},    {u"2,5%", 0.025},
+      {u"1/45", 1 / 45.0}, {u"1:4", 0.25},  {u"1 in 8", 0.125}, {u"1 из 10", 0.1}, {u"1/1", 1}};
+  for (const auto& [text, q] : good) EXPECT_DOUBLE_EQ(ReadChanceText(text).value_or(-1), q);
+  for (const char16_t* bad :
+       {u"", u"0", u"-0,1", u"1,5", u"150 %", u"1/0,5", u"2/45", u"1/x", u"abc"})
+    EXPECT_FALSE(ReadChanceText(bad)) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST(Martingale, TheMoneyAtRiskFollowsTheTable) {
+  // Steps of profit 1012, 989, 1010 costing 23, 46, 70 in all; each won with chance 1/2:
+  // 1012/2 + 989/4 + 1010/8 − 70/8 = 870.75, every step lost with chance 1/8.
+  TMartingaleParams params = Plan(u"45,0"_s, 3);
+  params.WinChance = u"1/2"_s;
+  TReportPane pane;
+  In(u"eng"_s, [&] { ShowMartingale(params, pane); });
+  ASSERT_EQ(pane.LineCount(), 11);
+  EXPECT_EQ(pane.Line(6), u"Win chance per step:                      50.0000 %"_s);
+  EXPECT_EQ(pane.Line(7), u"Chance of losing every step:              12.5000 %"_s);
+  EXPECT_EQ(pane.Line(8), u"Money at risk (the stakes of every step): 70"_s);
+  EXPECT_EQ(pane.Line(9), u"Expected net result of the series:        870.75"_s);
+  // Won less often than the odds pay for (1 in 50 at 45), the series loses on average.
+  params.WinChance = u"1 in 50"_s;
+  In(u"eng"_s, [&] { ShowMartingale(params, pane); });
+  EXPECT_EQ(pane.Line(10),
+            u"On average this series loses money: its expected net result is negative."_s);
+  // A chance that is none: a message, no table.
+  params.WinChance = u"2/45"_s;
+  TTestHost host;
+  In(u"eng"_s, [&] { ShowMartingale(params, pane, &host); });
+  EXPECT_EQ(pane.LineCount(), 0);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_TRUE(host.Messages[0].startsWith(u"'2/45' is not a win chance"_s));
 }

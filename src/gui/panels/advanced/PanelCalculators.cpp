@@ -71,6 +71,11 @@ constexpr auto kPanelDogonControls = std::to_array<TControlDef>({
     {.Name = u"editDogonProfit", .Hint = QT_TRANSLATE_NOOP("Hints", "Profit")},
     {.Name = u"editDogonOdds",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Odds k: the payout factor of a winning stake")},
+    {.Name = u"editDogonWinChance",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "A step's chance of winning: 0,02, 2 %, 1/45 (the calculator's "
+                               "number of combinations N as 1/N); given, the money at risk "
+                               "follows the table")},
     {.Name = u"seDogonSteps", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of steps")},
 });
 
@@ -95,6 +100,8 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
       {&editDogonCost, u"editDogonCost", u"Нач. затраты", u"Start cost", defaults.StartCost},
       {&editDogonProfit, u"editDogonProfit", u"Навар", u"Profit", defaults.Profit},
       {&editDogonOdds, u"editDogonOdds", u"Коэф. (Odds)", nullptr, defaults.Odds},
+      {&editDogonWinChance, u"editDogonWinChance", u"Шанс выигрыша", u"Win chance",
+       defaults.WinChance},
   };
   // One block per field, its labels over it: they wrap into rows on a narrow panel.
   QGridLayout* block = Grid();
@@ -132,6 +139,7 @@ TMartingaleParams TPanelDogon::Params() const {
   params.StartCost = editDogonCost->text();
   params.Profit = editDogonProfit->text();
   params.Odds = editDogonOdds->text();
+  params.WinChance = editDogonWinChance->text();
   params.Steps = seDogonSteps->value();
   return params;
 }

@@ -41,7 +41,7 @@ public:
   TMartingaleParams Params() const;
 
   QLineEdit *editDogonStartStake, *editDogonNumStakes, *editDogonCost, *editDogonProfit,
-      *editDogonOdds;
+      *editDogonOdds, *editDogonWinChance;
   QSpinBox* seDogonSteps;
   QPushButton* btnDogonStart;
 };

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/forecast/Backtest.h"
+#include "engine/forecast/ChainTries.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,14 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"btnBacktest",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Run these filters as of every draw of the range and judge them")},
+    {.Name = u"lbBacktestTries",
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints",
+                           "Distinct filter chains backtested on this history: the verdict "
+                           "allows for every one, since one of many chains looks good by luck")},
+    {.Name = u"btnBacktestReset",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Reset"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Count the chains tried on this history from none again")},
     {.Name = u"checkFilterAnyRange0",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 0"),
      .Hint = kUseFilter,
@@ -223,9 +232,27 @@ void TPanelPrognoz::BuildBacktestRange() {
   rangeRow->addWidget(seBacktestTo);
   rangeRow->addWidget(btnBacktest);
   rangeRow->addStretch(1);
+  lbBacktestTries = MakeLabel(body, u"lbBacktestTries"_s, QString());
+  btnBacktestReset = MakeButton(body, u"btnBacktestReset"_s, u"Сброс"_s);
+  auto* triesRow = new QHBoxLayout();
+  triesRow->setContentsMargins(0, 0, 0, 0);
+  triesRow->setSpacing(4);
+  triesRow->addWidget(lbBacktestTries);
+  triesRow->addWidget(btnBacktestReset);
+  triesRow->addStretch(1);
+  ShowChainTries(ChainTries(m_settings, HistoryPath()));
   Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
   Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
   Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
+  Grid()->addLayout(triesRow, 9, kBox, 1, 3);
+}
+
+QString TPanelPrognoz::HistoryPath() const {
+  return m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
+}
+
+void TPanelPrognoz::ShowChainTries(int tries) {
+  lbBacktestTries->setText(tr("Chains tried: %1").arg(tries));
 }
 
 void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
@@ -303,10 +330,13 @@ void TPanelPrognoz::SetFieldTexts(const TPrognozFields& fields) {
   }
 }
 
-TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
+TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) {
   TBacktestParams params;
   params.AvailableBalls = context.AvailableBalls;
   params.Fields = Fields();
+  params.Tries =
+      RecordChainTry(m_settings, HistoryPath(), ChainKey(params.AvailableBalls, params.Fields));
+  ShowChainTries(params.Tries);
   // A range kept from another lottery is brought within this one's draws, and said so.
   const int first = context.Lottery->FirstTira, last = context.Lottery->NewTira - 1;
   QString clamped;
@@ -330,7 +360,7 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
     TBacktest backtest(*lottery, params);
     if (!backtest.Run(&host)) return;
     WriteBacktestReport(backtest.Result(), separator, pane);
-    pane.Charts = std::make_shared<const TCharts>(TCharts{BacktestChart(backtest.Result())});
+    pane.Charts = std::make_shared<const TCharts>(BacktestCharts(backtest.Result()));
   };
 }
 
@@ -338,5 +368,9 @@ QList<TPanelButton> TPanelPrognoz::Buttons() {
   return {{.Button = btnBacktest,
            .Action = nullptr,
            .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
-           .Repeats = true}};
+           .Repeats = true},
+          {.Button = btnBacktestReset, .Action = [this](THost&) {
+             ResetChainTries(m_settings, HistoryPath());
+             ShowChainTries(0);
+           }}};
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "engine/base/Settings.h"
 #include "engine/forecast/Prognoz.h"
 #include "gui/panels/AnalysisPanel.h"
 
@@ -62,7 +63,12 @@ public:
   // The backtest of these filters over draws From .. To (0: the last 100 draws).
   QSpinBox *seBacktestFrom, *seBacktestTo;
   QPushButton* btnBacktest;
-  TPaneJob BacktestJob(const TPanelContext& context) const;
+  // The distinct chains backtested on the open history (the verdict allows for them), and
+  // the button that starts the count again.
+  QLabel* lbBacktestTries;
+  QPushButton* btnBacktestReset;
+  // Counts this chain as tried on the open history, then gives the job.
+  TPaneJob BacktestJob(const TPanelContext& context);
   QList<TPanelButton> Buttons() override;
 
   // The any-range controls of filter 10 + i at index i.
@@ -76,5 +82,10 @@ private:
   void BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
                      QLineEdit*& winField);
 
+  // The open history's file, whose chains are counted; its count shown.
+  QString HistoryPath() const;
+  void ShowChainTries(int tries);
+
   QGridLayout* m_anyRanges = nullptr;  // the block of the any-range filters
+  TSettings m_settings;
 };
