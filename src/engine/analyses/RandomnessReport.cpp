@@ -133,7 +133,7 @@ void AddHeading(const TLottery& lottery, const TRandomnessParams& params, const 
   const auto [first, last] = HistoryRange(lottery, params);
   pane.AddLine(u"Случайность (Randomness)"_s);
   pane.AddLine(r.Draws == 0 ? TText::tr("No draws before draw %1.").arg(params.NextTira)
-                            : TText::tr("Draws %1 - %2 before draw %3: %n draws of %4 of %5.",
+                            : TText::tr("Draws %1 - %2 before draw %3 (%n in all), %4 of %5.",
                                         nullptr, r.Draws)
                                   .arg(first)
                                   .arg(last)
@@ -176,7 +176,7 @@ void ShowRandomnessReport(const TLottery& lottery, const TRandomnessParams& para
   for (size_t i = 0; i < r.Tests.size(); ++i)
     if (r.Tests[i].Run) pane.AddLine(explanations[static_cast<qsizetype>(i)]);
   pane.AddLine(QString());
-  pane.AddLine(TText::tr("Verdict at the 5 % level on the Holm-adjusted p-values of %n tests:",
+  pane.AddLine(TText::tr("Verdict at the 5 % level on the Holm-adjusted p-values (tests run: %n):",
                          nullptr, r.Ran()));
   const int verdict = pane.AddLine(VerdictLine(r));
   pane.HighlightSpan(verdict, 0, static_cast<int>(pane.Line(verdict).size()),
