@@ -160,12 +160,18 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
     const char16_t* Name;
     int Value, Min, Max, MaxLength;
   } spinEdits[] = {
-      {u"seHotColdHistory", 100, 1, 9999, 4},    {u"seHotColdOkno", 21, 1, 9999, 4},
-      {u"seEvenHistory", 100, 1, 9999, 4},       {u"seSleepyHistory", 100, 1, 9999, 4},
-      {u"seFirstBallHistory", 100, 1, 9999, 4},  {u"seSummaBallsHistory", 100, 1, 9999, 4},
-      {u"seSumForBetsHistory", 100, 1, 9999, 4}, {u"seSumForBetsLevel", 82, 5, 300, 3},
-      {u"seDifferenceHistory", 100, 1, 2000, 4}, {u"seRepeatsHistory", 100, 1, 9999, 4},
-      {u"seRepeatsCount", 1, 1, 99, 2},          {u"seRepeatsOtstup", 1, 1, 999, 3},
+      {u"seHotColdHistory", 100, 1, 9999, 4},
+      {u"seHotColdOkno", 21, 1, 9999, 4},
+      {u"seEvenHistory", 100, 1, 9999, 4},
+      {u"seSleepyHistory", 100, 1, 9999, 4},
+      {u"seFirstBallHistory", 100, 1, 9999, 4},
+      {u"seSummaBallsHistory", 100, 1, 9999, 4},
+      {u"seSumForBetsHistory", 100, 1, 9999, 4},
+      {u"seSumForBetsLevel", 82, 5, 300, 3},
+      {u"seDifferenceHistory", 100, 1, 2000, 4},
+      {u"seRepeatsHistory", 100, 1, 9999, 4},
+      {u"seRepeatsCount", 1, 1, 99, 2},
+      {u"seRepeatsOtstup", 1, 1, 999, 3},
       {u"seRandomnessHistory", 1000, 1, 99999, 5},
   };
   for (const auto& row : spinEdits) {

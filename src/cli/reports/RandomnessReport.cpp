@@ -1,7 +1,8 @@
 // lotrix-cli report randomness: is the history of a draws file consistent with fair draws?
 // Its json holds the battery ("tests", "verdict") beside the report's lines.
-#include "cli/reports/Report.h"
 #include "engine/analyses/RandomnessReport.h"
+
+#include "cli/reports/Report.h"
 
 using namespace Qt::StringLiterals;
 

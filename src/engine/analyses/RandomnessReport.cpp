@@ -176,8 +176,8 @@ void ShowRandomnessReport(const TLottery& lottery, const TRandomnessParams& para
   for (size_t i = 0; i < r.Tests.size(); ++i)
     if (r.Tests[i].Run) pane.AddLine(explanations[static_cast<qsizetype>(i)]);
   pane.AddLine(QString());
-  pane.AddLine(TText::tr("Verdict at the 5 % level on the Holm-adjusted p-values (tests run: %n):",
-                         nullptr, r.Ran()));
+  pane.AddLine(TText::tr(
+      "Verdict at the 5 % level on the Holm-adjusted p-values (tests run: %n):", nullptr, r.Ran()));
   const int verdict = pane.AddLine(VerdictLine(r));
   pane.HighlightSpan(verdict, 0, static_cast<int>(pane.Line(verdict).size()),
                      r.Rejected().empty() ? clLeave : clRed, clWhite, fsBold);

@@ -50,7 +50,8 @@ TRandomnessTest BallsTest(const THistory& h, const std::vector<int>& counts, TRa
   f.BallExpected = e;
   if (e < chance::kMinExpected) return test;
   double x2 = 0;
-  for (int b = 1; b <= h.N; ++b) x2 += (counts[static_cast<size_t>(b)] - e) * (counts[static_cast<size_t>(b)] - e) / e;
+  for (int b = 1; b <= h.N; ++b)
+    x2 += (counts[static_cast<size_t>(b)] - e) * (counts[static_cast<size_t>(b)] - e) / e;
   test.Run = true;
   test.Statistic = x2 * (h.N - 1) / (h.N - h.K);
   test.Dof = h.N - 1;
@@ -88,7 +89,8 @@ std::pair<TRandomnessTest, TRandomnessTest> EvenTests(const THistory& h, TRandom
   std::vector<std::vector<double>> transitions(cells, std::vector<double>(cells, 0));
   int before = -1;
   for (const iArray& draw : h.Draws) {
-    const auto even = static_cast<int>(std::count_if(draw.begin(), draw.end(), [](int32_t b) { return b % 2 == 0; }));
+    const auto even = static_cast<int>(
+        std::count_if(draw.begin(), draw.end(), [](int32_t b) { return b % 2 == 0; }));
     ++observed[static_cast<size_t>(even)];
     if (before >= 0) ++transitions[static_cast<size_t>(before)][static_cast<size_t>(even)];
     before = even;
@@ -152,7 +154,8 @@ TRandomnessTest PairsTest(const THistory& h, const std::vector<int>& counts, TRa
   const double e = f.PairExpected;
   double total = 0, balls = 0;
   for (size_t i = 1; i <= N; ++i)
-    for (size_t j = i + 1; j <= N; ++j) total += (pairs[i * (N + 1) + j] - e) * (pairs[i * (N + 1) + j] - e);
+    for (size_t j = i + 1; j <= N; ++j)
+      total += (pairs[i * (N + 1) + j] - e) * (pairs[i * (N + 1) + j] - e);
   for (size_t i = 1; i <= N; ++i) {
     const double r = (k - 1) * counts[i] - (n - 1) * e;  // Σⱼ (cᵢⱼ − e)
     balls += r * r;
@@ -231,14 +234,16 @@ TRandomnessTest SumRunsTest(const THistory& h, TRandomnessFacts& f) {
   f.SumRuns = runs;
   test.Run = true;
   test.Statistic = (runs - f.SumRunsExpected) / f.SumRunsSd;
-  test.P = 2 * boost::math::cdf(boost::math::complement(boost::math::normal(), std::abs(test.Statistic)));
+  test.P = 2 * boost::math::cdf(
+                   boost::math::complement(boost::math::normal(), std::abs(test.Statistic)));
   return test;
 }
 
 }  // namespace
 
 int TRandomness::Ran() const {
-  return static_cast<int>(std::count_if(Tests.begin(), Tests.end(), [](const TRandomnessTest& t) { return t.Run; }));
+  return static_cast<int>(
+      std::count_if(Tests.begin(), Tests.end(), [](const TRandomnessTest& t) { return t.Run; }));
 }
 
 std::vector<const char16_t*> TRandomness::Rejected() const {
@@ -257,8 +262,14 @@ TRandomness TestRandomness(std::span<const iArray> draws, int ballsInDraw, int m
   const std::vector<int> counts = BallCounts(h);
   TRandomnessFacts& f = r.Facts;
   const auto [even, markov] = EvenTests(h, f);
-  r.Tests = {BallsTest(h, counts, f), ExtremesTest(h, counts, f), even,           markov,
-             PairsTest(h, counts, f), GapsTest(h, f),             SumRunsTest(h, f), RepeatsTest(h, f)};
+  r.Tests = {BallsTest(h, counts, f),
+             ExtremesTest(h, counts, f),
+             even,
+             markov,
+             PairsTest(h, counts, f),
+             GapsTest(h, f),
+             SumRunsTest(h, f),
+             RepeatsTest(h, f)};
   std::array<double, kRandomnessTests> p{};
   for (size_t i = 0; i < p.size(); ++i) p[i] = r.Tests[i].Run ? r.Tests[i].P : kNaN;
   const std::vector<double> holm = chance::Holm(p);

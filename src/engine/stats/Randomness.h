@@ -13,9 +13,9 @@
 
 // How a test's p-value is computed.
 enum class TPMethod {
-  ChiSquared,    // Pearson's statistic against χ²(dof), asymptotic
-  BinomialSidak, // exact binomial tails, two-sided, Šidák-adjusted over the N balls
-  Normal         // a standard normal score, asymptotic, two-sided
+  ChiSquared,     // Pearson's statistic against χ²(dof), asymptotic
+  BinomialSidak,  // exact binomial tails, two-sided, Šidák-adjusted over the N balls
+  Normal          // a standard normal score, asymptotic, two-sided
 };
 
 struct TRandomnessTest {
@@ -31,8 +31,8 @@ struct TRandomnessTest {
 struct TRandomnessFacts {
   double BallExpected = 0;  // each ball's expected count, H·K/N
   int MostBall = 0, MostCount = 0, LeastBall = 0, LeastCount = 0;
-  double MostP = 1, LeastP = 1;  // their two-sided binomial p-values before Šidák
-  int EvenMarked = 0;            // the even balls of 1..N
+  double MostP = 1, LeastP = 1;        // their two-sided binomial p-values before Šidák
+  int EvenMarked = 0;                  // the even balls of 1..N
   int EvenCells = 0, RepeatCells = 0;  // the Pearson cells after pooling
   int MarkovCells = 0;                 // the transition table is MarkovCells × MarkovCells
   double PairExpected = 0;             // each pair's expected count

@@ -79,7 +79,8 @@ TEST(RandomnessReport, VerdictTexts) {
     const bool rejected = c.Verdict.contains(u':');
     const auto runs = ResolveRuns(pane.LineAt(last));
     ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs.front().Color.value_or(clLeave), rejected ? clRed : clLeave) << c.Verdict.toStdString();
+    EXPECT_EQ(runs.front().Color.value_or(clLeave), rejected ? clRed : clLeave)
+        << c.Verdict.toStdString();
   }
 }
 
@@ -93,9 +94,9 @@ TEST(RandomnessReport, HistoryIsTheDrawsBeforeT) {
   for (const auto& c : cases)
     EXPECT_EQ(RandomnessOf(lottery, {c.NextTira, c.History}).Draws, c.Draws)
         << c.NextTira << ' ' << c.History;
-  lottery.Tirazhi[3] = {4, 1, 9};   // a ball above N
-  lottery.Tirazhi[5] = {6, 2, 2};   // a repeated ball
-  lottery.Tirazhi[7] = {8, 1};      // too few balls
+  lottery.Tirazhi[3] = {4, 1, 9};  // a ball above N
+  lottery.Tirazhi[5] = {6, 2, 2};  // a repeated ball
+  lottery.Tirazhi[7] = {8, 1};     // too few balls
   EXPECT_EQ(RandomnessOf(lottery, {41, 1000}).Draws, 37);
 }
 

@@ -122,8 +122,8 @@ TEST(Randomness, PairsBeyondTheBallsOwnCounts) {
   // {1 4} and {2 3} 10; 10 expected per pair. For N = 4 what the balls leave is carried by the
   // three splits into complementary pairs: sums of deviations 10, −10 and 0, and the statistic
   // is their sum of squares over 2·e, with N(N − 3)/2 = 2 dof.
-  const std::vector<iArray> draws = Repeated(
-      {{{1, 2}, 15}, {{3, 4}, 15}, {{1, 3}, 5}, {{2, 4}, 5}, {{1, 4}, 10}, {{2, 3}, 10}});
+  const std::vector<iArray> draws =
+      Repeated({{{1, 2}, 15}, {{3, 4}, 15}, {{1, 3}, 5}, {{2, 4}, 5}, {{1, 4}, 10}, {{2, 3}, 10}});
   const TRandomness r = TestRandomness(draws, 2, 4);
   const TRandomnessTest& pairs = Named(r, u"pairs");
   EXPECT_NEAR(r.Facts.PairExpected, 10, 1e-12);
@@ -132,8 +132,8 @@ TEST(Randomness, PairsBeyondTheBallsOwnCounts) {
   EXPECT_NEAR(pairs.P, ChiSquaredTail(10, 2), 1e-12);
   EXPECT_NEAR(Named(r, u"balls").Statistic, 0, 1e-12);
   // A ball effect alone ({1 2} up, {3 4} down) leaves nothing to the pairs.
-  const std::vector<iArray> balls = Repeated(
-      {{{1, 2}, 15}, {{3, 4}, 5}, {{1, 3}, 10}, {{2, 4}, 10}, {{1, 4}, 10}, {{2, 3}, 10}});
+  const std::vector<iArray> balls =
+      Repeated({{{1, 2}, 15}, {{3, 4}, 5}, {{1, 3}, 10}, {{2, 4}, 10}, {{1, 4}, 10}, {{2, 3}, 10}});
   EXPECT_NEAR(Named(TestRandomness(balls, 2, 4), u"pairs").Statistic, 0, 1e-9);
 }
 
