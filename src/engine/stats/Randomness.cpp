@@ -50,8 +50,7 @@ TRandomnessTest BallsTest(const THistory& h, const std::vector<int>& counts, TRa
   f.BallExpected = e;
   if (e < chance::kMinExpected) return test;
   double x2 = 0;
-  for (int b = 1; b <= h.N; ++b)
-    x2 += (counts[static_cast<size_t>(b)] - e) * (counts[static_cast<size_t>(b)] - e) / e;
+  for (size_t b = 1; b < counts.size(); ++b) x2 += (counts[b] - e) * (counts[b] - e) / e;
   test.Run = true;
   test.Statistic = x2 * (h.N - 1) / (h.N - h.K);
   test.Dof = h.N - 1;
@@ -154,8 +153,10 @@ TRandomnessTest PairsTest(const THistory& h, const std::vector<int>& counts, TRa
   const double e = f.PairExpected;
   double total = 0, balls = 0;
   for (size_t i = 1; i <= N; ++i)
-    for (size_t j = i + 1; j <= N; ++j)
-      total += (pairs[i * (N + 1) + j] - e) * (pairs[i * (N + 1) + j] - e);
+    for (size_t j = i + 1; j <= N; ++j) {
+      const double d = pairs[i * (N + 1) + j] - e;
+      total += d * d;
+    }
   for (size_t i = 1; i <= N; ++i) {
     const double r = (k - 1) * counts[i] - (n - 1) * e;  // Σⱼ (cᵢⱼ − e)
     balls += r * r;
