@@ -948,5 +948,13 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
         <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
         <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
+    <message>
+        <source>H: the draws before T that are tested</source>
+        <translation>H: число проверяемых тиражей до T</translation>
+    </message>
+    <message>
+        <source>Tests the null hypothesis that each draw is K balls taken at random from N, every combination equally likely, draws independent: the balls&apos; counts, the most and the least drawn ball, the even counts and their transitions, the pairs, the gaps, the runs of the sums and the repeats. Each test gives its statistic, p and Holm-adjusted p; the verdict is taken at the 5 % level.</source>
+        <translation>Проверяет нулевую гипотезу: каждый тираж — K шаров, взятых наугад из N, все комбинации равновероятны, тиражи независимы: частоты шаров, самый частый и самый редкий шар, число чётных и его переходы, пары, промежутки, серии сумм и повторы. Каждый тест даёт статистику, p и p с поправкой Холма; вывод делается на уровне 5 %.</translation>
+    </message>
 </context>
 </TS>

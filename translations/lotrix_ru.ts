@@ -815,6 +815,10 @@
         <source>Count the chains tried on this history from none again</source>
         <translation>Считать испытанные на этой истории цепочки заново</translation>
     </message>
+    <message>
+        <source>How many draws before the analysed one the tests cover</source>
+        <translation>Сколько тиражей до анализируемого охватывают тесты</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1347,6 +1351,117 @@
     <message>
         <source>Import results into a new lottery…</source>
         <translation>Обновление баз в новую лотерею…</translation>
+    </message>
+</context>
+<context>
+    <name>Randomness</name>
+    <message>
+        <source>χ² asymptotic</source>
+        <translation>χ², асимптотически</translation>
+    </message>
+    <message>
+        <source>exact binomial, Šidák over %1 balls</source>
+        <translation>точно, биномиальный закон, Шидак по N = %1</translation>
+    </message>
+    <message>
+        <source>normal asymptotic</source>
+        <translation>нормальный закон, асимптотически</translation>
+    </message>
+    <message>
+        <source>too short a history for this test: left out</source>
+        <translation>история слишком коротка для этого теста: он не учтён</translation>
+    </message>
+    <message>
+        <source>balls: Pearson&apos;s X² of the %1 ball counts (%2 expected each) times (N − 1)/(N − K) = %3, as a draw takes its balls without replacement.</source>
+        <translation>balls: X² Пирсона по частотам шаров (шаров: %1, ожидается по %2) умножен на (N − 1)/(N − K) = %3, так как тираж берёт шары без возвращения.</translation>
+    </message>
+    <message>
+        <source>ball-extremes: the most drawn ball %1 (%2 times, p = %3) and the least drawn ball %4 (%5 times, p = %6), each against the binomial law of %7 draws at %8, two-sided; the smaller p Šidák-adjusted over the %9 balls.</source>
+        <translation>ball-extremes: чаще всех выпадал шар %1 (выпаданий: %2, p = %3), реже всех шар %4 (выпаданий: %5, p = %6), каждый против биномиального закона %7 тиражей с вероятностью %8, двусторонне; меньшее p с поправкой Шидака по всем шарам (N = %9).</translation>
+    </message>
+    <message>
+        <source>even: the even balls per draw against the hypergeometric law (%1 of the %2 balls are even), %3 cells after pooling the tails to at least 5 expected.</source>
+        <translation>even: число чётных шаров в тираже против гипергеометрического закона (чётных %1 из %2 шаров); ячеек после объединения хвостов до ожидаемых 5 и более: %3.</translation>
+    </message>
+    <message>
+        <source>markov-even: independence of the even counts of consecutive draws, Pearson&apos;s test on their table of transitions, %1 × %1 after pooling.</source>
+        <translation>markov-even: независимость числа чётных шаров соседних тиражей, критерий Пирсона по таблице переходов, %1 × %1 после объединения.</translation>
+    </message>
+    <message>
+        <source>pairs: Pearson&apos;s X² of the %1 pairs&apos; counts (%2 expected each) less the part the balls&apos; own counts explain, divided by %3, the variance of the rest.</source>
+        <translation>pairs: X² Пирсона по частотам пар (пар: %1, ожидается по %2) за вычетом части, которую объясняют частоты самих шаров, делённый на %3, дисперсию остатка.</translation>
+    </message>
+    <message>
+        <source>gaps: each ball&apos;s waiting times against the geometric law: at each lag g, how often a ball absent for g − 1 draws is drawn at the g-th, against %1; lags below %2 one by one, %2 and longer pooled.</source>
+        <translation>gaps: время ожидания каждого шара против геометрического закона: для каждого промежутка g — как часто шар, не выпадавший g − 1 тиражей, выпадает в g-м, против %1; промежутки меньше %2 по одному, %2 и длиннее вместе.</translation>
+    </message>
+    <message>
+        <source>sum-runs: runs up and down of the draws&apos; sums (%1 values, equal neighbours taken once): %2 runs, %3 expected, standard deviation %4; the statistic is the normal score.</source>
+        <translation>sum-runs: серии подъёмов и спадов сумм тиражей (значений: %1, равные соседи взяты один раз): серий %2, ожидается %3, стандартное отклонение %4; статистика — нормированное отклонение.</translation>
+    </message>
+    <message>
+        <source>repeats: the balls each draw shares with the draw before against the hypergeometric law, %1 cells after pooling the tails to at least 5 expected.</source>
+        <translation>repeats: шары, общие с предыдущим тиражом, против гипергеометрического закона; ячеек после объединения хвостов до ожидаемых 5 и более: %1.</translation>
+    </message>
+    <message>
+        <source>No test could run: the history is too short.</source>
+        <translation>Ни один тест не выполнен: история слишком коротка.</translation>
+    </message>
+    <message>
+        <source>Consistent with fair draws</source>
+        <translation>Согласуется со случайными тиражами</translation>
+    </message>
+    <message>
+        <source>Not consistent with fair draws: %1</source>
+        <translation>Не согласуется со случайными тиражами: %1</translation>
+    </message>
+    <message>
+        <source>No draws before draw %1.</source>
+        <translation>Нет тиражей до тиража %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draws %1 - %2 before draw %3 (%n in all), %4 of %5.</source>
+        <translation>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Null hypothesis: each draw is %1 balls taken at random from %2, every combination equally likely, draws independent.</source>
+        <translation>Нулевая гипотеза: каждый тираж — %1 из %2 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>dof</source>
+        <translation>ст.св.</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Holm p</source>
+        <translation>p Холма</translation>
+    </message>
+    <message>
+        <source>p computed by</source>
+        <translation>как найдено p</translation>
+    </message>
+    <message numerus="yes">
+        <source>Verdict at the 5 % level on the Holm-adjusted p-values (tests run: %n):</source>
+        <translation>
+            <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
+            <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
+            <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "gui/panels/analysis/PanelEvenConsecutive.h"
 #include "gui/panels/analysis/PanelFirstLastSum.h"
 #include "gui/panels/analysis/PanelHotCold.h"
+#include "gui/panels/analysis/PanelRandomness.h"
 #include "gui/panels/analysis/PanelRepeats.h"
 #include "gui/panels/draws/PanelImport.h"
 #include "gui/result/PanelShowResult.h"
@@ -99,7 +100,7 @@ iArray SortedBalls(const TRunningApp& app, int draw) {
   return balls;
 }
 
-// The eight commands with a known line of their report at T = 401 (the next draw of the
+// The commands with a known line of their report at T = 401 (the next draw of the
 // 400-draw example) and at T = 395.
 struct TCommandRow {
   const char16_t* Item;
@@ -130,6 +131,9 @@ constexpr TCommandRow kCommands[] = {
      u"The \"Sum For Bets\" analisys and statistic for the draws # 295-394"},
     {u"menuDifference", u"PanelDifference", aaDifferences, 0, u"Разницы (Difference):",
      u"Разницы (Difference):"},
+    {u"menuRandomness", u"PanelRandomness", aaRandomness, 1,
+     u"Тиражи 1 - 400 до тиража 401 (всего 400), 5 из 36.",
+     u"Тиражи 1 - 394 до тиража 395 (всего 394), 5 из 36."},
     {u"menuRepeats", u"PanelLastTira", aaRepeats, 2,
      u"                         Win.Total     Шары для тиража #401",
      u"                         Win.Total     Шары для тиража #395"},
@@ -156,12 +160,19 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
     const char16_t* Name;
     int Value, Min, Max, MaxLength;
   } spinEdits[] = {
-      {u"seHotColdHistory", 100, 1, 9999, 4},    {u"seHotColdOkno", 21, 1, 9999, 4},
-      {u"seEvenHistory", 100, 1, 9999, 4},       {u"seSleepyHistory", 100, 1, 9999, 4},
-      {u"seFirstBallHistory", 100, 1, 9999, 4},  {u"seSummaBallsHistory", 100, 1, 9999, 4},
-      {u"seSumForBetsHistory", 100, 1, 9999, 4}, {u"seSumForBetsLevel", 82, 5, 300, 3},
-      {u"seDifferenceHistory", 100, 1, 2000, 4}, {u"seRepeatsHistory", 100, 1, 9999, 4},
-      {u"seRepeatsCount", 1, 1, 99, 2},          {u"seRepeatsOtstup", 1, 1, 999, 3},
+      {u"seHotColdHistory", 100, 1, 9999, 4},
+      {u"seHotColdOkno", 21, 1, 9999, 4},
+      {u"seEvenHistory", 100, 1, 9999, 4},
+      {u"seSleepyHistory", 100, 1, 9999, 4},
+      {u"seFirstBallHistory", 100, 1, 9999, 4},
+      {u"seSummaBallsHistory", 100, 1, 9999, 4},
+      {u"seSumForBetsHistory", 100, 1, 9999, 4},
+      {u"seSumForBetsLevel", 82, 5, 300, 3},
+      {u"seDifferenceHistory", 100, 1, 2000, 4},
+      {u"seRepeatsHistory", 100, 1, 9999, 4},
+      {u"seRepeatsCount", 1, 1, 99, 2},
+      {u"seRepeatsOtstup", 1, 1, 999, 3},
+      {u"seRandomnessHistory", 1000, 1, 99999, 5},
   };
   for (const auto& row : spinEdits) {
     const QString name = QString::fromUtf16(row.Name);
@@ -197,6 +208,7 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
       {u"lbRepeatsHistory", u"История"},     {u"lbRepeatsHistoryEng", u"History"},
       {u"lbRepeatsCount", u"Число тиражей"}, {u"lbRepeatsCountEng", u"Number of the Draws"},
       {u"lbRepeatsOtstup", u"Отступ"},       {u"lbRepeatsOtstupEng", u"Indent"},
+      {u"lbRandomnessHistory", u"История"},  {u"lbRandomnessHistoryEng", u"History"},
   };
   for (const auto& row : labels) {
     auto* label = form.findChild<QLabel*>(QString::fromUtf16(row.Name));
@@ -240,6 +252,7 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
   QCOMPARE(form.Panel<TPanelSumForBets>()->Caption(), u"Sum for Bets"_s);
   QCOMPARE(form.Panel<TPanelDifference>()->Caption(), u"Разницы (Difference)"_s);
   QCOMPARE(form.Panel<TPanelLastTira>()->Caption(), u"Повторы (Repeats)"_s);
+  QCOMPARE(form.Panel<TPanelRandomness>()->Caption(), u"Случайность (Randomness)"_s);
   QCOMPARE(form.AnalysisPanel(u"PanelLastTira"_s), form.Panel<TPanelLastTira>());
 }
 

@@ -632,6 +632,7 @@ void TMainWindowTest::menuCommandsShowTheirPanels() {
       {u"menuIntervals", u"PanelIntervals", 4},
       {u"menuRepeats", u"PanelLastTira", 8},
       {u"menuDifference", u"PanelDifference", 13},
+      {u"menuRandomness", u"PanelRandomness", 73},
       {u"menuSkips", u"PanelSkips", 24},
       {u"menuRangeStat", u"PanelRangeStat", 22},
       {u"menuSlice", u"PanelSlice", 0},

@@ -86,9 +86,12 @@ TBacktestChance JudgeBacktest(const std::vector<TBacktestDraw>& draws, int tries
 
 QString VerdictKey(TVerdict verdict) {
   switch (verdict) {
-    case TVerdict::Better: return u"better"_s;
-    case TVerdict::Worse: return u"worse"_s;
-    case TVerdict::Chance: break;
+    case TVerdict::Better:
+      return u"better"_s;
+    case TVerdict::Worse:
+      return u"worse"_s;
+    case TVerdict::Chance:
+      break;
   }
   return u"chance"_s;
 }
@@ -101,14 +104,17 @@ QString PValueText(double p, QChar decimalSeparator) {
 
 QString VerdictText(const TBacktestChance& c, QChar decimalSeparator) {
   // The p of the side the hits fall on; the better side counts the tries.
-  const bool worseSide = c.Verdict == TVerdict::Worse ||
-                         (c.Verdict == TVerdict::Chance && c.PWorse < c.PBetter);
+  const bool worseSide =
+      c.Verdict == TVerdict::Worse || (c.Verdict == TVerdict::Chance && c.PWorse < c.PBetter);
   QString p = u"p "_s + PValueText(worseSide ? c.PWorse : c.PAdjusted, decimalSeparator);
   if (!worseSide && c.Tries > 1) p += TText::tr(", after %n tries", nullptr, c.Tries);
   switch (c.Verdict) {
-    case TVerdict::Better: return TText::tr("Better than a random selection (%1)").arg(p);
-    case TVerdict::Worse: return TText::tr("Worse than a random selection (%1)").arg(p);
-    case TVerdict::Chance: break;
+    case TVerdict::Better:
+      return TText::tr("Better than a random selection (%1)").arg(p);
+    case TVerdict::Worse:
+      return TText::tr("Worse than a random selection (%1)").arg(p);
+    case TVerdict::Chance:
+      break;
   }
   return TText::tr("Not distinguishable from a random selection of the same size (%1)").arg(p);
 }

@@ -12,7 +12,8 @@ namespace {
 QString KeyPath(const QString& historyPath) {
   const QByteArray path = QFileInfo(historyPath).absoluteFilePath().toUtf8();
   return u"Software\\Lotrix\\Backtest\\"_s +
-         QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
+         QString::fromLatin1(
+             QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16));
 }
 
 constexpr auto kChains = u"Chains";

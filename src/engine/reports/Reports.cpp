@@ -88,6 +88,7 @@ void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPa
           [&](const TPastMatchesSourceParams& p) { ShowPastMatchesSource(p, pane); },
           [&](const TPastMatchesParams& p) { ShowPastMatches(*lottery, p, pane, host); },
           [&](const TPastMatchesHistoryParams& p) { ShowPastMatchesHistory(*lottery, p, pane); },
+          [&](const TRandomnessParams& p) { ShowRandomnessReport(*lottery, p, pane); },
       },
       params);
 }

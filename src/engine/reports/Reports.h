@@ -16,6 +16,7 @@
 #include "engine/analyses/Fotons.h"
 #include "engine/analyses/HotColdReport.h"
 #include "engine/analyses/Intervals.h"
+#include "engine/analyses/RandomnessReport.h"
 #include "engine/analyses/RangeStat.h"
 #include "engine/analyses/Repeats.h"
 #include "engine/analyses/Slice.h"
@@ -33,7 +34,7 @@ using TReportParams =
                  TTripletsParams, TTiraMapParams, TSkipsParams, TSkipsFrequencyParams,
                  TFlashListingParams, TParsecParams, TCalculatorParams, TMartingaleParams,
                  TPoolParams, TDeviationParams, TPastMatchesSourceParams, TPastMatchesParams,
-                 TPastMatchesHistoryParams>;
+                 TPastMatchesHistoryParams, TRandomnessParams>;
 
 struct TReportDef {
   const char16_t* Name;     // as lotrix-cli names it: "hot-cold"

@@ -15,6 +15,7 @@
 #include "gui/panels/analysis/PanelFirstLastSum.h"
 #include "gui/panels/analysis/PanelHotCold.h"
 #include "gui/panels/analysis/PanelIntervals.h"
+#include "gui/panels/analysis/PanelRandomness.h"
 #include "gui/panels/analysis/PanelRepeats.h"
 #include "gui/panels/draws/PanelImport.h"
 #include "gui/panels/forecast/PanelForecast.h"
@@ -175,6 +176,12 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
        QT_TRANSLATE_NOOP("Menu", "Differences"),
        mfNone,
        {aaDifferences, toNewTira, &TPanelDifference::Def, shResult}},
+      {&M::menuRandomness,
+       u"menuRandomness",
+       u"menuAnalysis",
+       "Случайность (Randomness)",
+       mfNone,
+       {aaRandomness, toNewTira, &TPanelRandomness::Def, shResult}},
       {&M::menuPrognoz, u"menuPrognoz", nullptr, QT_TRANSLATE_NOOP("Menu", "Forecast"), mfSubmenu},
       {&M::menuPrognozCombi,
        u"menuPrognozCombi",

@@ -23,7 +23,8 @@ struct TMainMenu {
       *menuExportWord{}, *menuExit{};
   QAction* menuTirazhi{};
   QAction *menuAnalysis{}, *menuTiraMap{}, *menuHotCold{}, *menuEven{}, *menuSleepy{},
-      *menuFirstBall{}, *menuSummaBalls{}, *menuIntervals{}, *menuRepeats{}, *menuDifference{};
+      *menuFirstBall{}, *menuSummaBalls{}, *menuIntervals{}, *menuRepeats{}, *menuDifference{},
+      *menuRandomness{};
   QAction *menuPrognoz{}, *menuPrognozCombi{}, *menuBacktest{}, *menuRandomNumberGenerator{};
   QAction *menuProfi{}, *menuCalculator{}, *menuKarusel{}, *menuDogon{}, *menuSkips{},
       *menuRangeStat{}, *menuSlice{}, *menuBasesUpload{};
@@ -62,6 +63,7 @@ enum TAnalysisCode : int {
   aaIntervalsProf = 23,
   aaSkips = 24,
   aaPastMatches = 72,
+  aaRandomness = 73,
   aaTreble = 75,
   aaTest = 99
 };

@@ -35,6 +35,7 @@ TController::TCommand TController::CommandOf(QAction* TMainMenu::*item) {
       {&M::menuIntervals, &C::prRefreshResults},
       {&M::menuRepeats, &C::prRefreshResults},
       {&M::menuDifference, &C::prRefreshResults},
+      {&M::menuRandomness, &C::prRefreshResults},
       {&M::menuBacktest, &C::CmdBacktest},
       {&M::menuSumForBets, &C::prRefreshResults},
       {&M::menuAbout, &C::CmdAbout},

@@ -75,7 +75,8 @@ TEST(BacktestChance, TheVerdictAtItsBoundary) {
       {0.03, true, 1, TVerdict::Better, u"Better than a random selection (p = 0.03)"},
       {0.03, true, 2, TVerdict::Chance,  // 1 - 0.97² = 0.0591
        u"Not distinguishable from a random selection of the same size (p = 0.06, after 2 tries)"},
-      {0.002, true, 2, TVerdict::Better, u"Better than a random selection (p = 0.004, after 2 tries)"},
+      {0.002, true, 2, TVerdict::Better,
+       u"Better than a random selection (p = 0.004, after 2 tries)"},
       {0.0001, true, 1, TVerdict::Better, u"Better than a random selection (p < 0.001)"},
       {0.96, false, 1, TVerdict::Worse, u"Worse than a random selection (p = 0.04)"},
       {0.94, false, 5, TVerdict::Chance,
@@ -84,8 +85,8 @@ TEST(BacktestChance, TheVerdictAtItsBoundary) {
        u"Not distinguishable from a random selection of the same size (p = 0.26)"},
   };
   for (const TCase& test : cases) {
-    const TBacktestChance c = JudgeBacktest({Draw(std::llround(test.Share * 10000), 10000, test.Hit)},
-                                            test.Tries);
+    const TBacktestChance c =
+        JudgeBacktest({Draw(std::llround(test.Share * 10000), 10000, test.Hit)}, test.Tries);
     EXPECT_EQ(c.Verdict, test.Verdict) << test.Share;
     EXPECT_EQ(In(u"eng"_s, [&] { return VerdictText(c, u'.'); }), QString::fromUtf16(test.Text));
   }

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "CliRun.h"
+#include "Golden.h"
+#include "LotteryFixtures.h"
+#include "TestLanguage.h"
+#include "engine/analyses/RandomnessReport.h"
+#include "engine/document/ReportRender.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 2 of 4 alternating {1 2} and {3 4}: far from fair, and short for some tests.
+TLottery AlternatingLottery(int draws) {
+  iArray2D rows;
+  for (int d = 1; d <= draws; ++d) rows.push_back(d % 2 == 1 ? iArray{d, 1, 2} : iArray{d, 3, 4});
+  return MakeLottery(2, 4, rows);
+}
+
+struct TGoldenRow {
+  QString Case;
+  TLottery (*Lottery)();
+  int NextTira, History;
+  TLanguage Language;
+  QChar Separator = u'.';
+};
+
+TLottery Fair() { return RandomLottery(6, 49, 1000, 3); }
+TLottery Alternating() { return AlternatingLottery(40); }
+
+const TGoldenRow kGolden[] = {
+    {u"fair-6x49-en"_s, Fair, 1001, 1000, TLanguage::English},
+    {u"fair-6x49-ru"_s, Fair, 1001, 1000, TLanguage::Russian, u','},
+    {u"alternating-en"_s, Alternating, 41, 1000, TLanguage::English},
+    {u"alternating-ru"_s, Alternating, 41, 1000, TLanguage::Russian},
+    {u"no-draws-en"_s, Alternating, 1, 100, TLanguage::English},
+    {u"no-draws-ru"_s, Alternating, 1, 100, TLanguage::Russian},
+};
+
+class TRandomnessGolden : public testing::TestWithParam<TGoldenRow> {};
+
+TEST_P(TRandomnessGolden, ReportText) {
+  const TGoldenRow& row = GetParam();
+  const TLottery lottery = row.Lottery();
+  const TReportPane pane = In(row.Language, [&] {
+    TReportPane written;
+    ShowRandomnessReport(lottery, {row.NextTira, row.History, row.Separator}, written);
+    return written;
+  });
+  EXPECT_TRUE(MatchesGolden(u"randomness/"_s + row.Case, pane.Texts()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, TRandomnessGolden, testing::ValuesIn(kGolden), TGoldenCaseName{});
+
+// The verdict line, exactly, in both languages; a rejection is bold red.
+TEST(RandomnessReport, VerdictTexts) {
+  const struct {
+    TLottery Lottery;
+    TLanguage Language;
+    QString Verdict;
+  } cases[] = {
+      {Fair(), TLanguage::English, u"Consistent with fair draws"_s},
+      {Fair(), TLanguage::Russian, u"Согласуется со случайными тиражами"_s},
+      {AlternatingLottery(40), TLanguage::English,
+       u"Not consistent with fair draws: even, pairs, gaps, sum-runs, repeats"_s},
+      {AlternatingLottery(40), TLanguage::Russian,
+       u"Не согласуется со случайными тиражами: even, pairs, gaps, sum-runs, repeats"_s},
+  };
+  for (const auto& c : cases) {
+    TReportPane pane;
+    In(c.Language, [&] { ShowRandomnessReport(c.Lottery, {c.Lottery.NewTira, 1000}, pane); });
+    const int last = pane.LineCount() - 1;
+    EXPECT_EQ(pane.Line(last), c.Verdict);
+    const bool rejected = c.Verdict.contains(u':');
+    const auto runs = ResolveRuns(pane.LineAt(last));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.front().Color.value_or(clLeave), rejected ? clRed : clLeave)
+        << c.Verdict.toStdString();
+  }
+}
+
+// The history is the H draws before T that the table holds; a row that is no draw of K
+// distinct balls of 1..N is left out.
+TEST(RandomnessReport, HistoryIsTheDrawsBeforeT) {
+  TLottery lottery = AlternatingLottery(40);
+  const struct {
+    int NextTira, History, Draws;
+  } cases[] = {{41, 1000, 40}, {41, 10, 10}, {11, 1000, 10}, {1, 5, 0}, {41, 0, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RandomnessOf(lottery, {c.NextTira, c.History}).Draws, c.Draws)
+        << c.NextTira << ' ' << c.History;
+  lottery.Tirazhi[3] = {4, 1, 9};  // a ball above N
+  lottery.Tirazhi[5] = {6, 2, 2};  // a repeated ball
+  lottery.Tirazhi[7] = {8, 1};     // too few balls
+  EXPECT_EQ(RandomnessOf(lottery, {41, 1000}).Draws, 37);
+}
+
+// lotrix-cli's json holds the battery beside the report's lines.
+TEST(RandomnessReport, CliJsonHasTheTestsAndTheVerdict) {
+  const TCliRun run = RunCli({u"report"_s, u"randomness"_s, Example(u"6x45 korea lotto.txt"_s),
+                              u"--history"_s, u"500"_s, u"--format"_s, u"json"_s});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  EXPECT_EQ(json.keys(), (QStringList{u"lines"_s, u"tests"_s, u"verdict"_s}));
+  EXPECT_EQ(json[u"tests"].toArray().size(), kRandomnessTests);
+  const QString verdict = json[u"verdict"].toString();
+  EXPECT_TRUE(verdict == u"fair"_s || verdict == u"not fair"_s) << verdict.toStdString();
+  const QJsonArray lines = json[u"lines"].toArray();
+  EXPECT_EQ(lines.first()[u"text"].toString(), u"Случайность (Randomness)"_s);
+}
+
+}  // namespace
