@@ -924,5 +924,17 @@ lotrix-cli COMMAND --help показывает опции одной коман�
 Примеры:
 </translation>
     </message>
+    <message>
+        <source>lotrix-cli: the filter set was not saved to %1: %2</source>
+        <translation>lotrix-cli: набор фильтров не сохранён в %1: %2</translation>
+    </message>
+    <message>
+        <source>A filter set (JSON) giving the available balls and every filter field; the options given override its fields.</source>
+        <translation>Набор фильтров (JSON): доступные шары и все поля фильтров; заданные параметры заменяют его поля.</translation>
+    </message>
+    <message>
+        <source>Write the filter set these options make to FILE (JSON), then run.</source>
+        <translation>Записать набор фильтров, заданный этими параметрами, в FILE (JSON), затем выполнить команду.</translation>
+    </message>
 </context>
 </TS>

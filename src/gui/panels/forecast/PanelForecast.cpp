@@ -1,6 +1,8 @@
 #include "gui/panels/forecast/PanelForecast.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,11 +10,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/forecast/Backtest.h"
+#include "engine/forecast/FilterSet.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -71,6 +75,14 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"btnBacktest",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Run these filters as of every draw of the range and judge them")},
+    {.Name = u"btnFilterSetSave",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Save set…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Save these filters and the available balls as a file"),
+     .Busy = true},
+    {.Name = u"btnFilterSetLoad",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Load set…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Set every filter and the available balls from a file"),
+     .Busy = true},
     {.Name = u"checkFilterAnyRange0",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 0"),
      .Hint = kUseFilter,
@@ -226,6 +238,16 @@ void TPanelPrognoz::BuildBacktestRange() {
   Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
   Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
   Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
+  // The filter set files under the backtest.
+  btnFilterSetSave = MakeButton(body, u"btnFilterSetSave"_s, u"Save set…"_s);
+  btnFilterSetLoad = MakeButton(body, u"btnFilterSetLoad"_s, u"Load set…"_s);
+  auto* setRow = new QHBoxLayout();
+  setRow->setContentsMargins(0, 0, 0, 0);
+  setRow->setSpacing(4);
+  setRow->addWidget(btnFilterSetSave);
+  setRow->addWidget(btnFilterSetLoad);
+  setRow->addStretch(1);
+  Grid()->addLayout(setRow, 9, kBox, 1, 3);
 }
 
 void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
@@ -303,6 +325,53 @@ void TPanelPrognoz::SetFieldTexts(const TPrognozFields& fields) {
   }
 }
 
+void TPanelPrognoz::SetFields(const TPrognozFields& fields) {
+  SetFieldTexts(fields);
+  checkFilterChetnie->setChecked(fields.Chetnie.Checked);
+  checkFilterSleepy->setChecked(fields.Sleepy.Checked);
+  checkFilterSumBalls->setChecked(fields.SumBalls.Checked);
+  checkFilterFirstBall->setChecked(fields.FirstBall.Checked);
+  checkFilterHotCold->setChecked(fields.HotCold.Checked);
+  checkFilterDifferences->setChecked(fields.Differences.Checked);
+  const auto boxes = AnyRangeBoxes();
+  for (size_t i = 0; i < 10; ++i) boxes[i]->setChecked(fields.AnyRange[i].Checked);
+}
+
+void TPanelPrognoz::SaveFilterSet(const TPanelContext& context) {
+  THost& host = *context.Host;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString proposed =
+      !m_setPath.isEmpty()
+          ? m_setPath
+          : QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(u"filters.json"_s);
+  const QString path = host.AskSaveFileAs(proposed, tr("Filter sets (*.json)"));
+  if (path.isEmpty()) return;
+  const QString name = m_setName.isEmpty() ? QFileInfo(path).completeBaseName() : m_setName;
+  const TWriteOutcome outcome = WriteFilterSetFile(path, {name, context.AvailableBalls, Fields()});
+  if (!outcome.Written) {
+    host.ShowMessage(tr("The filter set was not saved to %1: %2")
+                         .arg(QDir::toNativeSeparators(path), outcome.Reason));
+    return;
+  }
+  m_setPath = path;
+  host.ShowStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void TPanelPrognoz::LoadFilterSet(const TPanelContext& context) {
+  THost& host = *context.Host;
+  const QString path = host.AskOpenFileTitled(QFileInfo(m_setPath).path(), tr("Load a filter set"));
+  if (path.isEmpty()) return;
+  const TFilterSetRead read = ReadFilterSetFile(path);
+  if (!read.Set) {
+    host.ShowMessage(read.Fault);
+    return;
+  }
+  SetFields(read.Set->Fields);
+  Q_EMIT AvailableBallsLoaded(read.Set->AvailableBalls);
+  m_setName = read.Set->Name;
+  m_setPath = path;
+}
+
 TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
   TBacktestParams params;
   params.AvailableBalls = context.AvailableBalls;
@@ -335,8 +404,21 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) const {
 }
 
 QList<TPanelButton> TPanelPrognoz::Buttons() {
+  // The set files run at once, with the context's available balls and host: no job.
+  const auto now = [this](void (TPanelPrognoz::*act)(const TPanelContext&)) {
+    return [this, act](const TPanelContext& context) {
+      (this->*act)(context);
+      return TPaneJob();
+    };
+  };
   return {{.Button = btnBacktest,
            .Action = nullptr,
            .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
-           .Repeats = true}};
+           .Repeats = true},
+          {.Button = btnFilterSetSave,
+           .Action = nullptr,
+           .MakeJob = now(&TPanelPrognoz::SaveFilterSet)},
+          {.Button = btnFilterSetLoad,
+           .Action = nullptr,
+           .MakeJob = now(&TPanelPrognoz::LoadFilterSet)}};
 }
