@@ -155,6 +155,7 @@ TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidge
   Grid()->setVerticalSpacing(1);
   BuildFilters();
   BuildBacktestRange();
+  BuildFilterSetButtons();
   m_anyRanges = AddBlock();
   m_anyRanges->setVerticalSpacing(1);
   BuildAnyRange(0, checkFilterAnyRange0, poleFilterAnyRange0, lbFilterAnyRange0Win,
@@ -238,7 +239,11 @@ void TPanelPrognoz::BuildBacktestRange() {
   Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
   Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
   Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
-  // The filter set files under the backtest.
+}
+
+// The filter set files under the backtest.
+void TPanelPrognoz::BuildFilterSetButtons() {
+  QWidget* body = Body();
   btnFilterSetSave = MakeButton(body, u"btnFilterSetSave"_s, u"Save set…"_s);
   btnFilterSetLoad = MakeButton(body, u"btnFilterSetLoad"_s, u"Load set…"_s);
   auto* setRow = new QHBoxLayout();

@@ -87,6 +87,7 @@ Q_SIGNALS:
 private:
   void BuildFilters();
   void BuildBacktestRange();
+  void BuildFilterSetButtons();
   void BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
                      QLineEdit*& winField);
 
