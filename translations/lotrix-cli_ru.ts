@@ -956,5 +956,17 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
         <source>Tests the null hypothesis that each draw is K balls taken at random from N, every combination equally likely, draws independent: the balls&apos; counts, the most and the least drawn ball, the even counts and their transitions, the pairs, the gaps, the runs of the sums and the repeats. Each test gives its statistic, p and Holm-adjusted p; the verdict is taken at the 5 % level.</source>
         <translation>Проверяет нулевую гипотезу: каждый тираж — K шаров, взятых наугад из N, все комбинации равновероятны, тиражи независимы: частоты шаров, самый частый и самый редкий шар, число чётных и его переходы, пары, промежутки, серии сумм и повторы. Каждый тест даёт статистику, p и p с поправкой Холма; вывод делается на уровне 5 %.</translation>
     </message>
+    <message>
+        <source>lotrix-cli: the filter set was not saved to %1: %2</source>
+        <translation>lotrix-cli: набор фильтров не сохранён в %1: %2</translation>
+    </message>
+    <message>
+        <source>A filter set (JSON) giving the available balls and every filter field; the options given override its fields.</source>
+        <translation>Набор фильтров (JSON): доступные шары и все поля фильтров; заданные параметры заменяют его поля.</translation>
+    </message>
+    <message>
+        <source>Write the filter set these options make to FILE (JSON), then run.</source>
+        <translation>Записать набор фильтров, заданный этими параметрами, в FILE (JSON), затем выполнить команду.</translation>
+    </message>
 </context>
 </TS>

@@ -282,6 +282,18 @@
         <source>Reset</source>
         <translation>Сброс</translation>
     </message>
+    <message>
+        <source>Save set…</source>
+        <translation>Сохранить набор…</translation>
+    </message>
+    <message>
+        <source>Load set…</source>
+        <translation>Загрузить набор…</translation>
+    </message>
+    <message>
+        <source>Chains tried:</source>
+        <translation>Испытано цепочек:</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -308,6 +320,77 @@
     <message>
         <source>Saved to &quot;%1&quot;</source>
         <translation>Сохранено в &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSet</name>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 expected</source>
+        <translation>&quot;%1&quot;: ожидается %2</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; длиннее %2 знаков</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;any-range&quot; holds %n entries; a set has at most 10</source>
+        <translation>
+            <numerusform>&quot;any-range&quot; содержит %n запись; в наборе их не больше 10</numerusform>
+            <numerusform>&quot;any-range&quot; содержит %n записи; в наборе их не больше 10</numerusform>
+            <numerusform>&quot;any-range&quot; содержит %n записей; в наборе их не больше 10</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing</source>
+        <translation>нет поля &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1; versions start at 1</source>
+        <translation>&quot;version&quot; равно %1, а версии начинаются с 1</translation>
+    </message>
+    <message>
+        <source>it was made by a newer Lotrix (filter set version %1; this one reads %2)</source>
+        <translation>он создан более новой версией Lotrix (версия набора фильтров %1; эта версия читает %2)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (an error at byte %1)</source>
+        <translation>это не JSON (ошибка в байте %1)</translation>
+    </message>
+    <message>
+        <source>it is no JSON object</source>
+        <translation>это не объект JSON</translation>
+    </message>
+    <message>
+        <source>it is larger than 8 MB</source>
+        <translation>он больше 8 МБ</translation>
+    </message>
+    <message>
+        <source>The filter set %1 cannot be loaded: %2</source>
+        <translation>Набор фильтров %1 не загружен: %2</translation>
     </message>
 </context>
 <context>
@@ -818,6 +901,14 @@
     <message>
         <source>How many draws before the analysed one the tests cover</source>
         <translation>Сколько тиражей до анализируемого охватывают тесты</translation>
+    </message>
+    <message>
+        <source>Save these filters and the available balls as a file</source>
+        <translation>Сохранить эти фильтры и доступные шары в файл</translation>
+    </message>
+    <message>
+        <source>Set every filter and the available balls from a file</source>
+        <translation>Взять все фильтры и доступные шары из файла</translation>
     </message>
 </context>
 <context>
@@ -1553,8 +1644,20 @@
         <translation>Тираж %1 вне тиражей %2 … %3 этой лотереи: бэктест берёт %4.<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Chains tried: %1</source>
-        <translation>Испытано цепочек: %1</translation>
+        <source>Filter sets (*.json)</source>
+        <translation>Наборы фильтров (*.json)</translation>
+    </message>
+    <message>
+        <source>The filter set was not saved to %1: %2</source>
+        <translation>Набор фильтров не сохранён в %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>Load a filter set</source>
+        <translation>Загрузить набор фильтров</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
 #include "engine/base/SilentHost.h"
+#include "engine/forecast/FilterSet.h"
 #include "engine/forecast/ForecastRun.h"
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/PanelMain.h"
@@ -264,10 +266,10 @@ void TForecastPanelTest::newShowsTheForecastAndRewritesTheFields() {
   for (QWidget* control : form.PanelMain->ForecastControls())
     if (qobject_cast<QLabel*>(control) == nullptr && control != form.PanelMain->Bevel83)
       QVERIFY2(busy.contains(control), qPrintable(control->objectName()));
-  // Every check box and field of the filter panel.
+  // Every check box and field of the filter panel, and its two filter set buttons.
   QCOMPARE(std::count_if(busy.begin(), busy.end(),
                          [panel](QWidget* control) { return panel->isAncestorOf(control); }),
-           6 * 2 + 10 * 3);
+           6 * 2 + 10 * 3 + 2);
   for (QWidget* control : busy) QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
   // The window keeps handling events while the forecast is computed.
   QCoreApplication::processEvents();
@@ -522,4 +524,70 @@ void TForecastPanelTest::everyCombinationOf5Of36IsShown() {
            u"Общая статистика:                                Принято=      376.992"
            "    Отклонено=           0"_s);
   QVERIFY(app.host.Messages.isEmpty());
+}
+
+void TForecastPanelTest::filterSetsSaveAndLoadThePanel() {
+  TRunningApp app;
+  app.Trigger(u"menuPrognozCombi"_s);
+  auto* panel = app.form->Panel<TPanelPrognoz>();
+  QLineEdit* balls = app.form->PanelMain->poleSharyEnable;
+  const auto bytes = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  // Every field away from its default.
+  TPrognozFields chain;
+  int i = 0;
+  for (TFilterField* field : {&chain.Chetnie, &chain.Sleepy, &chain.SumBalls, &chain.FirstBall,
+                              &chain.HotCold, &chain.Differences}) {
+    *field = {i % 2 == 0, u" %1 .. %2"_s.arg(i + 1).arg(i + 4)};
+    ++i;
+  }
+  for (size_t r = 0; r < 10; ++r) {
+    chain.AnyRange[r] = {r % 3 == 0, u"%1 .. 30"_s.arg(r + 1)};
+    chain.AnyRangeWin[r] = u"0 %1"_s.arg(r);
+  }
+  panel->SetFields(chain);
+  QVERIFY(panel->Fields() == chain);
+  balls->setText(u"1 2 3 4 5 6 7 8 9 10"_s);
+
+  // Saved under the file's name, with the available balls.
+  const QString path = m_dir.filePath(u"my chain.json"_s);
+  app.host.SaveAnswers = {path};
+  Click(panel->btnFilterSetSave);
+  QCOMPARE(app.host.SaveFilters.constLast(), u"Наборы фильтров (*.json)"_s);
+  QCOMPARE(bytes(path), FilterSetJson({u"my chain"_s, u"1 2 3 4 5 6 7 8 9 10"_s, chain}));
+
+  // Another chain on the panel; the set loaded brings every field and the balls back.
+  panel->SetFields(TPrognozFields{});
+  balls->clear();
+  app.host.OpenAnswers = {path};
+  Click(panel->btnFilterSetLoad);
+  QVERIFY(panel->Fields() == chain);
+  QCOMPARE(balls->text(), u"1 2 3 4 5 6 7 8 9 10"_s);
+  // Saved again elsewhere: the same file, its name kept.
+  const QString again = m_dir.filePath(u"again.json"_s);
+  app.host.SaveAnswers = {again};
+  Click(panel->btnFilterSetSave);
+  QCOMPARE(app.host.SaveProposals.constLast(), path);
+  QCOMPARE(bytes(again), bytes(path));
+
+  // A refused file is said and changes nothing; a cancelled dialog does nothing.
+  const QString newer = m_dir.filePath(u"newer.json"_s);
+  QFile file(newer);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(R"({"version": 2, "sum": {"checked": true, "text": " 1"}})");
+  file.close();
+  panel->SetFields(TPrognozFields{});
+  app.host.OpenAnswers = {newer};
+  const qsizetype said = app.host.Messages.size();
+  Click(panel->btnFilterSetLoad);
+  QCOMPARE(app.host.Messages.size(), said + 1);
+  QCOMPARE(app.host.Messages.constLast(), ReadFilterSetFile(newer).Fault);
+  QVERIFY(app.host.Messages.constLast().contains(u"2"_s));
+  QVERIFY(panel->Fields() == TPrognozFields{});
+  QCOMPARE(balls->text(), u"1 2 3 4 5 6 7 8 9 10"_s);
+  Click(panel->btnFilterSetLoad);
+  QVERIFY(panel->Fields() == TPrognozFields{});
+  QCOMPARE(app.host.Messages.size(), said + 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Desktop tests of the forecast: the filter panel PanelPrognoz and the forecast controls of
 // PanelMain, "New" and "Show" in the background with progress and Cancel, the fields in
-// their normal form after a run, and the showing of every combination of 5 of 36.
+// their normal form after a run, the showing of every combination of 5 of 36, and the filter
+// set files.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ private Q_SLOTS:
   void newWhileWorkRunsIsRefused();
   void languageSwitchChangesTheAnyRangeCaptions();
   void everyCombinationOf5Of36IsShown();
+  void filterSetsSaveAndLoadThePanel();
 
 private:
   QTemporaryDir m_dir;

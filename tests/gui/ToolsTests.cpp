@@ -305,14 +305,14 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   QCOMPARE(lines.value(2), u"Тиражей проверено:          5"_s);
   QCOMPARE(lines.size(), 27 + 5 + 17);  // the block against chance: 9 lines, 8 of matches
   QVERIFY(lines.value(12).startsWith(u"Вывод: "_s));
-  QCOMPARE(panel->lbBacktestTries->text(), u"Испытано цепочек: 1"_s);
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"1"_s);
   // The panel's button runs it again with a changed range: the same chain, not a new try.
   panel->seBacktestTo->setValue(397);
   QTest::mouseClick(panel->btnBacktest, Qt::LeftButton);
   app.Settle();
   lines = app.form->PanelShowResult->Text().split(u'\n');
   QCOMPARE(lines.value(0), u"Бэктест фильтров прогноза. Тиражи 396 - 397"_s);
-  QCOMPARE(panel->lbBacktestTries->text(), u"Испытано цепочек: 1"_s);
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"1"_s);
   // Survivors per draw, and the hits against chance.
   QVERIFY(app.form->PanelShowResult->cbShowChart->isVisible());
   QCOMPARE(app.form->PanelShowResult->ChartShowResult->cbChartPart->count(), 2);
@@ -320,11 +320,11 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   panel->checkFilterSleepy->setChecked(true);
   QTest::mouseClick(panel->btnBacktest, Qt::LeftButton);
   app.Settle();
-  QCOMPARE(panel->lbBacktestTries->text(), u"Испытано цепочек: 2"_s);
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"2"_s);
   QVERIFY(app.form->PanelShowResult->Text().contains(u"после 2 попыток)"_s) ||
           app.form->PanelShowResult->Text().contains(u"Хуже случайного выбора"_s));
   QTest::mouseClick(panel->btnBacktestReset, Qt::LeftButton);
-  QCOMPARE(panel->lbBacktestTries->text(), u"Испытано цепочек: 0"_s);
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"0"_s);
   panel->checkFilterSleepy->setChecked(false);
   // A range kept from a longer history is brought within these 400 draws, and said so.
   panel->seBacktestFrom->setValue(3900);

@@ -116,7 +116,7 @@ struct TBacktestOutput {
   QString Format, Path;
 };
 
-TOptions<P> BacktestOptions(TBacktestOutput& out) {
+TOptions<P> BacktestOptions(TBacktestOutput& out, TFilterArguments& taken) {
   // A draw of the history, 0 (the default range's end) when not given.
   const auto drawOption = [](const QString& name, const QString& valueName, const QString& help,
                              int P::*field) {
@@ -129,7 +129,7 @@ TOptions<P> BacktestOptions(TBacktestOutput& out) {
                  TCli::tr("The first draw tested (default: the 100th before the last)."), &P::From),
       drawOption(u"to"_s, u"T2"_s, TCli::tr("The last draw tested (default: the last draw)."),
                  &P::To)};
-  for (TOption<P>& option : FilterOptions<P>()) options.push_back(std::move(option));
+  for (TOption<P>& option : FilterOptions<P>(taken)) options.push_back(std::move(option));
   TOption<P> format = Choice<P>(u"format"_s, TCli::tr("Output format (default text)."),
                                 {u"text"_s, u"json"_s, u"csv"_s, u"svg"_s}, u"text"_s, &out.Format);
   format.Usage = u"[--format text|json|csv | --format svg --output FILE]"_s;
@@ -184,10 +184,11 @@ public:
   int Run(const QStringList& originalArguments) override {
     QStringList arguments = originalArguments;
     P params;
-    if (!TakeAnyRanges(u"backtest"_s, arguments, params.Fields)) return kExitUsage;
+    TFilterArguments taken;
+    if (!TakeAnyRanges(u"backtest"_s, arguments, taken)) return kExitUsage;
     TBacktestOutput out;
     TConsoleHost host;
-    const TOptions<P> options = BacktestOptions(out);
+    const TOptions<P> options = BacktestOptions(out, taken);
     const QString description = TCli::tr(
         "For every draw T of the range, runs the forecast of T as \"New\" would (the classes\n"
         "and zones of T, every counter) and compares it with what T drew: the survivors, whether\n"
@@ -212,7 +213,7 @@ public:
         ",...}}");
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"backtest"_s, description, arguments, options,
-                                                     AnyRangeHelp(), host, loaded, params))
+                                                     AnyRangeHelp(), host, loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
 

@@ -71,12 +71,13 @@ public:
     QStringList arguments = originalArguments;
     using P = TForecastParams;
     P params;
-    if (!TakeAnyRanges(u"forecast"_s, arguments, params.Fields)) return kExitUsage;
+    TFilterArguments taken;
+    if (!TakeAnyRanges(u"forecast"_s, arguments, taken)) return kExitUsage;
 
     QString show, exportPath, format;
     TConsoleHost host;
     TOptions<P> options = {Draw<P>()};
-    for (TOption<P>& option : FilterOptions<P>()) options.push_back(std::move(option));
+    for (TOption<P>& option : FilterOptions<P>(taken)) options.push_back(std::move(option));
     options.insert(
         options.end(),
         {Spin(u"auto"_s, u"M"_s,
@@ -112,7 +113,7 @@ public:
         JsonContractHelp();
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"forecast"_s, description, arguments, options,
-                                                     extraHelp, host, loaded, params))
+                                                     extraHelp, host, loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
     params.AutoOnly = show == u"auto";

@@ -1,5 +1,8 @@
 #include "cli/framework/ForecastOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "cli/framework/Command.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/document/ReportPane.h"
@@ -15,7 +18,7 @@ QString AnyRangeHelp() {
              "Repeatable.\n");
 }
 
-bool TakeAnyRanges(const QString& command, QStringList& arguments, TPrognozFields& fields) {
+bool TakeAnyRanges(const QString& command, QStringList& arguments, TFilterArguments& taken) {
   for (qsizetype i = 1; i < arguments.size();) {
     if (arguments[i] != u"--any-range") {
       ++i;
@@ -29,11 +32,45 @@ bool TakeAnyRanges(const QString& command, QStringList& arguments, TPrognozField
             << Qt::flush;
       return false;
     }
-    At(fields.AnyRange, index) = {true, arguments[i + 2]};
-    At(fields.AnyRangeWin, index) = arguments[i + 3];
+    taken.AnyRanges.push_back({index, arguments[i + 2], arguments[i + 3]});
     arguments.remove(i, 4);
   }
   return true;
+}
+
+void ApplyAnyRanges(const TFilterArguments& taken, TPrognozFields& fields) {
+  for (const TAnyRangeArgument& range : taken.AnyRanges) {
+    At(fields.AnyRange, range.Index) = {true, range.Text};
+    At(fields.AnyRangeWin, range.Index) = range.Win;
+  }
+}
+
+int ReadFilterSetOption(const QString& path, TFilterArguments& taken, QString& availableBalls,
+                        TPrognozFields& fields) {
+  TFilterSetRead read = ReadFilterSetFile(path);
+  if (!read.Set) {
+    Err() << "lotrix-cli: " << read.Fault << '\n' << Qt::flush;
+    return kExitInvalidData;
+  }
+  availableBalls = read.Set->AvailableBalls;
+  fields = read.Set->Fields;
+  taken.SetName = read.Set->Name;
+  return kExitOk;
+}
+
+int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
+                  const TPrognozFields& fields) {
+  if (taken.SavePath.isEmpty()) return kExitOk;
+  // A set keeps the name it was read with; a new one is named after its file.
+  const QString name =
+      taken.SetName.isEmpty() ? QFileInfo(taken.SavePath).completeBaseName() : taken.SetName;
+  const TWriteOutcome outcome = WriteFilterSetFile(taken.SavePath, {name, availableBalls, fields});
+  if (outcome.Written) return kExitOk;
+  Err() << TCli::tr("lotrix-cli: the filter set was not saved to %1: %2")
+               .arg(QDir::toNativeSeparators(taken.SavePath), outcome.Reason)
+        << '\n'
+        << Qt::flush;
+  return kExitInvalidData;
 }
 
 const TFilterOptionDef kFilterOptions[6] = {

@@ -1,26 +1,55 @@
 #pragma once
 // What `forecast` and `backtest` share: the forecast panel's fields as options (the available
-// balls, the six filters, an option ticking its filter with that text, and the repeatable
-// "--any-range I TEXT WINTEXT"), and the opening of a lottery the forecast is offered for.
+// balls, the six filters, an option ticking its filter with that text, the repeatable
+// "--any-range I TEXT WINTEXT", and the filter set files --filters and --save-filters), and the
+// opening of a lottery the forecast is offered for.
 
 #include <QCommandLineParser>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
+#include "engine/forecast/FilterSet.h"
 #include "engine/forecast/Prognoz.h"
 
 // The help of --any-range, which the parser does not list (it takes three values).
 QString AnyRangeHelp();
 
+// One "--any-range I TEXT WINTEXT".
+struct TAnyRangeArgument {
+  int Index = 0;
+  QString Text, Win;
+};
+
+// What the filter options read besides the record: the any-ranges, taken apart before the
+// parser so that they apply after --filters as every other option does, and the filter sets.
+struct TFilterArguments {
+  std::vector<TAnyRangeArgument> AnyRanges;
+  QString SetName;   // of the set --filters read
+  QString SavePath;  // --save-filters
+};
+
 // Takes every "--any-range I TEXT WINTEXT" out of the arguments (the parser knows options of
-// one value only) into the fields. False, with the reason on stderr, for a malformed one.
-bool TakeAnyRanges(const QString& command, QStringList& arguments, TPrognozFields& fields);
+// one value only). False, with the reason on stderr, for a malformed one.
+bool TakeAnyRanges(const QString& command, QStringList& arguments, TFilterArguments& taken);
+
+// --filters FILE: the set's available balls and fields, and its name into `taken`. kExitOk,
+// or kExitInvalidData with the reason on stderr.
+int ReadFilterSetOption(const QString& path, TFilterArguments& taken, QString& availableBalls,
+                        TPrognozFields& fields);
+// The taken any-ranges into the fields, each ticking its filter.
+void ApplyAnyRanges(const TFilterArguments& taken, TPrognozFields& fields);
+// Writes the set the options made to --save-filters, when given: kExitOk, or kExitInvalidData
+// with the reason on stderr.
+int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
+                  const TPrognozFields& fields);
 
 // The filter options, the same for every record with the panel's Fields and AvailableBalls:
-// --available, the six filters (each ticks its filter with its text) and --any-range (taken
-// apart by TakeAnyRanges; its help is AnyRangeHelp()).
+// --filters (read first, so that every other option given overrides its field), --available,
+// the six filters (each ticks its filter with its text), --any-range (taken apart by
+// TakeAnyRanges; its help is AnyRangeHelp()) and --save-filters.
 struct TFilterOptionDef {
   const char16_t* Name;
   const char* Help;  // translated in context "TCli"
@@ -29,10 +58,26 @@ struct TFilterOptionDef {
 extern const TFilterOptionDef kFilterOptions[6];
 
 template <typename TRecord>
-TOptions<TRecord> FilterOptions() {
-  TOptions<TRecord> options = {Text(QStringLiteral("available"), QStringLiteral("LIST"),
-                                    TCli::tr("The available balls (default: all)."),
-                                    &TRecord::AvailableBalls)};
+TOptions<TRecord> FilterOptions(TFilterArguments& taken) {
+  TOptions<TRecord> options = {
+      Custom<TRecord>(
+          QStringLiteral("filters"), QStringLiteral("FILE"),
+          TCli::tr("A filter set (JSON) giving the available balls and every filter field; the "
+                   "options given override its fields."),
+          [&taken](const TOptionContext& context, TRecord& record) {
+            const QString name = QStringLiteral("filters");
+            return context.Parser.isSet(name)
+                       ? ReadFilterSetOption(context.Parser.value(name), taken,
+                                             record.AvailableBalls, record.Fields)
+                       : int{kExitOk};
+          }),
+      Custom<TRecord>(QStringLiteral("available"), QStringLiteral("LIST"),
+                      TCli::tr("The available balls (default: all)."),
+                      [](const TOptionContext& context, TRecord& record) {
+                        if (context.Parser.isSet(QStringLiteral("available")))
+                          record.AvailableBalls = context.Parser.value(QStringLiteral("available"));
+                        return int{kExitOk};
+                      })};
   for (const TFilterOptionDef& def : kFilterOptions) {
     const QString name = QString::fromUtf16(def.Name);
     options.push_back(
@@ -44,10 +89,18 @@ TOptions<TRecord> FilterOptions() {
                         }));
   }
   TOption<TRecord> anyRange{QStringLiteral("any-range"), QStringLiteral("I TEXT WINTEXT"),
-                            QString(), [](const TOptionContext&, TRecord&) { return int{kExitOk}; },
+                            QString(),
+                            [&taken](const TOptionContext&, TRecord& record) {
+                              ApplyAnyRanges(taken, record.Fields);
+                              return int{kExitOk};
+                            },
                             QStringLiteral("[--any-range I TEXT WINTEXT]...")};
   anyRange.ParsedApart = true;
   options.push_back(anyRange);
+  options.push_back(
+      Value<TRecord>(QStringLiteral("save-filters"), QStringLiteral("FILE"),
+                     TCli::tr("Write the filter set these options make to FILE (JSON), then run."),
+                     &taken.SavePath));
   return options;
 }
 
@@ -59,12 +112,14 @@ int LoadForecastLottery(const QString& command, const QString& path, TConsoleHos
 // What forecast and backtest do first: parse the arguments with the options (the usage line
 // "lotrix-cli COMMAND FILE …"), check the options that need no lottery, open the one FILE (a
 // lottery the forecast is offered for, in the language an option has installed by then) and
-// read the options that need it. Nothing to go on, or the exit code (kExitOk after --help).
+// read the options that need it, then write the filter set --save-filters asks for. Nothing to
+// go on, or the exit code (kExitOk after --help).
 template <typename TRecord>
 std::optional<int> ParseAndOpen(const QString& command, const QString& description,
                                 QStringList arguments, const TOptions<TRecord>& options,
                                 const QString& extraHelp, TConsoleHost& host,
-                                TLoadedLottery& loaded, TRecord& record) {
+                                TLoadedLottery& loaded, TRecord& record,
+                                const TFilterArguments& taken) {
   QCommandLineParser parser;
   parser.setApplicationDescription(description);
   parser.addPositionalArgument(QStringLiteral("FILE"), TCli::tr("The draws file."));
@@ -78,8 +133,9 @@ std::optional<int> ParseAndOpen(const QString& command, const QString& descripti
           << Qt::flush;
     return kExitUsage;
   }
-  if (ApplyOptions(options, {parser, nullptr, TApply::BeforeLottery}, record) != kExitOk)
-    return kExitUsage;
+  if (const int code = ApplyOptions(options, {parser, nullptr, TApply::BeforeLottery}, record);
+      code != kExitOk)
+    return code;
   host.Task = command;
   if (const int code =
           LoadForecastLottery(command, parser.positionalArguments().front(), host, loaded);
@@ -87,5 +143,7 @@ std::optional<int> ParseAndOpen(const QString& command, const QString& descripti
     return code;
   if (ApplyOptions(options, {parser, &loaded.Lottery, TApply::WithLottery}, record) != kExitOk)
     return kExitUsage;
+  if (const int code = SaveFilterSet(taken, record.AvailableBalls, record.Fields); code != kExitOk)
+    return code;
   return std::nullopt;
 }

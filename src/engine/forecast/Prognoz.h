@@ -14,6 +14,7 @@
 struct TFilterField {
   bool Checked = false;
   QString Text;
+  bool operator==(const TFilterField&) const = default;
 };
 
 // The fields of PanelPrognoz with their defaults. SetFilters rewrites the texts it reads in
@@ -27,6 +28,7 @@ struct TPrognozFields {
   TFilterField Differences{false, QStringLiteral("211  121  0XX")};
   std::array<TFilterField, 10> AnyRange;
   std::array<QString, 10> AnyRangeWin;
+  bool operator==(const TPrognozFields&) const = default;
 };
 
 class TMainPrognoz : public TPrognozExt {

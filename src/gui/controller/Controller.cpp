@@ -182,6 +182,8 @@ void TController::ConnectControls() {
   OnClick(main->btnSharyEnableAll, [this] { SetAllBallsAvailable(); });
   OnClick(main->btnPrognozNew, [this] { RunForecastCommand(); });
   OnClick(main->btnPrognozShow, [this] { ShowForecastCommand(); });
+  connect(m_form.Panel<TPanelPrognoz>(), &TPanelPrognoz::AvailableBallsLoaded, this,
+          [this](const QString& balls) { m_form.SetAvailableBalls(balls); });
   OnClick(m_form.PanelAbout->btnAboutOK, [this] { m_form.PanelAbout->hide(); });
   connect(main->seNextTira, &QSpinBox::valueChanged, this, [this] {
     if (const TAnalysisPanel* panel = ActivePanel(); panel != nullptr && panel->FollowsNextTira())

@@ -1,6 +1,8 @@
 #include "gui/panels/forecast/PanelForecast.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,12 +10,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/forecast/Backtest.h"
 #include "engine/forecast/ChainTries.h"
+#include "engine/forecast/FilterSet.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -72,7 +76,8 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"btnBacktest",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Run these filters as of every draw of the range and judge them")},
-    {.Name = u"lbBacktestTries",
+    {.Name = u"lbBacktestTries", .Caption = QT_TRANSLATE_NOOP("Captions", "Chains tried:")},
+    {.Name = u"lbBacktestTriesCount",
      .Hint =
          QT_TRANSLATE_NOOP("Hints",
                            "Distinct filter chains backtested on this history: the verdict "
@@ -80,6 +85,14 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"btnBacktestReset",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Reset"),
      .Hint = QT_TRANSLATE_NOOP("Hints", "Count the chains tried on this history from none again")},
+    {.Name = u"btnFilterSetSave",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Save set…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Save these filters and the available balls as a file"),
+     .Busy = true},
+    {.Name = u"btnFilterSetLoad",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Load set…"),
+     .Hint = QT_TRANSLATE_NOOP("Hints", "Set every filter and the available balls from a file"),
+     .Busy = true},
     {.Name = u"checkFilterAnyRange0",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Any range 0"),
      .Hint = kUseFilter,
@@ -152,6 +165,7 @@ TPanelPrognoz::TPanelPrognoz(const QString& name, const QString& caption, QWidge
   Grid()->setVerticalSpacing(1);
   BuildFilters();
   BuildBacktestRange();
+  BuildFilterSetButtons();
   m_anyRanges = AddBlock();
   m_anyRanges->setVerticalSpacing(1);
   BuildAnyRange(0, checkFilterAnyRange0, poleFilterAnyRange0, lbFilterAnyRange0Win,
@@ -224,6 +238,10 @@ void TPanelPrognoz::BuildBacktestRange() {
     spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(u"авто (auto)"_s) + 40);
   }
   btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Бэктест (Backtest)"_s);
+  // As tall as the filters' fields: every filter stays in view at 800 x 600.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{seBacktestFrom, seBacktestTo, btnBacktest})
+    control->setFixedHeight(20);
   auto* rangeRow = new QHBoxLayout();
   rangeRow->setContentsMargins(0, 0, 0, 0);
   rangeRow->setSpacing(4);
@@ -232,19 +250,23 @@ void TPanelPrognoz::BuildBacktestRange() {
   rangeRow->addWidget(seBacktestTo);
   rangeRow->addWidget(btnBacktest);
   rangeRow->addStretch(1);
-  lbBacktestTries = MakeLabel(body, u"lbBacktestTries"_s, QString());
+  // The chains tried beside the heading of the range.
+  lbBacktestTries = MakeLabel(body, u"lbBacktestTries"_s, u"Испытано цепочек:"_s);
+  lbBacktestTriesCount = MakeLabel(body, u"lbBacktestTriesCount"_s, QString());
   btnBacktestReset = MakeButton(body, u"btnBacktestReset"_s, u"Сброс"_s);
-  auto* triesRow = new QHBoxLayout();
-  triesRow->setContentsMargins(0, 0, 0, 0);
-  triesRow->setSpacing(4);
-  triesRow->addWidget(lbBacktestTries);
-  triesRow->addWidget(btnBacktestReset);
-  triesRow->addStretch(1);
+  btnBacktestReset->setFixedHeight(20);
+  auto* headRow = new QHBoxLayout();
+  headRow->setContentsMargins(0, 0, 0, 0);
+  headRow->setSpacing(4);
+  headRow->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s));
+  headRow->addStretch(1);
+  headRow->addWidget(lbBacktestTries);
+  headRow->addWidget(lbBacktestTriesCount);
+  headRow->addWidget(btnBacktestReset);
   ShowChainTries(ChainTries(m_settings, HistoryPath()));
   Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
-  Grid()->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s), 7, kBox, 1, 3);
+  Grid()->addLayout(headRow, 7, kBox, 1, 3);
   Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
-  Grid()->addLayout(triesRow, 9, kBox, 1, 3);
 }
 
 QString TPanelPrognoz::HistoryPath() const {
@@ -252,7 +274,22 @@ QString TPanelPrognoz::HistoryPath() const {
 }
 
 void TPanelPrognoz::ShowChainTries(int tries) {
-  lbBacktestTries->setText(tr("Chains tried: %1").arg(tries));
+  lbBacktestTriesCount->setText(QString::number(tries));
+}
+
+// The filter set files under the backtest.
+void TPanelPrognoz::BuildFilterSetButtons() {
+  QWidget* body = Body();
+  btnFilterSetSave = MakeButton(body, u"btnFilterSetSave"_s, u"Save set…"_s);
+  btnFilterSetLoad = MakeButton(body, u"btnFilterSetLoad"_s, u"Load set…"_s);
+  for (QPushButton* button : {btnFilterSetSave, btnFilterSetLoad}) button->setFixedHeight(20);
+  auto* setRow = new QHBoxLayout();
+  setRow->setContentsMargins(0, 0, 0, 0);
+  setRow->setSpacing(4);
+  setRow->addWidget(btnFilterSetSave);
+  setRow->addWidget(btnFilterSetLoad);
+  setRow->addStretch(1);
+  Grid()->addLayout(setRow, 9, kBox, 1, 3);
 }
 
 void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
@@ -330,6 +367,53 @@ void TPanelPrognoz::SetFieldTexts(const TPrognozFields& fields) {
   }
 }
 
+void TPanelPrognoz::SetFields(const TPrognozFields& fields) {
+  SetFieldTexts(fields);
+  checkFilterChetnie->setChecked(fields.Chetnie.Checked);
+  checkFilterSleepy->setChecked(fields.Sleepy.Checked);
+  checkFilterSumBalls->setChecked(fields.SumBalls.Checked);
+  checkFilterFirstBall->setChecked(fields.FirstBall.Checked);
+  checkFilterHotCold->setChecked(fields.HotCold.Checked);
+  checkFilterDifferences->setChecked(fields.Differences.Checked);
+  const auto boxes = AnyRangeBoxes();
+  for (size_t i = 0; i < 10; ++i) boxes[i]->setChecked(fields.AnyRange[i].Checked);
+}
+
+void TPanelPrognoz::SaveFilterSet(const TPanelContext& context) {
+  THost& host = *context.Host;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString proposed =
+      !m_setPath.isEmpty()
+          ? m_setPath
+          : QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(u"filters.json"_s);
+  const QString path = host.AskSaveFileAs(proposed, tr("Filter sets (*.json)"));
+  if (path.isEmpty()) return;
+  const QString name = m_setName.isEmpty() ? QFileInfo(path).completeBaseName() : m_setName;
+  const TWriteOutcome outcome = WriteFilterSetFile(path, {name, context.AvailableBalls, Fields()});
+  if (!outcome.Written) {
+    host.ShowMessage(tr("The filter set was not saved to %1: %2")
+                         .arg(QDir::toNativeSeparators(path), outcome.Reason));
+    return;
+  }
+  m_setPath = path;
+  host.ShowStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void TPanelPrognoz::LoadFilterSet(const TPanelContext& context) {
+  THost& host = *context.Host;
+  const QString path = host.AskOpenFileTitled(QFileInfo(m_setPath).path(), tr("Load a filter set"));
+  if (path.isEmpty()) return;
+  const TFilterSetRead read = ReadFilterSetFile(path);
+  if (!read.Set) {
+    host.ShowMessage(read.Fault);
+    return;
+  }
+  SetFields(read.Set->Fields);
+  Q_EMIT AvailableBallsLoaded(read.Set->AvailableBalls);
+  m_setName = read.Set->Name;
+  m_setPath = path;
+}
+
 TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) {
   TBacktestParams params;
   params.AvailableBalls = context.AvailableBalls;
@@ -365,12 +449,27 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) {
 }
 
 QList<TPanelButton> TPanelPrognoz::Buttons() {
+  // The set files run at once, with the context's available balls and host: no job.
+  const auto now = [this](void (TPanelPrognoz::*act)(const TPanelContext&)) {
+    return [this, act](const TPanelContext& context) {
+      (this->*act)(context);
+      return TPaneJob();
+    };
+  };
   return {{.Button = btnBacktest,
            .Action = nullptr,
            .MakeJob = [this](const TPanelContext& context) { return BacktestJob(context); },
            .Repeats = true},
-          {.Button = btnBacktestReset, .Action = [this](THost&) {
-             ResetChainTries(m_settings, HistoryPath());
-             ShowChainTries(0);
-           }}};
+          {.Button = btnBacktestReset,
+           .Action =
+               [this](THost&) {
+                 ResetChainTries(m_settings, HistoryPath());
+                 ShowChainTries(0);
+               }},
+          {.Button = btnFilterSetSave,
+           .Action = nullptr,
+           .MakeJob = now(&TPanelPrognoz::SaveFilterSet)},
+          {.Button = btnFilterSetLoad,
+           .Action = nullptr,
+           .MakeJob = now(&TPanelPrognoz::LoadFilterSet)}};
 }

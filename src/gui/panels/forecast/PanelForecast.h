@@ -2,7 +2,8 @@
 // The forecast's filter panel: one check box and one edit field per filter (even balls,
 // consecutive pairs, sum, first / last ball, hot / cold code, difference code and ten free
 // any-range conditions with their "Win" fields). "New" reads the panel as TPrognozFields and
-// writes the fields it read back in their normal form when the run has ended.
+// writes the fields it read back in their normal form when the run has ended. "Save set…" and
+// "Load set…" keep the fields with the available balls as a filter set file.
 
 #include <array>
 
@@ -29,6 +30,8 @@ public:
   TPrognozFields Fields() const;
   // Shows the texts of `fields` (the normal forms after a run); the check boxes stay.
   void SetFieldTexts(const TPrognozFields& fields);
+  // Shows every field: the check boxes and the texts.
+  void SetFields(const TPrognozFields& fields);
 
   QCheckBox* checkFilterChetnie;  // "Четные"
   QLabel* lbFilterChetnie;        // "(Even)"
@@ -65,20 +68,32 @@ public:
   QPushButton* btnBacktest;
   // The distinct chains backtested on the open history (the verdict allows for them), and
   // the button that starts the count again.
-  QLabel* lbBacktestTries;
+  QLabel *lbBacktestTries, *lbBacktestTriesCount;
   QPushButton* btnBacktestReset;
   // Counts this chain as tried on the open history, then gives the job.
   TPaneJob BacktestJob(const TPanelContext& context);
   QList<TPanelButton> Buttons() override;
+
+  // The fields with the available balls as a filter set file (engine/forecast/FilterSet.h),
+  // through the host's dialogs. A set loaded keeps its name when saved again; a new one takes
+  // its file's name. A file refused is said and changes nothing.
+  QPushButton *btnFilterSetSave, *btnFilterSetLoad;
+  void SaveFilterSet(const TPanelContext& context);
+  void LoadFilterSet(const TPanelContext& context);
 
   // The any-range controls of filter 10 + i at index i.
   std::array<QCheckBox*, 10> AnyRangeBoxes() const;
   std::array<QLineEdit*, 10> AnyRangeFields() const;
   std::array<QLineEdit*, 10> AnyRangeWinFields() const;
 
+Q_SIGNALS:
+  // A loaded set's available balls, for the main panel's field.
+  void AvailableBallsLoaded(const QString& balls);
+
 private:
   void BuildFilters();
   void BuildBacktestRange();
+  void BuildFilterSetButtons();
   void BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
                      QLineEdit*& winField);
 
@@ -87,5 +102,7 @@ private:
   void ShowChainTries(int tries);
 
   QGridLayout* m_anyRanges = nullptr;  // the block of the any-range filters
+  QString m_setName;                   // of the set last loaded (empty: none)
+  QString m_setPath;                   // the set file last loaded or saved
   TSettings m_settings;
 };
