@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include "engine/forecast/FilterSet.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,21 +28,24 @@ QStringList Chains(const TSettings& settings, const QString& historyPath) {
 }  // namespace
 
 QByteArray ChainKey(const QString& availableBalls, const TPrognozFields& fields) {
-  QString text = u"balls:"_s + availableBalls.simplified();
-  const auto add = [&text](const QString& name, const TFilterField& field) {
-    if (field.Checked) text += u'\n' + name + u':' + field.Text.simplified();
+  // The set's canonical form, an unticked filter's text left out (it filters nothing).
+  TFilterSet chain{QString(), availableBalls.simplified(), fields};
+  const TPrognozFields defaults;
+  const auto plain = [](TFilterField& field, const TFilterField& standard) {
+    field.Text = field.Checked ? field.Text.simplified() : standard.Text;
   };
-  add(u"even"_s, fields.Chetnie);
-  add(u"consecutive"_s, fields.Sleepy);
-  add(u"sum"_s, fields.SumBalls);
-  add(u"first-last"_s, fields.FirstBall);
-  add(u"hot-cold"_s, fields.HotCold);
-  add(u"differences"_s, fields.Differences);
-  for (size_t i = 0; i < fields.AnyRange.size(); ++i)
-    if (fields.AnyRange[i].Checked)
-      text += u"\nany-range "_s + QString::number(i) + u':' + fields.AnyRange[i].Text.simplified() +
-              u'/' + fields.AnyRangeWin[i].simplified();
-  return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  TPrognozFields& f = chain.Fields;
+  plain(f.Chetnie, defaults.Chetnie);
+  plain(f.Sleepy, defaults.Sleepy);
+  plain(f.SumBalls, defaults.SumBalls);
+  plain(f.FirstBall, defaults.FirstBall);
+  plain(f.HotCold, defaults.HotCold);
+  plain(f.Differences, defaults.Differences);
+  for (size_t i = 0; i < f.AnyRange.size(); ++i) {
+    plain(f.AnyRange[i], defaults.AnyRange[i]);
+    f.AnyRangeWin[i] = f.AnyRange[i].Checked ? f.AnyRangeWin[i].simplified() : QString();
+  }
+  return QCryptographicHash::hash(FilterSetKey(chain), QCryptographicHash::Sha1).toHex().left(16);
 }
 
 int ChainTries(const TSettings& settings, const QString& historyPath) {

@@ -12,7 +12,8 @@
 
 inline constexpr int kChainTriesKept = 10'000;  // beyond this the count stays where it is
 
-// The identity of a chain: the ticked fields (spaces collapsed) and the available balls.
+// The identity of a chain: its filter set (FilterSetKey) with the ticked fields' texts (spaces
+// collapsed) and the available balls; an unticked filter's text does not count.
 QByteArray ChainKey(const QString& availableBalls, const TPrognozFields& fields);
 
 // The chains tried on the history at `historyPath` (its absolute path names it).
