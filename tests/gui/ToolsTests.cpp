@@ -1,5 +1,6 @@
 #include "ToolsTests.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -360,7 +361,11 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
   QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
   moveTo(result->ChartShowResult->BarsView, 0);
-  QVERIFY(QToolTip::text().endsWith(u" раз (times)"_s));
+  // A bar tells its count and what chance expects of it, the 95 % band drawn behind the bars.
+  QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
+  const auto counts = result->ChartShowResult->BarsView->chart()->series();
+  QCOMPARE(counts.size(), 3);  // the bars, the band and the expected counts' line
+  QVERIFY(qobject_cast<QAreaSeries*>(counts.value(1)) != nullptr);
   QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
   QTRY_VERIFY(!QToolTip::isVisible());
 
@@ -370,7 +375,7 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   QVERIFY(result->ChartShowResult->isVisible());
   QVERIFY(!result->ChartShowResult->SeriesView->isVisible());
   const auto bars = result->ChartShowResult->BarsView->chart()->series();
-  QCOMPARE(bars.size(), 1);
+  QCOMPARE(bars.size(), 3);  // the classes, and the binomial band of each ball's count
   auto* classes = qobject_cast<QStackedBarSeries*>(bars.value(0));
   QVERIFY(classes != nullptr);
   QVERIFY(classes->count() >= 2 && classes->count() <= 3);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <span>
 #include <vector>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/stats/Frequency.h"
 #include "engine/stats/HotWarmCold.h"
 #include "engine/stats/MarkovChains.h"
@@ -42,6 +44,31 @@ TRepeatsParams Clamped(const TLottery& lottery, TRepeatsParams params) {
 TRepeatsSeries SeriesFromT(const TLottery& lottery, const TRepeatsParams& clamped) {
   return RepeatsHistory(lottery, clamped.NextTira, clamped.History + 1, clamped.Count,
                         clamped.Otstup);
+}
+
+// Win of a draw is hypergeometric given the Total of its group (the group's balls are other
+// draws', so a fair draw does not depend on them); the law compared is the mean over the draws.
+TChanceSection RepeatsChance(const TLottery& lottery, const TRepeatsParams& clamped,
+                             const TRepeatsSeries& all) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  TChanceSection section;
+  std::vector<chance::TLaw> laws;
+  std::map<int, chance::TLaw> byTotal;
+  for (size_t i = 1; i < all.Wins.size(); ++i) {
+    if (lottery.DrawBallsView(int64_t{clamped.NextTira} - static_cast<int64_t>(i)).empty())
+      continue;
+    const int total = all.Totals[i];
+    auto [law, added] = byTotal.try_emplace(total);
+    if (added) law->second = chance::CountLaw(total, K, N);
+    laws.push_back(law->second);
+    section.Values.push_back(all.Wins[i]);
+  }
+  section.Law = chance::MixtureLaw(laws);
+  section.Null = byTotal.size() <= 1 ? FairDrawNull(K, N, ExactByHypergeometric())
+                                     : FairDrawMixtureNull(K, N, ExactByHypergeometric());
+  section.Markov = clamped.Count == 1;
+  if (!section.Markov) section.MarkovNote = TotalWinMarkovNote();
+  return section;
 }
 
 }  // namespace
@@ -116,9 +143,11 @@ TChartModel RepeatsChart(const TLottery& lottery, const TRepeatsParams& params) 
   const TRepeatsParams clamped = Clamped(lottery, params);
   const TRepeatsSeries all = SeriesFromT(lottery, clamped);
   const bool known = !lottery.DrawBalls(clamped.NextTira).empty();
-  return SeriesChart(u"Повторы (Repeats)"_s, clamped.NextTira,
-                     iArray(all.Wins.begin() + 1, all.Wins.end()),
-                     known ? std::optional<int64_t>(all.Wins.front()) : std::nullopt);
+  TChartModel chart = SeriesChart(u"Повторы (Repeats)"_s, clamped.NextTira,
+                                  iArray(all.Wins.begin() + 1, all.Wins.end()),
+                                  known ? std::optional<int64_t>(all.Wins.front()) : std::nullopt);
+  AddExpectedBars(chart, RepeatsChance(lottery, clamped, all));
+  return chart;
 }
 
 void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TReportPane& pane) {
@@ -187,4 +216,5 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   }
   pane.AddLine(QString());
   pane.AddLine(kDashes);
+  WriteAgainstChance(pane, {RepeatsChance(lottery, clamped, all)}, params.DecimalSeparator);
 }

@@ -17,9 +17,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Merges the group at `at` with its neighbour whose weight is smaller (the only one at an end).
 void MergeWithNeighbour(std::vector<std::vector<int>>& groups, std::vector<double>& weight,
                         size_t at) {
-  size_t other = at == 0 ? 1
+  size_t other = at == 0                                                       ? 1
                  : at + 1 == groups.size() || weight[at - 1] <= weight[at + 1] ? at - 1
-                                                                                : at + 1;
+                                                                               : at + 1;
   size_t low = std::min(at, other), high = std::max(at, other);
   groups[low].insert(groups[low].end(), groups[high].begin(), groups[high].end());
   weight[low] += weight[high];
@@ -97,7 +97,8 @@ TPearson PearsonFit(std::span<const double> observed, std::span<const double> pr
     double o = 0;
     for (int i : r.Groups[g]) o += observed[static_cast<size_t>(i)];
     const double e = expected[g];
-    r.Statistic += e > 0 ? (o - e) * (o - e) / e : (o > 0 ? std::numeric_limits<double>::infinity() : 0);
+    r.Statistic +=
+        e > 0 ? (o - e) * (o - e) / e : (o > 0 ? std::numeric_limits<double>::infinity() : 0);
   }
   r.P = ChiSquaredUpper(r.Statistic, r.Dof);
   return r;

@@ -9,9 +9,9 @@
 
 namespace chance {
 
-inline constexpr double kZ95 = 1.959964;  // the two-sided 95 % quantile of the normal law
-inline constexpr double kLevel = 0.05;    // the level every verdict is taken at
-inline constexpr double kMinExpected = 5; // a Pearson cell's least expected count after pooling
+inline constexpr double kZ95 = 1.959964;   // the two-sided 95 % quantile of the normal law
+inline constexpr double kLevel = 0.05;     // the level every verdict is taken at
+inline constexpr double kMinExpected = 5;  // a Pearson cell's least expected count after pooling
 
 // The distribution of the number of successes of independent trials with success chances
 // p[0], p[1], ...: element x is P(X = x), x = 0 .. p.size(). Exact up to rounding

@@ -57,7 +57,8 @@ TEST(Chance, PearsonFitPoolsTheTailsInwards) {
   EXPECT_NEAR(fit.P, std::exp(-fit.Statistic / 2), 1e-12);  // χ²(2) is exponential
   // A perfect fit, then too little data for a test.
   EXPECT_EQ(chance::PearsonFit(std::vector<double>{50, 50}, std::vector<double>{0.5, 0.5}).P, 1);
-  EXPECT_TRUE(std::isnan(chance::PearsonFit(std::vector<double>{3, 3}, std::vector<double>{0.5, 0.5}).P));
+  EXPECT_TRUE(
+      std::isnan(chance::PearsonFit(std::vector<double>{3, 3}, std::vector<double>{0.5, 0.5}).P));
 }
 
 TEST(Chance, PearsonIndependenceOfATable) {
