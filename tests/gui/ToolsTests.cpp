@@ -1,6 +1,8 @@
 #include "ToolsTests.h"
 
 #include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QToolTip>
 #include <QValueAxis>
+#include <array>
 
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
@@ -325,6 +328,29 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
            u"Бэктест фильтров прогноза. Тиражи 400 - 400"_s);
 }
 
+void TToolsTest::theBarsShowWhatChanceExpects() {
+  TRunningApp app;
+  TPanelShowResult* result = app.form->PanelShowResult;
+  app.Trigger(u"menuEven"_s);
+  app.Settle();
+  result->cbShowChart->setChecked(true);
+  // The bars, the 95 % band of chance behind them and the expected counts' line.
+  const auto series = result->ChartShowResult->BarsView->chart()->series();
+  QCOMPARE(series.size(), 3);
+  auto* band = qobject_cast<QAreaSeries*>(series.value(1));
+  auto* expected = qobject_cast<QLineSeries*>(series.value(2));
+  QVERIFY(band != nullptr && expected != nullptr);
+  // Each bar's value expected in 100 draws of 5 of 36 (hypergeometric, 18 even balls).
+  const TChartModel& model = result->Charts().front();
+  // C(18, k)·C(18, 5 − k) of the C(36, 5) = 376992 sets hold k even balls.
+  const std::array<double, 6> sets = {8568, 55080, 124848, 124848, 55080, 8568};
+  QCOMPARE(expected->count(), static_cast<int>(model.BarValues.size()));
+  for (int i = 0; i < expected->count(); ++i) {
+    QCOMPARE(expected->at(i).y(), 100 * At(sets, model.BarValues[static_cast<size_t>(i)]) / 376992);
+    QVERIFY(band->upperSeries()->at(i).y() > expected->at(i).y());
+  }
+}
+
 void TToolsTest::theChartFollowsTheAnalysedDraw() {
   TRunningApp app;
   TPanelShowResult* result = app.form->PanelShowResult;
@@ -361,11 +387,7 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
   QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
   moveTo(result->ChartShowResult->BarsView, 0);
-  // A bar tells its count and what chance expects of it, the 95 % band drawn behind the bars.
   QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
-  const auto counts = result->ChartShowResult->BarsView->chart()->series();
-  QCOMPARE(counts.size(), 3);  // the bars, the band and the expected counts' line
-  QVERIFY(qobject_cast<QAreaSeries*>(counts.value(1)) != nullptr);
   QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
   QTRY_VERIFY(!QToolTip::isVisible());
 

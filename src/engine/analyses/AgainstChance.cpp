@@ -45,7 +45,7 @@ QString LabelOf(const TChanceSection& section, int value) {
 // A pooled cell's text: its value, or its first and last value.
 QString CellLabel(const TChanceSection& section, const TChanceOutcome& outcome, size_t cell) {
   const std::vector<int>& group = outcome.Fit.Groups[cell];
-  const QString first = LabelOf(section, outcome.CellValues[static_cast<size_t>(group.front())]);
+  QString first = LabelOf(section, outcome.CellValues[static_cast<size_t>(group.front())]);
   if (group.size() == 1) return first;
   return first + u'-' + LabelOf(section, outcome.CellValues[static_cast<size_t>(group.back())]);
 }
@@ -91,12 +91,11 @@ void WriteTable(TReportPane& pane, const TChanceSection& section, const TChanceO
           .arg(section.Values.size()));
 }
 
-void WriteTests(TReportPane& pane, const TChanceSection& section, const TChanceOutcome& outcome,
-                QChar separator) {
+void WriteFit(TReportPane& pane, const TChanceSection& section, const TChanceOutcome& outcome,
+              QChar separator) {
   const chance::TPearson& fit = outcome.Fit;
-  if (section.Law.empty()) {
-    // No law to fit: the null line said so.
-  } else if (std::isnan(fit.P))
+  if (section.Law.empty()) return;  // no law to fit: the null line said so
+  if (std::isnan(fit.P))
     pane.AddLine(TChanceText::tr("Fit to the law: no test, too few values (%1): fewer than two "
                                  "cells expect 5 each.")
                      .arg(section.Values.size()));
@@ -106,30 +105,33 @@ void WriteTests(TReportPane& pane, const TChanceSection& section, const TChanceO
                      .arg(Decimal(fit.Statistic, 2, separator))
                      .arg(fit.Dof)
                      .arg(PValue(fit.P, separator)));
-  if (outcome.Markov) {
-    const chance::TPearson& m = *outcome.Markov;
-    const qsizetype pairs = std::max<qsizetype>(0, section.Values.size() - 1);
-    const std::set<int32_t> distinct(section.Values.begin(), section.Values.end());
-    if (distinct.size() > kMostMarkovValues)
-      pane.AddLine(TChanceText::tr("Markov table, each value against the next: no test, too "
-                                   "many distinct values (%1, at most %2).")
-                       .arg(distinct.size())
-                       .arg(kMostMarkovValues));
-    else if (std::isnan(m.P))
-      pane.AddLine(TChanceText::tr("Markov table, each value against the next: no test, too "
-                                   "few pairs (%1) for 5 expected pairs in a cell.")
-                       .arg(pairs));
-    else
-      pane.AddLine(TChanceText::tr("Markov table, each value against the next: χ² = %1, dof = "
-                                   "%2, p = %3 (Pearson's test of independence, %4 pairs; values "
-                                   "with fewer than 5 expected pairs pooled).")
-                       .arg(Decimal(m.Statistic, 2, separator))
-                       .arg(m.Dof)
-                       .arg(PValue(m.P, separator))
-                       .arg(pairs));
-  } else if (!section.MarkovNote.isEmpty()) {
-    pane.AddLine(section.MarkovNote);
+}
+
+void WriteMarkov(TReportPane& pane, const TChanceSection& section, const TChanceOutcome& outcome,
+                 QChar separator) {
+  if (!outcome.Markov) {
+    if (!section.MarkovNote.isEmpty()) pane.AddLine(section.MarkovNote);
+    return;
   }
+  const chance::TPearson& m = *outcome.Markov;
+  const qsizetype pairs = std::max<qsizetype>(0, section.Values.size() - 1);
+  if (outcome.DistinctValues > kMostMarkovValues)
+    pane.AddLine(TChanceText::tr("Markov table, each value against the next: no test, too many "
+                                 "distinct values (%1, at most %2).")
+                     .arg(outcome.DistinctValues)
+                     .arg(kMostMarkovValues));
+  else if (std::isnan(m.P))
+    pane.AddLine(TChanceText::tr("Markov table, each value against the next: no test, too few "
+                                 "pairs (%1) for 5 expected pairs in a cell.")
+                     .arg(pairs));
+  else
+    pane.AddLine(TChanceText::tr("Markov table, each value against the next: χ² = %1, dof = %2, "
+                                 "p = %3 (Pearson's test of independence, %4 pairs; values with "
+                                 "fewer than 5 expected pairs pooled).")
+                     .arg(Decimal(m.Statistic, 2, separator))
+                     .arg(m.Dof)
+                     .arg(PValue(m.P, separator))
+                     .arg(pairs));
 }
 
 QJsonObject SectionJson(const TChanceSection& section, const TChanceOutcome& outcome) {
@@ -151,9 +153,9 @@ QJsonObject SectionJson(const TChanceSection& section, const TChanceOutcome& out
 
 TChanceOutcome CompareWithChance(const TChanceSection& section) {
   TChanceOutcome outcome;
+  outcome.DistinctValues = std::set<int32_t>(section.Values.begin(), section.Values.end()).size();
   if (section.Markov) {
-    const std::set<int32_t> distinct(section.Values.begin(), section.Values.end());
-    if (distinct.size() <= kMostMarkovValues)
+    if (outcome.DistinctValues <= kMostMarkovValues)
       outcome.Markov = chance::PearsonIndependence(PairTable(section.Values));
     else
       outcome.Markov = chance::TPearson{.P = NAN};
@@ -205,7 +207,8 @@ void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& se
     if (!section.Name.isEmpty()) pane.AddLine(section.Name);
     pane.AddLine(section.Null);
     if (!std::isnan(outcome.Fit.P)) WriteTable(pane, section, outcome, decimalSeparator);
-    WriteTests(pane, section, outcome, decimalSeparator);
+    WriteFit(pane, section, outcome, decimalSeparator);
+    WriteMarkov(pane, section, outcome, decimalSeparator);
     QJsonObject json = SectionJson(section, outcome);
     if (sections.size() > 1) {
       if (!std::isnan(holm[s]))

@@ -37,6 +37,7 @@ struct TChanceOutcome {
   std::vector<double> Observed, Expected;  // per pooled cell of Fit: counts
   std::vector<int> CellValues;             // the values of the cells Fit's groups index
   std::optional<chance::TPearson> Markov;  // with TChanceSection::Markov
+  size_t DistinctValues = 0;               // of the series; too many get no Markov test
 };
 TChanceOutcome CompareWithChance(const TChanceSection& section);
 

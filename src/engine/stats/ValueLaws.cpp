@@ -55,7 +55,7 @@ TLaw WeightedSumLaw(std::span<const int> weights, int drawn) {
     for (int j = take; j >= 1; --j)
       for (int s = reach; s >= 0; --s)
         if (const double c = f[static_cast<size_t>(j - 1)][static_cast<size_t>(s)]; c > 0)
-          f[static_cast<size_t>(j)][static_cast<size_t>(s + w)] += c;
+          f[static_cast<size_t>(j)][static_cast<size_t>(s) + static_cast<size_t>(w)] += c;
     reach += w;
   }
   std::map<int, double> counts;
