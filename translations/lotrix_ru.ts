@@ -250,8 +250,8 @@
         <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; закон значения точный (%3).</translation>
     </message>
     <message>
-        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s value has an exact law (%3) given what comes before it, and the law shown is the mean of the draws&apos; laws.</source>
-        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; у значения каждого тиража точный закон (%3) при том, что было до него, а показан средний из законов тиражей.</translation>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s value has an exact law (%3) given what comes before it, and the law shown is the mean of the draws&apos; laws (where they differ, Pearson&apos;s p errs on the large side).</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; у значения каждого тиража точный закон (%3) при том, что было до него, а показан средний из законов тиражей (где законы различаются, p Пирсона скорее завышено).</translation>
     </message>
     <message>
         <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s code counts its gaps in its own zones, its law by simulation (%3 random sets, seed %4, the same sets for every draw), and the law shown is the mean of the draws&apos; laws.</source>

@@ -249,7 +249,8 @@ QString FairDrawMixtureNull(int drawn, int balls, const QString& method) {
   return TChanceText::tr(
              "Null: a fair draw of %1 of the %2 balls, every set of them equally "
              "likely; each draw's value has an exact law (%3) given what comes "
-             "before it, and the law shown is the mean of the draws' laws.")
+             "before it, and the law shown is the mean of the draws' laws (where they "
+             "differ, Pearson's p errs on the large side).")
       .arg(drawn)
       .arg(balls)
       .arg(method);

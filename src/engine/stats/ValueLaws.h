@@ -3,7 +3,7 @@
 // balls taken from the available balls, every set of them equally likely. Each law is found by
 // counting the sets (dynamic programming over the balls in ascending order, in doubles, so a
 // law of 20 of 80 costs a few million steps), or by Boost.Math's hypergeometric where that is
-// the law; no set is enumerated.
+// the law; no set is enumerated. Where no exact route is practical, a seeded simulation.
 
 #include <array>
 #include <cstdint>
