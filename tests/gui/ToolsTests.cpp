@@ -328,7 +328,7 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
            u"Бэктест фильтров прогноза. Тиражи 400 - 400"_s);
 }
 
-void TToolsTest::theBarsShowWhatChanceExpects() {
+void TToolsTest::theChartsTellTheirValuesAndWhatChanceExpects() {
   TRunningApp app;
   TPanelShowResult* result = app.form->PanelShowResult;
   app.Trigger(u"menuEven"_s);
@@ -349,6 +349,26 @@ void TToolsTest::theBarsShowWhatChanceExpects() {
     QCOMPARE(expected->at(i).y(), 100 * At(sets, model.BarValues[static_cast<size_t>(i)]) / 376992);
     QVERIFY(band->upperSeries()->at(i).y() > expected->at(i).y());
   }
+
+  app.form->PanelMain->seNextTira->setValue(400);
+  app.Settle();
+  // The pointer anywhere over the plot (moved as a real mouse moves it) tells the draw and
+  // value of the series under it, or a bar's value and count.
+  const auto moveTo = [](QChartView* view, double x) {
+    QCoreApplication::processEvents();  // the chart's layout, as a shown window has it
+    QChart* chart = view->chart();
+    const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    const QPointF inChart =  // a tenth above the bottom of the plot
+        chart->mapToPosition(QPointF(x, axis->min() + (axis->max() - axis->min()) / 10),
+                             chart->series().front());
+    QTest::mouseMove(view->viewport(), view->mapFromScene(chart->mapToScene(inChart)));
+  };
+  moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
+  QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
+  moveTo(result->ChartShowResult->BarsView, 0);
+  QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
+  QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TToolsTest::theChartFollowsTheAnalysedDraw() {
@@ -373,23 +393,6 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   line = qobject_cast<QLineSeries*>(series().value(0));
   QCOMPARE(line->count(), 101);
   QCOMPARE(line->at(100), QPointF(400, 3));
-  // The pointer anywhere over the plot (moved as a real mouse moves it) tells the draw and
-  // value of the series under it, or a bar's value and count.
-  const auto moveTo = [](QChartView* view, double x) {
-    QCoreApplication::processEvents();  // the chart's layout, as a shown window has it
-    QChart* chart = view->chart();
-    const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    const QPointF inChart =  // a tenth above the bottom of the plot
-        chart->mapToPosition(QPointF(x, axis->min() + (axis->max() - axis->min()) / 10),
-                             chart->series().front());
-    QTest::mouseMove(view->viewport(), view->mapFromScene(chart->mapToScene(inChart)));
-  };
-  moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
-  QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
-  moveTo(result->ChartShowResult->BarsView, 0);
-  QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
-  QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
-  QTRY_VERIFY(!QToolTip::isVisible());
 
   const int seriesHeight = result->ChartShowResult->SeriesView->height();
   app.Trigger(u"menuHotCold"_s);  // per-ball bars by class, no series

@@ -17,7 +17,7 @@ private Q_SLOTS:
   void theExportMenuWritesTheShownForecast();
   void theReportIsSavedAndPrintedAsShown();
   void theBacktestRunsTheForecastPanelsFilters();
-  void theBarsShowWhatChanceExpects();
+  void theChartsTellTheirValuesAndWhatChanceExpects();
   void theChartFollowsTheAnalysedDraw();
   void markedPointsShowWholeOnASensibleAxis();
 
