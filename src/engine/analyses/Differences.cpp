@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 #include "engine/analyses/AgainstChance.h"
 #include "engine/stats/Frequency.h"
@@ -387,21 +386,19 @@ TChanceSection CodesChance(const TLottery& lottery, int T, int H,
   TChanceSection section{.Null = DifferenceCodesNull(K, N, kSimulatedSets, kSimulationSeed),
                          .Label = [](int code) { return WinCodeText(WinCodeFromNumber(code)); }};
   const std::vector<iArray> sets = chance::RandomSets(N, K, kSimulatedSets, kSimulationSeed);
-  std::map<std::array<uint8_t, kMaxBallLimit + 1>, chance::TLaw> byZones;
-  std::vector<chance::TLaw> laws;
+  chance::TMixture<std::array<uint8_t, kMaxBallLimit + 1>> byZones;
   for (int i = 1; i <= H; ++i) {
     const int64_t d = int64_t{T} - i;
     if (lottery.DrawBallsView(d).empty() || At(codes, i).size() < 3) continue;
     const TDifferenceZoneMap zones =
         DifferenceZoneMap(DifferenceZones(lottery, static_cast<int>(d)));
-    auto [law, added] = byZones.try_emplace(zones.Mask);
-    if (added)
-      law->second = chance::SimulatedLaw(
+    byZones.Add(zones.Mask, [&] {
+      return chance::SimulatedLaw(
           sets, [&zones](const iArray& set) { return DifferenceWinCodeNumber(zones, set); });
-    laws.push_back(law->second);
+    });
     section.Values.push_back(WinCodeToNumber(At(codes, i)));
   }
-  section.Law = chance::MixtureLaw(laws);
+  section.Law = byZones.Law();
   return section;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 #include "engine/analyses/AgainstChance.h"
 #include "engine/lottery/Lottery.h"
@@ -169,18 +168,15 @@ TChanceSection CodesChance(const TLottery& lottery, const THistory& series, int6
   const int K = lottery.BallsInDraw, N = lottery.MaxBall;
   TChanceSection section{.Null = FairDrawMixtureNull(K, N, ExactByHypergeometric()),
                          .Label = [](int code) { return WinCodeText(WinCodeFromNumber(code)); }};
-  std::map<std::array<int, 3>, chance::TLaw> bySizes;
-  std::vector<chance::TLaw> laws;
+  chance::TMixture<std::array<int, 3>> bySizes;
   for (size_t i = 0; i < series.Codes.size(); ++i) {
     if (lottery.DrawBallsView(t - 1 - static_cast<int64_t>(i)).empty()) continue;
     const std::array<int, 3> sizes = {series.Totals[0][i], series.Totals[1][i],
                                       series.Totals[2][i]};
-    auto [law, added] = bySizes.try_emplace(sizes);
-    if (added) law->second = chance::ClassCodeLaw(sizes, K);
-    laws.push_back(law->second);
+    bySizes.Add(sizes, [&] { return chance::ClassCodeLaw(sizes, K); });
     section.Values.push_back(series.Codes[i]);
   }
-  section.Law = chance::MixtureLaw(laws);
+  section.Law = bySizes.Law();
   if (markov) section.MarkovNote = TotalWinMarkovNote();
   return section;
 }

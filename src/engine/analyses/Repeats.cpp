@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <span>
 #include <vector>
 
@@ -52,20 +51,17 @@ TChanceSection RepeatsChance(const TLottery& lottery, const TRepeatsParams& clam
                              const TRepeatsSeries& all) {
   const int K = lottery.BallsInDraw, N = lottery.MaxBall;
   TChanceSection section;
-  std::vector<chance::TLaw> laws;
-  std::map<int, chance::TLaw> byTotal;
+  chance::TMixture<int> byTotal;
   for (size_t i = 1; i < all.Wins.size(); ++i) {
     if (lottery.DrawBallsView(int64_t{clamped.NextTira} - static_cast<int64_t>(i)).empty())
       continue;
     const int total = all.Totals[i];
-    auto [law, added] = byTotal.try_emplace(total);
-    if (added) law->second = chance::CountLaw(total, K, N);
-    laws.push_back(law->second);
+    byTotal.Add(total, [&] { return chance::CountLaw(total, K, N); });
     section.Values.push_back(all.Wins[i]);
   }
-  section.Law = chance::MixtureLaw(laws);
-  section.Null = byTotal.size() <= 1 ? FairDrawNull(K, N, ExactByHypergeometric())
-                                     : FairDrawMixtureNull(K, N, ExactByHypergeometric());
+  section.Law = byTotal.Law();
+  section.Null = byTotal.Distinct() <= 1 ? FairDrawNull(K, N, ExactByHypergeometric())
+                                         : FairDrawMixtureNull(K, N, ExactByHypergeometric());
   section.Markov = clamped.Count == 1;
   if (!section.Markov) section.MarkovNote = TotalWinMarkovNote();
   return section;

@@ -125,22 +125,21 @@ TLaw NeighbourPairsLaw(const iArray& balls, int drawn, int maxBall) {
 
 TLaw ClassCodeLaw(const std::array<int, 3>& sizes, int drawn) {
   std::map<int, double> counts;
+  if (drawn < 0) return {};
+  // C(size, x) of each class for x = 0 .. drawn, found once.
+  std::array<std::vector<double>, 3> ways;
+  for (size_t k = 0; k < 3; ++k)
+    for (int x = 0; x <= drawn; ++x) ways[k].push_back(Choose(sizes[k], x));
   for (int a = 0; a <= std::min(sizes[0], drawn); ++a)
     for (int b = 0; b <= std::min(sizes[1], drawn - a); ++b) {
       const int c = drawn - a - b;
-      const double sets = Choose(sizes[0], a) * Choose(sizes[1], b) * Choose(sizes[2], c);
+      const double sets = ways[0][static_cast<size_t>(a)] * ways[1][static_cast<size_t>(b)] *
+                          ways[2][static_cast<size_t>(c)];
       if (sets <= 0) continue;
       const bool digits = a <= 9 && b <= 9 && c <= 9;
       counts[digits ? 100 * a + 10 * b + c : -1] += sets;
     }
   return Normalised(counts);
-}
-
-TLaw MixtureLaw(const std::vector<TLaw>& laws) {
-  TLaw mixture;
-  for (const TLaw& law : laws)
-    for (const auto& [value, p] : law) mixture[value] += p / static_cast<double>(laws.size());
-  return mixture;
 }
 
 std::vector<iArray> RandomSets(int maxBall, int drawn, int count, uint64_t seed) {

@@ -49,9 +49,36 @@ TLaw MapLaw(const TLaw& law, TFunction f) {
   return mapped;
 }
 
-// The average of laws, each weighted alike: the law of one draw picked at random from draws
-// whose laws differ (the repeats of a group whose size varies, the classes of each draw).
-TLaw MixtureLaw(const std::vector<TLaw>& laws);
+// The law of one draw picked at random from draws whose laws differ (the repeats of a group
+// whose size varies, the classes of each draw): Add each draw with the key its law depends on
+// and how to make that law, which is made once per key; then Law().
+template <typename TKey>
+class TMixture {
+public:
+  template <typename TMake>
+  void Add(const TKey& key, TMake make) {
+    auto [at, added] = m_shares.try_emplace(key);
+    if (added) at->second.Law = make();
+    ++at->second.Draws;
+    ++m_draws;
+  }
+  // How many distinct laws were added.
+  size_t Distinct() const { return m_shares.size(); }
+  TLaw Law() const {
+    TLaw mixture;
+    for (const auto& [key, share] : m_shares)
+      for (const auto& [value, p] : share.Law) mixture[value] += p * share.Draws / m_draws;
+    return mixture;
+  }
+
+private:
+  struct TShare {
+    TLaw Law;
+    int Draws = 0;
+  };
+  std::map<TKey, TShare> m_shares;
+  int m_draws = 0;
+};
 
 // Where no exact law is practical (the difference codes against zones that change draw by
 // draw): `count` sets of `drawn` of the balls 1 .. maxBall, each ascending, drawn with the

@@ -161,8 +161,21 @@ TEST(ValueLaws, LargeLotteryLawsHaveTheirMeans) {
 }
 
 TEST(ValueLaws, MixtureAndImpossibleDraws) {
-  const chance::TLaw mixture = chance::MixtureLaw({{{0, 1.0}}, {{0, 0.5}, {1, 0.5}}});
-  EXPECT_EQ(mixture, (chance::TLaw{{0, 0.75}, {1, 0.25}}));
+  // Three draws, two of one law (made once) and one of another.
+  chance::TMixture<int> mixture;
+  int made = 0;
+  const auto sure = [&made] {
+    ++made;
+    return chance::TLaw{{0, 1.0}};
+  };
+  mixture.Add(1, sure);
+  mixture.Add(1, sure);
+  mixture.Add(2, [] { return chance::TLaw{{0, 0.25}, {1, 0.75}}; });
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(mixture.Distinct(), 2u);
+  const chance::TLaw law = mixture.Law();
+  EXPECT_DOUBLE_EQ(law.at(0), 0.75);
+  EXPECT_DOUBLE_EQ(law.at(1), 0.25);
   EXPECT_TRUE(chance::WeightedSumLaw(std::vector<int>{1, 2}, 3).empty());
   EXPECT_TRUE(chance::SmallestLaw({1, 2}, 0).empty());
   EXPECT_TRUE(chance::NeighbourPairsLaw({1, 2}, -1, 2).empty());
