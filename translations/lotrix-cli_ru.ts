@@ -968,5 +968,17 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
         <source>Write the filter set these options make to FILE (JSON), then run.</source>
         <translation>Записать набор фильтров, заданный этими параметрами, в FILE (JSON), затем выполнить команду.</translation>
     </message>
+    <message>
+        <source>  A report compared with chance adds &quot;chance&quot;: {&quot;null&quot;, &quot;n&quot;, &quot;expected&quot;:
+  {value: probability}, &quot;fit_statistic&quot;, &quot;fit_dof&quot;, &quot;fit_p&quot;, &quot;markov_p&quot;} (a
+  p-value that could not be found is null); a report of several comparisons gives
+  {&quot;sections&quot;: [the same with &quot;name&quot; and &quot;fit_p_holm&quot;]}.
+</source>
+        <translation>  Отчёт, сравнённый со случаем, добавляет &quot;chance&quot;: {&quot;null&quot;, &quot;n&quot;, &quot;expected&quot;:
+  {значение: вероятность}, &quot;fit_statistic&quot;, &quot;fit_dof&quot;, &quot;fit_p&quot;, &quot;markov_p&quot;}
+  (p-значение, которое найти нельзя, равно null); отчёт из нескольких сравнений даёт
+  {&quot;sections&quot;: [то же самое с &quot;name&quot; и &quot;fit_p_holm&quot;]}.
+</translation>
+    </message>
 </context>
 </TS>

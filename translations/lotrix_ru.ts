@@ -296,6 +296,81 @@
     </message>
 </context>
 <context>
+    <name>Chance</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Observed %</source>
+        <translation>Выпало %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Ожидалось %</translation>
+    </message>
+    <message>
+        <source>z = (observed − expected count) / sqrt(n·p·(1 − p)), n = %1 (the values compared); by chance alone |z| &gt; 1.96 in about 1 cell of 20.</source>
+        <translation>z = (выпало − ожидалось) / sqrt(n·p·(1 − p)), n = %1 (сравниваемые значения); случай сам по себе даёт |z| &gt; 1.96 примерно в одной клетке из 20.</translation>
+    </message>
+    <message>
+        <source>Fit to the law: no test, too few values (%1): fewer than two cells expect 5 each.</source>
+        <translation>Согласие с законом: проверки нет, мало значений (%1): меньше двух клеток ожидают по 5.</translation>
+    </message>
+    <message>
+        <source>Fit to the law: χ² = %1, dof = %2, p = %3 (Pearson; cells expecting fewer than 5 pooled).</source>
+        <translation>Согласие с законом: χ² = %1, степеней свободы %2, p = %3 (Пирсон; клетки, где ожидается меньше 5, объединены).</translation>
+    </message>
+    <message>
+        <source>Markov table, each value against the next: no test, too many distinct values (%1, at most %2).</source>
+        <translation>Таблица Маркова, каждое значение против следующего: проверки нет, слишком много разных значений (%1, не больше %2).</translation>
+    </message>
+    <message>
+        <source>Markov table, each value against the next: no test, too few pairs (%1) for 5 expected pairs in a cell.</source>
+        <translation>Таблица Маркова, каждое значение против следующего: проверки нет, мало пар (%1) для 5 ожидаемых пар в клетке.</translation>
+    </message>
+    <message>
+        <source>Markov table, each value against the next: χ² = %1, dof = %2, p = %3 (Pearson&apos;s test of independence, %4 pairs; values with fewer than 5 expected pairs pooled).</source>
+        <translation>Таблица Маркова, каждое значение против следующего: χ² = %1, степеней свободы %2, p = %3 (проверка независимости Пирсона, пар: %4; значения, где ожидается меньше 5 пар, объединены).</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s p with Holm&apos;s adjustment for the sections (%1): %2.</source>
+        <translation>p согласия с поправкой Холма на число разделов (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; the value&apos;s law is exact (%3).</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; закон значения точный (%3).</translation>
+    </message>
+    <message>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s value has an exact law (%3) given what comes before it, and the law shown is the mean of the draws&apos; laws (where they differ, Pearson&apos;s p errs on the large side).</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; у значения каждого тиража точный закон (%3) при том, что было до него, а показан средний из законов тиражей (где законы различаются, p Пирсона скорее завышено).</translation>
+    </message>
+    <message>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s code counts its gaps in its own zones, its law by simulation (%3 random sets, seed %4, the same sets for every draw), and the law shown is the mean of the draws&apos; laws.</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; код тиража считает его разницы в его собственных зонах, закон кода найден моделированием (случайных наборов: %3, зерно %4, одни и те же наборы для всех тиражей), а показан средний из законов тиражей.</translation>
+    </message>
+    <message>
+        <source>Null: a fair draw of %1 of the %2 balls; a gap between neighbouring drawn balls is g with chance C(%2 − g, %3)/C(%2, %1) (exact). The gaps of one draw are not independent: the fit&apos;s p is approximate.</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров; разница соседних выпавших шаров равна g с вероятностью C(%2 − g, %3)/C(%2, %1) (точно). Разницы одного тиража зависят друг от друга: p согласия приближённое.</translation>
+    </message>
+    <message>
+        <source>Null: each typed value is independent of the one before (the values&apos; own shares taken as they are). No lottery&apos;s law applies to a typed series, so its values are not fitted to one.</source>
+        <translation>Нулевая гипотеза: каждое введённое значение не зависит от предыдущего (доли самих значений берутся как есть). Закон лотереи к введённому ряду не применим, поэтому согласие с законом не проверяется.</translation>
+    </message>
+    <message>
+        <source>The Markov table pairs each draw&apos;s Total with its Win, which depends on Total by chance alone: no test of independence.</source>
+        <translation>Таблица Маркова сводит Total тиража с его Win, а Win зависит от Total и при чистом случае: проверки независимости нет.</translation>
+    </message>
+    <message>
+        <source>hypergeometric</source>
+        <translation>гипергеометрический</translation>
+    </message>
+    <message>
+        <source>the sets counted over the balls</source>
+        <translation>наборы пересчитаны по шарам</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>No data to export<byte value="xd"/>or data over 1.000.000 lines.</source>

@@ -299,4 +299,36 @@ TEST(CliReport, RangeInEveryFormat) {
                   .Out.contains(u"\x1b[48;2;230;230;230m"_s));
 }
 
+// The json of a report compared with chance: its lines as the text has them, then "chance" with
+// the exact law (6 of 49: C(24, k)·C(25, 6 − k) of C(49, 6) sets hold k even balls) and the
+// p-values; a report of several comparisons gives them by section.
+TEST(CliReport, JsonCarriesTheComparisonWithChance) {
+  const QString canada = Example(u"6x49 canada lotto.txt"_s);
+  const QStringList even = {u"report"_s, u"even"_s, canada, u"--history"_s, u"1000"_s};
+  const TCliRun text = RunCli(even);
+  const QJsonObject json = ParseJson(RunCli(even + QStringList{u"--format"_s, u"json"_s}).Out);
+  const QJsonArray lines = json[u"lines"_s].toArray();
+  QStringList texts;
+  for (const auto& line : lines) texts.append(line.toObject()[u"text"_s].toString());
+  EXPECT_EQ(texts.join(u'\n') + u'\n', text.Out);
+  EXPECT_TRUE(texts.contains(u"Против случая (Against chance)"_s));
+  const QJsonObject chance = json[u"chance"_s].toObject();
+  EXPECT_EQ(chance[u"n"_s].toInt(), 1000);
+  EXPECT_NEAR(chance[u"expected"_s].toObject()[u"3"_s].toDouble(), 2024.0 * 2300 / 13983816, 1e-15);
+  const double fit = chance[u"fit_p"_s].toDouble(), markov = chance[u"markov_p"_s].toDouble();
+  EXPECT_TRUE(fit > 0 && fit <= 1 && markov > 0 && markov <= 1);
+
+  const QJsonObject firstLast =
+      ParseJson(
+          RunCli({u"report"_s, u"first-last"_s, canada, u"--format"_s, u"json"_s}).Out)[u"chance"_s]
+          .toObject();
+  const QJsonArray sections = firstLast[u"sections"_s].toArray();
+  ASSERT_EQ(sections.size(), 2);
+  EXPECT_EQ(sections[1].toObject()[u"name"_s].toString(), u"Последний Шар (Last Ball)"_s);
+  // The largest of 6 of 49 is 49 with chance 6/49.
+  EXPECT_NEAR(sections[1].toObject()[u"expected"_s].toObject()[u"49"_s].toDouble(), 6.0 / 49,
+              1e-15);
+  EXPECT_TRUE(sections[0].toObject()[u"fit_p_holm"_s].isDouble());
+}
+
 }  // namespace

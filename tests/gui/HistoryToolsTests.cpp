@@ -80,7 +80,10 @@ void THistoryToolsTest::slicesRunOnlyFromTheirButtons() {
   const QStringList lines = app.form->PanelShowResult->Text().split(u'\n');
   QCOMPARE(lines.value(0), u"Срезы. Тираж # 401"_s);
   QCOMPARE(lines.value(4), u"Срез (Slice) #01:       1  2  3  4  5  6"_s);
-  QVERIFY(lines.last().startsWith(u"Total Win: "_s));
+  // The report ends with its total, then the comparison with chance follows.
+  const qsizetype chance = lines.indexOf(u"Против случая (Against chance)"_s);
+  QVERIFY(chance > 2);
+  QVERIFY(lines.value(chance - 2).startsWith(u"Total Win: "_s));
   QTest::mouseClick(panel->btnSliceTotalWinHistory, Qt::LeftButton);
   app.Settle();
   const QStringList history = app.form->PanelShowResult->Text().split(u'\n');

@@ -356,7 +356,13 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   QCOMPARE(app.Controller().ActiveAnalysis(), aaEven);
   QCOMPARE(form.NextTira(), 300);
   QCOMPARE(form.AvailableBalls(), u"1 .. 20"_s);
-  QCOMPARE(paneText(), even);  // written again: the report has no words of either language
+  // Written again: the report's own text has no words of either language, its comparison
+  // with chance is in the new one.
+  const auto own = [](const QString& text) {
+    return text.section(u"\nПротив случая (Against chance)"_s, 0, 0);
+  };
+  QCOMPARE(own(paneText()), own(even));
+  QVERIFY(paneText().contains(u"Нулевая гипотеза: "_s) != even.contains(u"Нулевая гипотеза: "_s));
 
   // A button's report is run again in the other language.
   TPanelPrognoz* forecast = form.Panel<TPanelPrognoz>();

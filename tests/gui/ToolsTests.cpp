@@ -1,5 +1,8 @@
 #include "ToolsTests.h"
 
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -20,6 +23,7 @@
 #include <QStatusBar>
 #include <QToolTip>
 #include <QValueAxis>
+#include <array>
 
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
@@ -339,6 +343,49 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
            u"Бэктест фильтров прогноза. Тиражи 400 - 400"_s);
 }
 
+void TToolsTest::theChartsTellTheirValuesAndWhatChanceExpects() {
+  TRunningApp app;
+  TPanelShowResult* result = app.form->PanelShowResult;
+  app.Trigger(u"menuEven"_s);
+  app.Settle();
+  result->cbShowChart->setChecked(true);
+  // The bars, the 95 % band of chance behind them and the expected counts' line.
+  const auto series = result->ChartShowResult->BarsView->chart()->series();
+  QCOMPARE(series.size(), 3);
+  auto* band = qobject_cast<QAreaSeries*>(series.value(1));
+  auto* expected = qobject_cast<QLineSeries*>(series.value(2));
+  QVERIFY(band != nullptr && expected != nullptr);
+  // Each bar's value expected in 100 draws of 5 of 36 (hypergeometric, 18 even balls).
+  const TChartModel& model = result->Charts().front();
+  // C(18, k)·C(18, 5 − k) of the C(36, 5) = 376992 sets hold k even balls.
+  const std::array<double, 6> sets = {8568, 55080, 124848, 124848, 55080, 8568};
+  QCOMPARE(expected->count(), static_cast<int>(model.BarValues.size()));
+  for (int i = 0; i < expected->count(); ++i) {
+    QCOMPARE(expected->at(i).y(), 100 * At(sets, model.BarValues[static_cast<size_t>(i)]) / 376992);
+    QVERIFY(band->upperSeries()->at(i).y() > expected->at(i).y());
+  }
+
+  app.form->PanelMain->seNextTira->setValue(400);
+  app.Settle();
+  // The pointer anywhere over the plot (moved as a real mouse moves it) tells the draw and
+  // value of the series under it, or a bar's value and count.
+  const auto moveTo = [](QChartView* view, double x) {
+    QCoreApplication::processEvents();  // the chart's layout, as a shown window has it
+    QChart* chart = view->chart();
+    const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    const QPointF inChart =  // a tenth above the bottom of the plot
+        chart->mapToPosition(QPointF(x, axis->min() + (axis->max() - axis->min()) / 10),
+                             chart->series().front());
+    QTest::mouseMove(view->viewport(), view->mapFromScene(chart->mapToScene(inChart)));
+  };
+  moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
+  QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
+  moveTo(result->ChartShowResult->BarsView, 0);
+  QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
+  QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
+  QTRY_VERIFY(!QToolTip::isVisible());
+}
+
 void TToolsTest::theChartFollowsTheAnalysedDraw() {
   TRunningApp app;
   TPanelShowResult* result = app.form->PanelShowResult;
@@ -361,23 +408,6 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   line = qobject_cast<QLineSeries*>(series().value(0));
   QCOMPARE(line->count(), 101);
   QCOMPARE(line->at(100), QPointF(400, 3));
-  // The pointer anywhere over the plot (moved as a real mouse moves it) tells the draw and
-  // value of the series under it, or a bar's value and count.
-  const auto moveTo = [](QChartView* view, double x) {
-    QCoreApplication::processEvents();  // the chart's layout, as a shown window has it
-    QChart* chart = view->chart();
-    const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    const QPointF inChart =  // a tenth above the bottom of the plot
-        chart->mapToPosition(QPointF(x, axis->min() + (axis->max() - axis->min()) / 10),
-                             chart->series().front());
-    QTest::mouseMove(view->viewport(), view->mapFromScene(chart->mapToScene(inChart)));
-  };
-  moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
-  QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
-  moveTo(result->ChartShowResult->BarsView, 0);
-  QVERIFY(QToolTip::text().endsWith(u" раз (times)"_s));
-  QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
-  QTRY_VERIFY(!QToolTip::isVisible());
 
   const int seriesHeight = result->ChartShowResult->SeriesView->height();
   app.Trigger(u"menuHotCold"_s);  // per-ball bars by class, no series
@@ -385,7 +415,7 @@ void TToolsTest::theChartFollowsTheAnalysedDraw() {
   QVERIFY(result->ChartShowResult->isVisible());
   QVERIFY(!result->ChartShowResult->SeriesView->isVisible());
   const auto bars = result->ChartShowResult->BarsView->chart()->series();
-  QCOMPARE(bars.size(), 1);
+  QCOMPARE(bars.size(), 3);  // the classes, and the binomial band of each ball's count
   auto* classes = qobject_cast<QStackedBarSeries*>(bars.value(0));
   QVERIFY(classes != nullptr);
   QVERIFY(classes->count() >= 2 && classes->count() <= 3);

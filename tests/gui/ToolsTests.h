@@ -17,6 +17,7 @@ private Q_SLOTS:
   void theExportMenuWritesTheShownForecast();
   void theReportIsSavedAndPrintedAsShown();
   void theBacktestRunsTheForecastPanelsFilters();
+  void theChartsTellTheirValuesAndWhatChanceExpects();
   void theChartFollowsTheAnalysedDraw();
   void markedPointsShowWholeOnASensibleAxis();
 

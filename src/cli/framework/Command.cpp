@@ -91,7 +91,7 @@ void WritePane(const TReportPane& pane, const QString& format, const QByteArray&
   }
   if (format == u"html") out << HtmlPageEnd() << Qt::flush;
   if (format != u"json") return;
-  out << ']';
+  out << ']' << RenderJsonKeys(pane);
   // The extra keys spliced in beside "lines", as UTF-8 bytes straight to the device.
   if (!extraKeys.isEmpty()) {
     out << ',' << Qt::flush;
@@ -105,11 +105,21 @@ void WritePane(const TReportPane& pane, const QString& format, const QByteArray&
 
 QString JsonContractHelp() {
   return TCli::tr(
-      "Formats: text is the report as plain lines; ansi adds terminal colours; html is a\n"
-      "standalone page; json is a stable contract for scripts:\n"
-      "  {\"lines\":[{\"text\":\"...\",\"spans\":[{\"col\":0,\"len\":2,\"color\":\"#ff0000\",\n"
-      "    \"background\":\"#ffffff\",\"bold\":true}]}]}\n"
-      "  Every line of the report in order; each span marks len characters from col (counted in\n"
-      "  characters, not bytes) and is applied in order, later spans winning. \"color\" and\n"
-      "  \"bold\" are null when the span leaves them unchanged; \"background\" is always set.\n");
+             "Formats: text is the report as plain lines; ansi adds terminal colours; html is a\n"
+             "standalone page; json is a stable contract for scripts:\n"
+             "  "
+             "{\"lines\":[{\"text\":\"...\",\"spans\":[{\"col\":0,\"len\":2,\"color\":\"#ff0000\","
+             "\n"
+             "    \"background\":\"#ffffff\",\"bold\":true}]}]}\n"
+             "  Every line of the report in order; each span marks len characters from col "
+             "(counted in\n"
+             "  characters, not bytes) and is applied in order, later spans winning. \"color\" "
+             "and\n"
+             "  \"bold\" are null when the span leaves them unchanged; \"background\" is always "
+             "set.\n") +
+         TCli::tr(
+             "  A report compared with chance adds \"chance\": {\"null\", \"n\", \"expected\":\n"
+             "  {value: probability}, \"fit_statistic\", \"fit_dof\", \"fit_p\", \"markov_p\"} (a\n"
+             "  p-value that could not be found is null); a report of several comparisons gives\n"
+             "  {\"sections\": [the same with \"name\" and \"fit_p_holm\"]}.\n");
 }

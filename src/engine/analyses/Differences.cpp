@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/stats/Frequency.h"
 
 using namespace Qt::StringLiterals;
@@ -372,6 +373,45 @@ void WritePooledDifferences(const TLottery& lottery, int T, QChar decimalSeparat
   pane.AddLine(u"Zone3= "_s + NumbersToText(3, zones.Zone3));
 }
 
+// The sets the codes' law is simulated with, and their seed.
+constexpr int kSimulatedSets = 20000;
+constexpr uint64_t kSimulationSeed = 1;
+
+// A draw's code is scored against zones found from the draws before it, so a fair draw's code
+// has a law per draw; with no exact route practical for 20 of 80, each is simulated (the same
+// sets for every draw, a law per distinct set of zones).
+TChanceSection CodesChance(const TLottery& lottery, int T, int H,
+                           const std::vector<TWinCode>& codes) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  TChanceSection section{.Null = DifferenceCodesNull(K, N, kSimulatedSets, kSimulationSeed),
+                         .Label = [](int code) { return WinCodeText(WinCodeFromNumber(code)); }};
+  const std::vector<iArray> sets = chance::RandomSets(N, K, kSimulatedSets, kSimulationSeed);
+  chance::TMixture<std::array<uint8_t, kMaxBallLimit + 1>> byZones;
+  for (int i = 1; i <= H; ++i) {
+    const int64_t d = int64_t{T} - i;
+    if (lottery.DrawBallsView(d).empty() || At(codes, i).size() < 3) continue;
+    const TDifferenceZoneMap zones =
+        DifferenceZoneMap(DifferenceZones(lottery, static_cast<int>(d)));
+    byZones.Add(zones.Mask, [&] {
+      return chance::SimulatedLaw(
+          sets, [&zones](const iArray& set) { return DifferenceWinCodeNumber(zones, set); });
+    });
+    section.Values.push_back(WinCodeToNumber(At(codes, i)));
+  }
+  section.Law = byZones.Law();
+  return section;
+}
+
+// Every gap of neighbouring drawn balls is g with the chance that the smallest ball is g (the
+// K + 1 spacings of a fair draw are exchangeable).
+TChanceSection GapsChance(const TLottery& lottery, int T) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  return {.Name = u"Разницы (Differences)"_s,
+          .Null = DifferenceGapsNull(K, N),
+          .Law = chance::SmallestLaw(chance::AllBalls(N), K),
+          .Values = PooledDifferences(lottery, T)};
+}
+
 }  // namespace
 
 void ShowDifferencesReport(const TLottery& lottery, const TDifferencesParams& params,
@@ -384,4 +424,9 @@ void ShowDifferencesReport(const TLottery& lottery, const TDifferencesParams& pa
   WriteRecentDraws(lottery, T, codes, pane);
   if (params.WinCode) WriteCodeHistory(T, H, codes, params.DecimalSeparator, pane);
   if (params.Source) WritePooledDifferences(lottery, T, params.DecimalSeparator, pane);
+  std::vector<TChanceSection> chance;
+  if (params.WinCode) chance.push_back(CodesChance(lottery, T, H, codes));
+  if (params.Source) chance.push_back(GapsChance(lottery, T));
+  if (chance.size() == 2) chance.front().Name = u"ВинКоды (WinCode)"_s;
+  if (!chance.empty()) WriteAgainstChance(pane, chance, params.DecimalSeparator);
 }

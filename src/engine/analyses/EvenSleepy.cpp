@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/lottery/DrawChart.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/stats/Frequency.h"
@@ -71,15 +72,29 @@ iArray BallsOf(const TLottery& lottery, int64_t draw) {
   return lottery.DrawBalls(static_cast<int>(draw));
 }
 
+// The value of a draw with these balls (any order).
+int TwinValue(iArray balls, bool even, int maxBall) {
+  if (even) return EvenCount(balls);
+  std::sort(balls.begin(), balls.end());
+  return SleepyCount(balls, maxBall);
+}
+
+// The even balls are N / 2 of the N: hypergeometric; the neighbours' law is counted.
+TChanceSection TwinChance(const TLottery& lottery, int64_t T, int H, bool even) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  return {.Null = FairDrawNull(K, N, even ? ExactByHypergeometric() : ExactByCounting()),
+          .Law = even ? chance::CountLaw(N / 2, K, N)
+                      : chance::NeighbourPairsLaw(chance::AllBalls(N), K, N),
+          .Values = DrawnHistory(
+              lottery, T, H, [&](iArray balls) { return TwinValue(std::move(balls), even, N); }),
+          .Markov = true};
+}
+
 void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar decimalSeparator,
                     bool even, const TTwinTexts& texts, TReportPane& pane) {
   const int64_t T = nextTira;
   const int H = std::clamp(history, kEvenSleepyHistoryMin, kEvenSleepyHistoryMax);
-  auto value = [&](iArray balls) {
-    if (even) return EvenCount(balls);
-    std::sort(balls.begin(), balls.end());
-    return SleepyCount(balls, lottery.MaxBall);
-  };
+  auto value = [&](iArray balls) { return TwinValue(std::move(balls), even, lottery.MaxBall); };
 
   pane.Clear();
   pane.AddLine(texts.Title + QString::number(T - kEvenSleepyListedDraws) + u'-' +
@@ -149,6 +164,7 @@ void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar de
 
   pane.AddLine(QString());
   pane.AddLine(QString(45, u'-'));
+  WriteAgainstChance(pane, {TwinChance(lottery, T, H, even)}, decimalSeparator);
 }
 
 }  // namespace
@@ -182,17 +198,24 @@ void ShowConsecutiveReport(const TLottery& lottery, const TConsecutiveParams& pa
                  pane);
 }
 
+namespace {
+
+TChartModel TwinChart(const TLottery& lottery, const QString& title, int nextTira, int history,
+                      bool even) {
+  const int H = std::clamp(history, kEvenSleepyHistoryMin, kEvenSleepyHistoryMax);
+  TChartModel chart = DrawValueChart(lottery, title, nextTira, H, [&](iArray balls) {
+    return TwinValue(std::move(balls), even, lottery.MaxBall);
+  });
+  AddExpectedBars(chart, TwinChance(lottery, nextTira, H, even));
+  return chart;
+}
+
+}  // namespace
+
 TChartModel EvenChart(const TLottery& lottery, const TEvenParams& params) {
-  return DrawValueChart(lottery, u"Четные (Even)"_s, params.NextTira,
-                        std::clamp(params.History, kEvenSleepyHistoryMin, kEvenSleepyHistoryMax),
-                        [](const iArray& balls) { return EvenCount(balls); });
+  return TwinChart(lottery, u"Четные (Even)"_s, params.NextTira, params.History, true);
 }
 
 TChartModel ConsecutiveChart(const TLottery& lottery, const TConsecutiveParams& params) {
-  return DrawValueChart(lottery, u"Слипы (Consecutive)"_s, params.NextTira,
-                        std::clamp(params.History, kEvenSleepyHistoryMin, kEvenSleepyHistoryMax),
-                        [&lottery](iArray balls) {
-                          std::sort(balls.begin(), balls.end());
-                          return SleepyCount(balls, lottery.MaxBall);
-                        });
+  return TwinChart(lottery, u"Слипы (Consecutive)"_s, params.NextTira, params.History, false);
 }

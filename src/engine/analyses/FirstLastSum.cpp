@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/lottery/DrawChart.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/stats/Frequency.h"
@@ -97,6 +98,43 @@ void FirstLastSection(const TLottery& lottery, const TFirstLastBallParams& param
                       params.DecimalSeparator);
 }
 
+const QString kFirstTitle = u"Первый Шар (First Ball)"_s;
+const QString kLastTitle = u"Последний Шар (Last Ball)"_s;
+
+// The smallest and the largest of K of the N balls: their laws by counting the sets.
+TChanceSection FirstLastChance(const TLottery& lottery, int64_t T, int H, bool last) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  const iArray balls = chance::AllBalls(N);
+  return {.Name = last ? kLastTitle : kFirstTitle,
+          .Null = FairDrawNull(K, N, ExactByCounting()),
+          .Law = last ? chance::LargestLaw(balls, K) : chance::SmallestLaw(balls, K),
+          .Values = DrawnHistory(lottery, T, H, [last](const iArray& drawn) {
+            return last ? LastBall(drawn) : FirstBall(drawn);
+          })};
+}
+
+chance::TLaw SumLaw(const TLottery& lottery) {
+  const iArray balls = chance::AllBalls(lottery.MaxBall);
+  return chance::WeightedSumLaw(std::vector<int>(balls.begin(), balls.end()), lottery.BallsInDraw);
+}
+
+TChanceSection SumChance(const TLottery& lottery, int64_t T, int H) {
+  return {
+      .Null = FairDrawNull(lottery.BallsInDraw, lottery.MaxBall, ExactByCounting()),
+      .Law = SumLaw(lottery),
+      .Values = DrawnHistory(lottery, T, H, [](const iArray& balls) { return SumOfBalls(balls); })};
+}
+
+// A hit is 1 with the chance that the sum's law gives the level's side.
+TChanceSection SumForBetsChance(const TLottery& lottery, const TSumForBetsParams& params, int64_t T,
+                                int H) {
+  auto hit = [&params](int sum) { return SumForBetsHit(sum, params.Level, params.High); };
+  return {.Null = FairDrawNull(lottery.BallsInDraw, lottery.MaxBall, ExactByCounting()),
+          .Law = chance::MapLaw(SumLaw(lottery), hit),
+          .Values = DrawnHistory(lottery, T, H,
+                                 [&hit](const iArray& balls) { return hit(SumOfBalls(balls)); })};
+}
+
 }  // namespace
 
 void ShowFirstLastBallReport(const TLottery& lottery, const TFirstLastBallParams& params,
@@ -109,6 +147,9 @@ void ShowFirstLastBallReport(const TLottery& lottery, const TFirstLastBallParams
   pane.AddLine(QString());
   pane.AddLine(QString());
   FirstLastSection(lottery, params, T, H, true, pane);
+  WriteAgainstChance(pane,
+                     {FirstLastChance(lottery, T, H, false), FirstLastChance(lottery, T, H, true)},
+                     params.DecimalSeparator);
 }
 
 void ShowSumReport(const TLottery& lottery, const TSumParams& params, TReportPane& pane) {
@@ -146,6 +187,7 @@ void ShowSumReport(const TLottery& lottery, const TSumParams& params, TReportPan
                        .PrintFreqOrder = true,
                        .SelectRed = RedWhenKnown(sumOfT)},
                       params.DecimalSeparator);
+  WriteAgainstChance(pane, {SumChance(lottery, T, H)}, params.DecimalSeparator);
 }
 
 void ShowSumForBetsReport(const TLottery& lottery, const TSumForBetsParams& params,
@@ -171,25 +213,34 @@ void ShowSumForBetsReport(const TLottery& lottery, const TSumForBetsParams& para
   pane.AddLine(u"The Win/Lost History <-- <-- ("_s + range);
   pane.AddLine(u"Win/Lost Seria: "_s + NumbersToText(0, hits));
   pane.AddLine(QString());
+  WriteAgainstChance(pane, {SumForBetsChance(lottery, params, T, H)}, QLatin1Char('.'));
 }
 
 TCharts FirstLastBallCharts(const TLottery& lottery, const TFirstLastBallParams& params) {
   const int H = ClampHistory(params.History);
-  return {DrawValueChart(lottery, u"Первый Шар (First Ball)"_s, params.NextTira, H,
-                         [](const iArray& balls) { return FirstBall(balls); }),
-          DrawValueChart(lottery, u"Последний Шар (Last Ball)"_s, params.NextTira, H,
-                         [](const iArray& balls) { return LastBall(balls); })};
+  TCharts charts = {DrawValueChart(lottery, kFirstTitle, params.NextTira, H,
+                                   [](const iArray& balls) { return FirstBall(balls); }),
+                    DrawValueChart(lottery, kLastTitle, params.NextTira, H,
+                                   [](const iArray& balls) { return LastBall(balls); })};
+  AddExpectedBars(charts[0], FirstLastChance(lottery, params.NextTira, H, false));
+  AddExpectedBars(charts[1], FirstLastChance(lottery, params.NextTira, H, true));
+  return charts;
 }
 
 TChartModel SumChart(const TLottery& lottery, const TSumParams& params) {
-  return DrawValueChart(lottery, u"Сумма Шаров (Sum)"_s, params.NextTira,
-                        ClampHistory(params.History),
-                        [](const iArray& balls) { return SumOfBalls(balls); });
+  const int H = ClampHistory(params.History);
+  TChartModel chart = DrawValueChart(lottery, u"Сумма Шаров (Sum)"_s, params.NextTira, H,
+                                     [](const iArray& balls) { return SumOfBalls(balls); });
+  AddExpectedBars(chart, SumChance(lottery, params.NextTira, H));
+  return chart;
 }
 
 TChartModel SumForBetsChart(const TLottery& lottery, const TSumForBetsParams& params) {
-  return DrawValueChart(lottery, u"Sum for Bets"_s, params.NextTira, ClampHistory(params.History),
-                        [&params](const iArray& balls) {
-                          return SumForBetsHit(SumOfBalls(balls), params.Level, params.High);
-                        });
+  const int H = ClampHistory(params.History);
+  TChartModel chart = DrawValueChart(
+      lottery, u"Sum for Bets"_s, params.NextTira, H, [&params](const iArray& balls) {
+        return SumForBetsHit(SumOfBalls(balls), params.Level, params.High);
+      });
+  AddExpectedBars(chart, SumForBetsChance(lottery, params, params.NextTira, H));
+  return chart;
 }

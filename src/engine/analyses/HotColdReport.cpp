@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/stats/Frequency.h"
 #include "engine/stats/HotWarmCold.h"
@@ -159,6 +161,26 @@ void WriteBallFrequency(const TLottery& lottery, const THotWarmColdParams& param
                       params.DecimalSeparator);
 }
 
+// The code of a draw whose classes hold h, w and c balls is multivariate hypergeometric (the
+// classes come from earlier draws); the law compared is the mean over the history's draws.
+TChanceSection CodesChance(const TLottery& lottery, const THistory& series, int64_t t,
+                           bool markov) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  TChanceSection section{.Null = FairDrawMixtureNull(K, N, ExactByHypergeometric()),
+                         .Label = [](int code) { return WinCodeText(WinCodeFromNumber(code)); }};
+  chance::TMixture<std::array<int, 3>> bySizes;
+  for (size_t i = 0; i < series.Codes.size(); ++i) {
+    if (lottery.DrawBallsView(t - 1 - static_cast<int64_t>(i)).empty()) continue;
+    const std::array<int, 3> sizes = {series.Totals[0][i], series.Totals[1][i],
+                                      series.Totals[2][i]};
+    bySizes.Add(sizes, [&] { return chance::ClassCodeLaw(sizes, K); });
+    section.Values.push_back(series.Codes[i]);
+  }
+  section.Law = bySizes.Law();
+  if (markov) section.MarkovNote = TotalWinMarkovNote();
+  return section;
+}
+
 }  // namespace
 
 void ShowHotWarmColdReport(const TLottery& lottery, const THotWarmColdParams& params,
@@ -181,6 +203,9 @@ void ShowHotWarmColdReport(const TLottery& lottery, const THotWarmColdParams& pa
   if (params.WinCode) WriteWinCodes(series, history, range, params.DecimalSeparator, pane);
   if (params.FrequencyTable) WriteBallFrequency(lottery, params, okno, draw.Balls, pane);
   WriteSectionStart(pane);
+  if (params.WinCode)
+    WriteAgainstChance(pane, {CodesChance(lottery, series, t, params.Markov)},
+                       params.DecimalSeparator);
 }
 
 TChartModel HotWarmColdChart(const TLottery& lottery, const THotWarmColdParams& params) {
@@ -192,7 +217,16 @@ TChartModel HotWarmColdChart(const TLottery& lottery, const THotWarmColdParams& 
   const int t = params.NextTira;
   const THotWarmCold classes = ClassifyHotWarmCold(lottery, t);
   const int window = HotLongWindow(HotWindow(lottery.BallsInDraw, lottery.MaxBall));
+  // Each ball is in each drawn draw of the window with chance K/N: binomial counts.
+  double drawn = 0;
+  for (int64_t d = int64_t{t} - 1; d >= int64_t{t} - window; --d)
+    drawn += lottery.DrawBallsView(d).empty() ? 0 : 1;
+  const double p = lottery.MaxBall > 0 ? double(lottery.BallsInDraw) / lottery.MaxBall : 0;
+  const double expected = drawn * p, half = chance::kZ95 * std::sqrt(drawn * p * (1 - p));
   for (int ball = 1; ball <= lottery.MaxBall; ++ball) {
+    chart.Expected.push_back(expected);
+    chart.BandLow.push_back(std::max(0.0, expected - half));
+    chart.BandHigh.push_back(expected + half);
     chart.BarValues.push_back(ball);
     chart.Bars.push_back(CountDrawsWithBall(lottery, ball, t - 1, window));
     auto in = [ball](const iArray& sorted) {

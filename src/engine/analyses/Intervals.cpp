@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/base/NumberList.h"
 #include "engine/base/Settings.h"
 #include "engine/stats/Frequency.h"
@@ -12,6 +13,22 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSeparator(110, u'-');
+
+QString IntervalName(int k) { return u"Интервал (Interval) "_s + IntPadLeft(2, k); }
+
+// The balls of a draw in an interval of m of the N balls: hypergeometric.
+TChanceSection IntervalChance(const TLottery& lottery, const TIntervalsParams& params, int k,
+                              const iArray& interval) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  return {
+      .Name = IntervalName(k),
+      .Null = FairDrawNull(K, N, ExactByHypergeometric()),
+      .Law = chance::CountLaw(static_cast<int>(interval.size()), K, N),
+      .Values = DrawnHistory(lottery, params.NextTira,
+                             std::clamp(params.History, kIntervalsHistoryMin, kIntervalsHistoryMax),
+                             [&](const iArray& balls) { return CountCommon(balls, interval); }),
+      .Markov = params.Markov};
+}
 
 }  // namespace
 
@@ -74,9 +91,11 @@ void ShowIntervalsReport(const TLottery& lottery, const TIntervalsParams& params
   pane.AddLine(QString());
   pane.AddLine(kSeparator);
   pane.AddLine(QString());
+  std::vector<TChanceSection> chance;
   for (int k = 1; k <= kIntervalCount; ++k) {
     const iArray interval = IntervalBalls(At(params.Texts, k - 1), lottery.MaxBall);
     if (interval.empty()) continue;
+    chance.push_back(IntervalChance(lottery, params, k, interval));
     const QString head = u"\"Интервал (Interval) "_s + IntPadLeft(2, k) + u"\":     "_s;
     QString balls;
     for (const int32_t ball : interval) balls += IntPadLeft(width, ball);
@@ -101,6 +120,7 @@ void ShowIntervalsReport(const TLottery& lottery, const TIntervalsParams& params
     pane.AddLine(kSeparator);
     pane.AddLine(QString());
   }
+  if (!chance.empty()) WriteAgainstChance(pane, chance, params.DecimalSeparator);
 }
 
 TCharts IntervalsCharts(const TLottery& lottery, const TIntervalsParams& params) {
@@ -111,9 +131,10 @@ TCharts IntervalsCharts(const TLottery& lottery, const TIntervalsParams& params)
     const iArray interval = IntervalBalls(At(params.Texts, k - 1), lottery.MaxBall);
     if (interval.empty()) continue;
     charts.push_back(SeriesChart(
-        u"Интервал (Interval) "_s + IntPadLeft(2, k), params.NextTira,
+        IntervalName(k), params.NextTira,
         IntervalWinHistory(lottery, interval, int64_t{params.NextTira} - 1, H),
         drawT.empty() ? std::nullopt : std::optional<int64_t>(CountCommon(drawT, interval))));
+    AddExpectedBars(charts.back(), IntervalChance(lottery, params, k, interval));
   }
   return charts;
 }

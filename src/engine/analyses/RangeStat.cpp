@@ -1,5 +1,6 @@
 #include "engine/analyses/RangeStat.h"
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/stats/Frequency.h"
@@ -49,6 +50,8 @@ void ShowRangeStatistic(const TRangeStatParams& params, TReportPane& pane) {
     pane.AddLine(QString());
     pane.AddLine(kSeparator);
     pane.AddLine(QString());
+    WriteAgainstChance(pane, {{.Null = TypedSeriesNull(), .Values = series, .Markov = true}},
+                       params.DecimalSeparator);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/stats/Frequency.h"
 #include "engine/stats/HotWarmCold.h"
 #include "engine/stats/MarkovChains.h"
@@ -42,6 +43,28 @@ TRepeatsParams Clamped(const TLottery& lottery, TRepeatsParams params) {
 TRepeatsSeries SeriesFromT(const TLottery& lottery, const TRepeatsParams& clamped) {
   return RepeatsHistory(lottery, clamped.NextTira, clamped.History + 1, clamped.Count,
                         clamped.Otstup);
+}
+
+// Win of a draw is hypergeometric given the Total of its group (the group's balls are other
+// draws', so a fair draw does not depend on them); the law compared is the mean over the draws.
+TChanceSection RepeatsChance(const TLottery& lottery, const TRepeatsParams& clamped,
+                             const TRepeatsSeries& all) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  TChanceSection section;
+  chance::TMixture<int> byTotal;
+  for (size_t i = 1; i < all.Wins.size(); ++i) {
+    if (lottery.DrawBallsView(int64_t{clamped.NextTira} - static_cast<int64_t>(i)).empty())
+      continue;
+    const int total = all.Totals[i];
+    byTotal.Add(total, [&] { return chance::CountLaw(total, K, N); });
+    section.Values.push_back(all.Wins[i]);
+  }
+  section.Law = byTotal.Law();
+  section.Null = byTotal.Distinct() <= 1 ? FairDrawNull(K, N, ExactByHypergeometric())
+                                         : FairDrawMixtureNull(K, N, ExactByHypergeometric());
+  section.Markov = clamped.Count == 1;
+  if (!section.Markov) section.MarkovNote = TotalWinMarkovNote();
+  return section;
 }
 
 }  // namespace
@@ -116,9 +139,11 @@ TChartModel RepeatsChart(const TLottery& lottery, const TRepeatsParams& params) 
   const TRepeatsParams clamped = Clamped(lottery, params);
   const TRepeatsSeries all = SeriesFromT(lottery, clamped);
   const bool known = !lottery.DrawBalls(clamped.NextTira).empty();
-  return SeriesChart(u"Повторы (Repeats)"_s, clamped.NextTira,
-                     iArray(all.Wins.begin() + 1, all.Wins.end()),
-                     known ? std::optional<int64_t>(all.Wins.front()) : std::nullopt);
+  TChartModel chart = SeriesChart(u"Повторы (Repeats)"_s, clamped.NextTira,
+                                  iArray(all.Wins.begin() + 1, all.Wins.end()),
+                                  known ? std::optional<int64_t>(all.Wins.front()) : std::nullopt);
+  AddExpectedBars(chart, RepeatsChance(lottery, clamped, all));
+  return chart;
 }
 
 void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TReportPane& pane) {
@@ -187,4 +212,5 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   }
   pane.AddLine(QString());
   pane.AddLine(kDashes);
+  WriteAgainstChance(pane, {RepeatsChance(lottery, clamped, all)}, params.DecimalSeparator);
 }

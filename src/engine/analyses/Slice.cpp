@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/analyses/Intervals.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,28 @@ iArray SliceWinHistory(const TLottery& lottery, const TSlice& slice, int64_t d, 
 }
 
 QString SliceName(const TSlice& slice) { return u"Срез (Slice) #"_s + ZeroPad(2, slice.Id); }
+
+// The Win of a draw: the drawn balls' times in the slice. A slice of distinct balls holds S of
+// the N (hypergeometric); one wider than the lottery holds some twice (the sets counted).
+TChanceSection SliceChance(const TLottery& lottery, const TSlice& slice, int64_t T, int H) {
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  std::vector<int> times(static_cast<size_t>(std::max(N, 0)), 0);
+  for (const int32_t ball : slice.Range)
+    if (ball >= 1 && ball <= N) ++At(times, ball - 1);
+  const bool distinct = std::all_of(times.begin(), times.end(), [](int t) { return t <= 1; });
+  return {.Name = SliceName(slice),
+          .Null = FairDrawNull(K, N, distinct ? ExactByHypergeometric() : ExactByCounting()),
+          .Law = distinct ? chance::CountLaw(static_cast<int>(slice.Range.size()), K, N)
+                          : chance::WeightedSumLaw(times, K),
+          .Values = DrawnHistory(lottery, T, H,
+                                 [&times, N](const iArray& balls) {
+                                   int win = 0;
+                                   for (const int32_t ball : balls)
+                                     if (ball >= 1 && ball <= N) win += At(times, ball - 1);
+                                   return win;
+                                 }),
+          .Markov = true};
+}
 
 }  // namespace
 
@@ -95,7 +118,9 @@ void ShowSlices(const TLottery& lottery, const TSliceParams& params, TReportPane
   pane.AddLine(kSeparator);
   pane.AddLine(QString());
   iArray totalWin;
+  std::vector<TChanceSection> chance;
   for (const TSlice& slice : ShownSlices(lottery, params)) {
+    chance.push_back(SliceChance(lottery, slice, T, H));
     const QString head = SliceName(slice) + u":     "_s;
     QString balls;
     for (const int32_t ball : slice.Range) balls += IntPadLeft(width, ball);
@@ -121,16 +146,19 @@ void ShowSlices(const TLottery& lottery, const TSliceParams& params, TReportPane
   QString total = u"Total Win: "_s;
   for (const int32_t win : totalWin) total += IntPadLeft(3, win);
   pane.AddLine(total);
+  if (!chance.empty()) WriteAgainstChance(pane, chance, params.DecimalSeparator);
 }
 
 TCharts SliceCharts(const TLottery& lottery, const TSliceParams& params) {
   const int H = std::clamp(params.History, kSliceHistoryMin, kSliceHistoryMax);
   const iArray drawT = lottery.DrawBalls(params.NextTira);
   TCharts charts;
-  for (const TSlice& slice : ShownSlices(lottery, params))
+  for (const TSlice& slice : ShownSlices(lottery, params)) {
     charts.push_back(SeriesChart(SliceName(slice), params.NextTira,
                                  SliceWinHistory(lottery, slice, int64_t{params.NextTira} - 1, H),
                                  drawT.empty() ? std::nullopt : std::optional<int64_t>(slice.Win)));
+    AddExpectedBars(charts.back(), SliceChance(lottery, slice, params.NextTira, H));
+  }
   return charts;
 }
 

@@ -106,18 +106,37 @@ QString SeriesSvg(const TChartModel& chart) {
   return svg;
 }
 
+// A bar's expected count under chance (a black tick) and its 95 % band (a grey box behind);
+// `scale` turns counts into pixels.
+QString ExpectedSvg(const TChartModel& chart, size_t i, double slot, double scale) {
+  const double x = kLeft + slot * static_cast<double>(i);
+  const double low = kBarsBottom - scale * chart.BandLow[i];
+  const double high = kBarsBottom - scale * chart.BandHigh[i];
+  const double expected = kBarsBottom - scale * chart.Expected[i];
+  return uR"(<rect x="%1" y="%2" width="%3" height="%4" fill="#000000" fill-opacity="0.12"/>)"_s
+             .arg(Number(x + slot * 0.25))
+             .arg(Number(high))
+             .arg(Number(slot * 0.5))
+             .arg(Number(low - high)) +
+         uR"(<line x1="%1" y1="%2" x2="%3" y2="%2" stroke="#000000" stroke-width="1.5"/>)"_s
+             .arg(Number(x + slot * 0.1))
+             .arg(Number(expected))
+             .arg(Number(x + slot * 0.9)) +
+         u'\n';
+}
+
 // The bars of the frequency table. Bars alone (per-ball counts) take the whole frame; every
 // k-th value is labelled when more than 30 would run together.
 QString BarsSvg(const TChartModel& chart) {
   QString svg;
-  const int64_t tallest =
-      std::max<int64_t>(1, *std::max_element(chart.Bars.begin(), chart.Bars.end()));
+  double tallest = std::max<double>(1, *std::max_element(chart.Bars.begin(), chart.Bars.end()));
+  if (!chart.BandHigh.empty())
+    tallest = std::max(tallest, *std::max_element(chart.BandHigh.begin(), chart.BandHigh.end()));
   const double slot = kPlotWidth / static_cast<double>(chart.Bars.size());
   const int top = chart.Values.empty() ? kSeriesTop : kBarsTop;
   const size_t labelStep = std::max<size_t>(1, (chart.Bars.size() + 29) / 30);
   for (size_t i = 0; i < chart.Bars.size(); ++i) {
-    const double height =
-        (kBarsBottom - top) * static_cast<double>(chart.Bars[i]) / static_cast<double>(tallest);
+    const double height = (kBarsBottom - top) * static_cast<double>(chart.Bars[i]) / tallest;
     const bool marked = static_cast<int>(i) == chart.MarkedBar;
     const QString fill = i < chart.BarColors.size() ? Hex(chart.BarColors[i])
                                                     : (marked ? u"#ff0000"_s : u"#7f9fcf"_s);
@@ -128,6 +147,8 @@ QString BarsSvg(const TChartModel& chart) {
                .arg(Number(height))
                .arg(fill) +
            u'\n';
+    if (i < chart.Expected.size())
+      svg += ExpectedSvg(chart, i, slot, (kBarsBottom - top) / tallest);
     if (i % labelStep != 0) continue;
     svg += uR"(<text x="%1" y="%2" text-anchor="middle">%3</text>)"_s
                .arg(Number(kLeft + slot * (static_cast<double>(i) + 0.5)))

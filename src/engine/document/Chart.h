@@ -32,6 +32,9 @@ struct TChartModel {
     QString Name;
   };
   std::vector<TKey> Legend;
+  // Per bar: its value's expected count under chance for the history's draws and the 95 %
+  // band around it; empty when the chart is not compared with chance.
+  std::vector<double> Expected, BandLow, BandHigh;
 };
 
 // A report's charts: one for most reports; the first/last report has one per ball, the
@@ -48,6 +51,7 @@ TChartModel SeriesChart(const QString& title, int nextTira, const iArray& newest
                         std::optional<int64_t> analysed);
 
 // A standalone SVG picture: per chart the title on top, the series (a polyline, the marked
-// point red), the bars below (the marked bar red); several charts stand one under another.
+// point red), the bars below (the marked bar red) with the expected counts as black ticks in
+// grey 95 % bands; several charts stand one under another.
 QString RenderChartSvg(const TCharts& charts);
 inline QString RenderChartSvg(const TChartModel& chart) { return RenderChartSvg(TCharts{chart}); }

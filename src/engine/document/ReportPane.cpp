@@ -46,6 +46,7 @@ void TReportPane::Clear() {
   m_chunks.clear();
   m_spanLists.clear();
   m_characters = 0;
+  JsonKeys = {};
 }
 
 QString TReportPane::Line(int index) const {

@@ -2,6 +2,7 @@
 // The result pane as a document: lines of text, each with the highlight spans a report
 // asked for. Reports write here; renderers turn it into rich text, plain text, ANSI or HTML.
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -100,6 +101,9 @@ public:
 
   // The charts the report produced beside its lines (Chart.h), or none.
   std::shared_ptr<const TCharts> Charts;
+  // Structured results the report gives beside its lines (its comparison with chance): the
+  // json form writes these keys next to "lines". Cleared with the lines.
+  QJsonObject JsonKeys;
 
 private:
   struct TRecord {

@@ -1,5 +1,6 @@
 #include "engine/document/ReportRender.h"
 
+#include <QJsonDocument>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -311,7 +312,14 @@ void AppendJsonString(QString& out, const QString& text) {
 
 // Written by hand: keys in the documented order, and linear in the pane's size.
 QString RenderJson(const TReportPane& pane) {
-  return u"{\"lines\":["_s + RenderJsonLines(pane) + u"]}"_s;
+  return u"{\"lines\":["_s + RenderJsonLines(pane) + u']' + RenderJsonKeys(pane) + u'}';
+}
+
+QString RenderJsonKeys(const TReportPane& pane) {
+  if (pane.JsonKeys.isEmpty()) return {};
+  const QByteArray object = QJsonDocument(pane.JsonKeys).toJson(QJsonDocument::Compact);
+  // The object's keys without its braces, after a comma.
+  return u',' + QString::fromUtf8(object.mid(1, object.size() - 2));
 }
 
 QString RenderJsonLines(const TReportPane& pane) {

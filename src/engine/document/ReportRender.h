@@ -49,6 +49,9 @@ QString HtmlPageEnd();
 // Compact JSON for scripts: {"lines":[{"text":"...","spans":[...]}]}; every span as stored,
 // in order: {"col":n,"len":n,"color":"#rrggbb"|null,"background":"#rrggbb",
 // "bold":true|false|null}. "color" is null for clLeave, "bold" null for an empty style.
+// The pane's JsonKeys (a report's comparison with chance) follow "lines".
 QString RenderJson(const TReportPane& pane);
+// The pane's JsonKeys as `,"key":value...` (compact), or nothing when it has none.
+QString RenderJsonKeys(const TReportPane& pane);
 // The elements of RenderJson's "lines" array, comma-separated, without the brackets.
 QString RenderJsonLines(const TReportPane& pane);

@@ -182,7 +182,12 @@ QString TChartView::TipAt(QChartView* view, QPoint at) const {
   const auto bar = std::lround(value->x());
   if (bar < 0 || static_cast<size_t>(bar) >= model.BarValues.size()) return {};
   const auto i = static_cast<size_t>(bar);
-  return u"%1: %2 раз (times)"_s.arg(model.BarValues[i]).arg(model.Bars[i]);
+  QString tip = u"%1: %2 раз (times)"_s.arg(model.BarValues[i]).arg(model.Bars[i]);
+  if (i < model.Expected.size())
+    tip += u", ожидается (expected) %1, 95 %: %2 – %3"_s.arg(model.Expected[i], 0, 'f', 1)
+               .arg(model.BandLow[i], 0, 'f', 1)
+               .arg(model.BandHigh[i], 0, 'f', 1);
+  return tip;
 }
 
 bool TChartView::eventFilter(QObject* watched, QEvent* event) {
@@ -310,28 +315,55 @@ QAbstractBarSeries* ClassBars(QChart* chart, const TChartModel& model) {
   return classes;
 }
 
+// The expected counts under chance (a black line over the bars) in their 95 % band (grey).
+std::vector<QAbstractSeries*> ExpectedSeries(QChart* chart, const TChartModel& model) {
+  auto* low = new QLineSeries(chart);
+  auto* high = new QLineSeries(chart);
+  auto* expected = new QLineSeries(chart);
+  for (size_t i = 0; i < model.Expected.size(); ++i) {
+    const auto x = static_cast<qreal>(i);
+    low->append(x, model.BandLow[i]);
+    high->append(x, model.BandHigh[i]);
+    expected->append(x, model.Expected[i]);
+  }
+  auto* band = new QAreaSeries(high, low);
+  band->setColor(QColor(0, 0, 0, 30));
+  band->setBorderColor(Qt::transparent);
+  expected->setColor(Qt::black);
+  return {band, expected};
+}
+
 // The bars of the frequency table with their value axis and a count axis on round steps.
 void DrawBars(QChart* chart, const TChartModel& model) {
   QAbstractBarSeries* bars =
       model.BarColors.empty() ? PlainBars(chart, model) : ClassBars(chart, model);
-  chart->addSeries(bars);
+  std::vector<QAbstractSeries*> series = {bars};
+  if (!model.Expected.empty()) {
+    const std::vector<QAbstractSeries*> expected = ExpectedSeries(chart, model);
+    series.insert(series.end(), expected.begin(), expected.end());
+  }
+  for (QAbstractSeries* one : series) chart->addSeries(one);
   QAbstractAxis* axisX = BarValueAxis(model.BarValues, chart);
   chart->addAxis(axisX, Qt::AlignBottom);
-  bars->attachAxis(axisX);
   auto* axisY = new QValueAxis(chart);
-  const int64_t tallest =
+  double tallest =
       model.Bars.empty()
           ? 1
-          : std::max<int64_t>(1, *std::max_element(model.Bars.begin(), model.Bars.end()));
-  const double step = RoundStep(static_cast<double>(tallest));
-  axisY->setRange(0, std::ceil(static_cast<double>(tallest) / step) * step);
+          : std::max<double>(1, *std::max_element(model.Bars.begin(), model.Bars.end()));
+  if (!model.BandHigh.empty())
+    tallest = std::max(tallest, *std::max_element(model.BandHigh.begin(), model.BandHigh.end()));
+  const double step = RoundStep(tallest);
+  axisY->setRange(0, std::ceil(tallest / step) * step);
   axisY->setTickType(QValueAxis::TicksDynamic);
   axisY->setTickAnchor(0);
   axisY->setTickInterval(step);
   SmallLabels(axisY);
   axisY->setLabelFormat(u"%d"_s);
   chart->addAxis(axisY, Qt::AlignLeft);
-  bars->attachAxis(axisY);
+  for (QAbstractSeries* one : series) {
+    one->attachAxis(axisX);
+    one->attachAxis(axisY);
+  }
 }
 
 }  // namespace

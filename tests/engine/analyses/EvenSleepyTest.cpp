@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChanceBlock.h"
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
@@ -102,7 +103,7 @@ TEST(EvenSleepyReport, EvenInsideTheHistoryMarksItsValueInRed) {
   params.DecimalSeparator = u',';
   TReportPane pane;
   ShowEvenReport(lottery, params, pane);
-  const QStringList lines = pane.Texts();
+  const QStringList lines = pane.Texts().mid(0, OwnLineCount(pane));
 
   EXPECT_EQ(lines[0], u"Статистика выпадения \"Четных\" Шаров. Тиражи # -16-3"_s);
   EXPECT_EQ(lines[22], u"     3       25   24   13   11    9               1"_s);
@@ -175,7 +176,7 @@ TEST(EvenSleepyReport, OneValueHistoryAndOutOfRangeHistory) {
   params.History = 1;
   TReportPane pane;
   ShowEvenReport(lottery, params, pane);
-  QStringList lines = pane.Texts();
+  QStringList lines = pane.Texts().mid(0, OwnLineCount(pane));
   EXPECT_EQ(lines[0], u"Статистика выпадения \"Четных\" Шаров. Тиражи # -19-0"_s);
   EXPECT_EQ(lines[22], NoDrawLine(0));
   EXPECT_EQ(lines[24], u"Число \"Четных\" Шаров в следующем тираже #1:   1"_s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChanceBlock.h"
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
@@ -93,7 +94,7 @@ TEST(FirstLastSumReport, FirstLastInsideTheHistorySortedWithSeries) {
   params.Series = true;
   TReportPane pane;
   ShowFirstLastBallReport(lottery, params, pane);
-  const QStringList lines = pane.Texts();
+  const QStringList lines = pane.Texts().mid(0, OwnLineCount(pane));
 
   // First balls S = 9 1 7 and the first ball of draw 4 is 9: red in both places.
   EXPECT_EQ(lines[3], u"Первый шар тиража #4 : 9"_s);
@@ -137,21 +138,23 @@ TEST(FirstLastSumReport, SumInsideTheHistoryMarksItsValueInRed) {
   params.History = 3;  // S = 125 21 125, the sum of draw 4 is 21
   TReportPane pane;
   ShowSumReport(lottery, params, pane);
-  QStringList lines = pane.Texts();
+  int end = OwnLineCount(pane);
+  QStringList lines = pane.Texts().mid(0, end);
   EXPECT_EQ(lines[24], u"Сумма Шаров в следующем тираже # 4: 21"_s);
   EXPECT_EQ(lines.mid(lines.size() - 5),
             (QStringList{ValueLine(u"125"_s, u"66.67"_s, 2, u"**"_s) + u"1.1"_s,
                          ValueLine(u"21"_s, u"33.33"_s, 1, u"*"_s) + u".1."_s, QString(),
                          u"В порядке частоты выпадения: "_s, u"125 21 "_s}));
-  EXPECT_TRUE(pane.Spans(pane.LineCount() - 5).empty());
-  EXPECT_EQ(pane.Spans(pane.LineCount() - 4), (TSpans{{0, 70, clRed, clWhite, fsBold}}));
-  EXPECT_EQ(pane.Spans(pane.LineCount() - 1), (TSpans{{4, 2, clRed, clWhite, fsBold}}));
+  EXPECT_TRUE(pane.Spans(end - 5).empty());
+  EXPECT_EQ(pane.Spans(end - 4), (TSpans{{0, 70, clRed, clWhite, fsBold}}));
+  EXPECT_EQ(pane.Spans(end - 1), (TSpans{{4, 2, clRed, clWhite, fsBold}}));
 
   params.Sort = false;  // by value
   ShowSumReport(lottery, params, pane);
-  lines = pane.Texts();
+  end = OwnLineCount(pane);
+  lines = pane.Texts().mid(0, end);
   EXPECT_EQ(lines[lines.size() - 5], ValueLine(u"21"_s, u"33.33"_s, 1, u"*"_s) + u".1."_s);
-  EXPECT_EQ(pane.Spans(pane.LineCount() - 5), (TSpans{{0, 70, clRed, clWhite, fsBold}}));
+  EXPECT_EQ(pane.Spans(end - 5), (TSpans{{0, 70, clRed, clWhite, fsBold}}));
 }
 
 TEST(FirstLastSumReport, SumForBetsHitsInBothDirections) {

@@ -1,6 +1,10 @@
 // Slices: the wrapped runs of balls, their skip test and both reports.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "ChanceBlock.h"
 #include "LotteryFixtures.h"
 #include "engine/analyses/Slice.h"
 
@@ -44,7 +48,14 @@ TEST(Slices, TheSliceReportAndTheTotalWinHistory) {
   EXPECT_EQ(pane.Line(4), u"Срез (Slice) #01:       1  2  3"_s);
   EXPECT_EQ(pane.Line(5), u"Win.Total:  1.3"_s);
   EXPECT_EQ(pane.Line(7), u"Срез (Slice) #01:      2  2"_s);
-  EXPECT_EQ(pane.Line(pane.LineCount() - 1), u"Total Win:   1  1  2  2"_s);
+  EXPECT_EQ(pane.Line(OwnLineCount(pane) - 1), u"Total Win:   1  1  2  2"_s);
+  // Then each slice against chance: 3 of the 4 balls hold 2, 1 or 0 of a draw's 2 with
+  // chances 1/2, 1/2 and 0 (hypergeometric), too few draws for a test.
+  const QJsonArray sections = pane.JsonKeys[u"chance"_s].toObject()[u"sections"_s].toArray();
+  ASSERT_EQ(sections.size(), 4);
+  EXPECT_EQ(sections[0].toObject()[u"name"_s].toString(), u"Срез (Slice) #01"_s);
+  EXPECT_EQ(sections[0].toObject()[u"expected"_s].toObject(),
+            (QJsonObject{{u"1"_s, 0.5}, {u"2"_s, 0.5}}));
   // Wider than the lottery: 1 2 3 4 1 2, balls 1 and 2 count twice in the history too.
   params.Size = 6;
   ShowSlices(lottery, params, pane);
@@ -55,7 +66,7 @@ TEST(Slices, TheSliceReportAndTheTotalWinHistory) {
   // The next draw: every Win is 0; a draw before the table: a 0 for every slice.
   params.NextTira = 4;
   ShowSlices(lottery, params, pane);
-  EXPECT_EQ(pane.Line(pane.LineCount() - 1), u"Total Win:   0  0  0  0"_s);
+  EXPECT_EQ(pane.Line(OwnLineCount(pane) - 1), u"Total Win:   0  0  0  0"_s);
   TSliceTotalWinParams total{params};
   total.NextTira = 2;
   total.History = 2;

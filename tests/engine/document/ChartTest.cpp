@@ -1,6 +1,9 @@
 // The chart model beside the one-number reports and its SVG picture.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "LotteryFixtures.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/analyses/FirstLastSum.h"
@@ -209,4 +212,32 @@ TEST(Chart, HotWarmAndColdBallsByClass) {
   const TChartModel keno = HotWarmColdChart(LoadExample(u"20x80 hungary keno.txt"_s), {});
   const QString kenoSvg = RenderChartSvg(keno);
   EXPECT_EQ(kenoSvg.count(u"text-anchor=\"middle\""_s), 27);
+}
+
+// The expected counts of chance beside the bars: n·p of the value's exact law with the 95 %
+// band n·p ± 1.96·sqrt(n·p·(1 − p)), drawn as a grey box and a black tick per bar.
+TEST(Chart, TheExpectedCountsOfChanceStandInTheirBand) {
+  const TLottery lottery = LoadExample(u"5x36 sample.txt"_s);
+  const TChartModel even = EvenChart(lottery, {401, 100});
+  ASSERT_EQ(even.Expected.size(), even.Bars.size());
+  // C(18, k)·C(18, 5 − k) of the C(36, 5) = 376992 sets hold k even balls.
+  const std::array<double, 6> sets = {8568, 55080, 124848, 124848, 55080, 8568};
+  for (size_t i = 0; i < even.Bars.size(); ++i) {
+    const double p = At(sets, even.BarValues[i]) / 376992;
+    const double half = 1.959964 * std::sqrt(100 * p * (1 - p));
+    EXPECT_NEAR(even.Expected[i], 100 * p, 1e-12);
+    EXPECT_NEAR(even.BandLow[i], std::max(0.0, 100 * p - half), 1e-12);
+    EXPECT_NEAR(even.BandHigh[i], 100 * p + half, 1e-12);
+  }
+  const QString svg = RenderChartSvg(even);
+  EXPECT_EQ(svg.count(u"fill-opacity=\"0.12\""_s), static_cast<qsizetype>(even.Bars.size()));
+  EXPECT_EQ(svg.count(u"<line "_s), static_cast<qsizetype>(even.Bars.size()));
+  // A chart not compared with chance has neither.
+  EXPECT_FALSE(RenderChartSvg(SeriesChart(u"x"_s, 3, {1, 2}, 2)).contains(u"<line "_s));
+
+  // Each ball is in each of the long window's draws with chance 5/36: binomial counts.
+  const TChartModel classes = HotWarmColdChart(lottery, {.NextTira = 400});
+  const int window = HotLongWindow(HotWindow(5, 36));
+  for (size_t i = 0; i < classes.Bars.size(); ++i)
+    EXPECT_NEAR(classes.Expected[i], window * 5.0 / 36, 1e-12);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <ostream>
 
 #include "engine/document/ReportRender.h"
@@ -219,6 +220,17 @@ TEST(ReportRenderJson, EmptyPaneCyrillicAndEscapes) {
   // What the writer produces is JSON that reads back to the same texts.
   const QJsonDocument parsed = QJsonDocument::fromJson(RenderJson(pane).toUtf8());
   EXPECT_EQ(parsed[u"lines"_s][0][u"text"_s].toString(), pane.Line(0));
+}
+
+// A report's structured keys follow "lines"; clearing the pane drops them with its lines.
+TEST(ReportRenderJson, TheReportsKeysFollowTheLines) {
+  TReportPane pane;
+  pane.AddLine(u"a"_s);
+  pane.JsonKeys.insert(u"chance"_s, QJsonObject{{u"fit_p"_s, 0.5}, {u"markov_p"_s, QJsonValue()}});
+  EXPECT_EQ(RenderJson(pane),
+            uR"({"lines":[{"text":"a","spans":[]}],"chance":{"fit_p":0.5,"markov_p":null}})"_s);
+  pane.Clear();
+  EXPECT_EQ(RenderJson(pane), uR"({"lines":[]})"_s);
 }
 
 }  // namespace
