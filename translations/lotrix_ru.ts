@@ -294,6 +294,10 @@
         <source>Chains tried:</source>
         <translation>Испытано цепочек:</translation>
     </message>
+    <message>
+        <source>Win chance to the martingale</source>
+        <translation>Шанс в мартингейл</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -984,6 +988,10 @@
     <message>
         <source>Set every filter and the available balls from a file</source>
         <translation>Взять все фильтры и доступные шары из файла</translation>
+    </message>
+    <message>
+        <source>Copy the chance of matching B balls, 1 in the number of combinations, into the martingale planner&apos;s win chance</source>
+        <translation>Перенести шанс угадать B шаров, 1 из числа комбинаций, в шанс выигрыша стратегии мартингейл</translation>
     </message>
 </context>
 <context>

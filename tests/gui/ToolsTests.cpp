@@ -90,6 +90,18 @@ void TToolsTest::theMartingaleRewritesItsFieldsAndRunsOnGo() {
   QVERIFY(app.form->PanelShowResult->Text().isEmpty());
   QCOMPARE(app.host.Messages.value(app.host.Messages.size() - 1),
            u"'abc' — недопустимое число с плавающей точкой"_s);
+
+  // The calculator's chance of matching 4 of 5 in 5 of 36 (376,992 / 155: the label rounds it
+  // to 2,432) becomes the win chance, and the money at risk follows the series.
+  panel->editDogonOdds->setText(u"45,0"_s);
+  TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
+  calculator->seCalculatorBalls->setValue(4);
+  QTest::mouseClick(calculator->btnCalculatorToMartingale, Qt::LeftButton);
+  QCOMPARE(panel->editDogonWinChance->text(), u"1/2432.21"_s);
+  QTest::mouseClick(panel->btnDogonStart, Qt::LeftButton);
+  app.Settle();
+  QVERIFY(app.form->PanelShowResult->Text().contains(
+      u"В среднем эта серия проигрывает: её ожидаемый итог отрицателен."_s));
 }
 
 void TToolsTest::theGeneratorAndItsKenoButtonMakeNewPools() {
@@ -298,6 +310,7 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   TRunningApp app;
   TPanelPrognoz* panel = app.form->Panel<TPanelPrognoz>();
   QCOMPARE(panel->seBacktestFrom->text(), u"авто (auto)"_s);
+  panel->btnBacktestReset->click();  // whatever ran before
   panel->seBacktestFrom->setValue(396);
   panel->checkFilterChetnie->setChecked(true);
   app.Trigger(u"menuBacktest"_s);

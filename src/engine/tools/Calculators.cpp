@@ -37,17 +37,36 @@ QString Grouped(const QString& digits, const QString& separator) {
 
 }  // namespace
 
-QString CombinationsCalculatorText(const TCalculatorParams& p) {
-  QString caption = u"Number of Combinations = "_s;
+namespace {
+
+// C(L, D) / C(D, B) / C(L − D, D − B): the binomials exactly (C(80, 20) is 3.5e18) and their
+// quotient with a 64-bit mantissa, so that a whole count keeps all its digits; nothing when D,
+// L and B make no sense.
+std::optional<long double> CombinationsPerMatch(const TCalculatorParams& p) {
   const int D = p.Draw, L = p.Lotto, B = p.Balls;
-  if (L <= 0 || D <= 0 || B <= 0 || L < D || D < B || L - D < D - B) return caption;
-  // The binomials exactly (C(80, 20) is 3.5e18) and their quotient with a 64-bit mantissa,
-  // so that a whole count keeps all its digits.
+  if (L <= 0 || D <= 0 || B <= 0 || L < D || D < B || L - D < D - B) return std::nullopt;
   const long double x = static_cast<long double>(BinomialCount(L, D)) /
                         static_cast<long double>(BinomialCount(D, B)) /
                         static_cast<long double>(BinomialCount(L - D, D - B));
-  if (!std::isfinite(x) || x < 0) return caption;
-  return caption + Grouped(Digits18(x), p.GroupSeparator);
+  if (!std::isfinite(x) || x < 1) return std::nullopt;
+  return x;
+}
+
+}  // namespace
+
+QString CombinationsCalculatorText(const TCalculatorParams& p) {
+  const QString caption = u"Number of Combinations = "_s;
+  const std::optional<long double> x = CombinationsPerMatch(p);
+  return x ? caption + Grouped(Digits18(*x), p.GroupSeparator) : caption;
+}
+
+QString MatchChanceText(const TCalculatorParams& p) {
+  const std::optional<long double> x = CombinationsPerMatch(p);
+  if (!x) return {};
+  QString n = QString::number(static_cast<double>(*x), 'f', 2);
+  while (n.endsWith(u'0')) n.chop(1);
+  if (n.endsWith(u'.')) n.chop(1);
+  return u"1/"_s + n;
 }
 
 void ShowCombinationsCalculator(const TCalculatorParams& params, TReportPane& pane) {

@@ -27,6 +27,7 @@
 #include "gui/app/SessionMemory.h"
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/PanelMain.h"
+#include "gui/panels/advanced/PanelCalculators.h"
 #include "gui/panels/analysis/PanelDrawsMap.h"
 #include "gui/panels/analysis/PanelHotCold.h"
 #include "gui/panels/analysis/PanelIntervals.h"
@@ -184,6 +185,10 @@ void TController::ConnectControls() {
   OnClick(main->btnPrognozShow, [this] { ShowForecastCommand(); });
   connect(m_form.Panel<TPanelPrognoz>(), &TPanelPrognoz::AvailableBallsLoaded, this,
           [this](const QString& balls) { m_form.SetAvailableBalls(balls); });
+  connect(m_form.Panel<TPanelCalculator>(), &TPanelCalculator::WinChanceChosen, this,
+          [this](const QString& chance) {
+            m_form.Panel<TPanelDogon>()->editDogonWinChance->setText(chance);
+          });
   OnClick(m_form.PanelAbout->btnAboutOK, [this] { m_form.PanelAbout->hide(); });
   connect(main->seNextTira, &QSpinBox::valueChanged, this, [this] {
     if (const TAnalysisPanel* panel = ActivePanel(); panel != nullptr && panel->FollowsNextTira())

@@ -59,7 +59,8 @@ std::vector<iArray> Alternating(int count = 60) {
 }
 
 TEST(Randomness, BallsChiSquaredIsCorrectedForDrawingWithoutReplacement) {
-  const TRandomnessTest& balls = Named(TestRandomness(kSkewed, 2, 5), u"balls");
+  const TRandomness r = TestRandomness(kSkewed, 2, 5);
+  const TRandomnessTest& balls = Named(r, u"balls");
   // X² = (49 + 4 + 9 + 9 + 9)/8 = 10, times (N − 1)/(N − K) = 4/3.
   ASSERT_TRUE(balls.Run);
   EXPECT_NEAR(balls.Statistic, 10.0 * 4 / 3, 1e-12);

@@ -20,6 +20,11 @@ constexpr auto kPanelCalculatorControls = std::to_array<TControlDef>({
     {.Name = u"seCalculatorLotto", .Hint = QT_TRANSLATE_NOOP("Hints", "L: the highest ball")},
     {.Name = u"seCalculatorBalls",
      .Hint = QT_TRANSLATE_NOOP("Hints", "B: the balls a combination matches")},
+    {.Name = u"btnCalculatorToMartingale",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Win chance to the martingale"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Copy the chance of matching B balls, 1 in the number of "
+                               "combinations, into the martingale planner's win chance")},
 });
 
 }  // namespace
@@ -42,7 +47,14 @@ TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, 
   grid->addWidget(MakeLabel(body, u"lbCalculatorNumbers"_s, u"Numbers"_s), 1, 0);
   grid->addWidget(seCalculatorBalls, 1, 1);
   grid->addWidget(lbNumbOfCombi, 2, 0, 1, 5);
+  btnCalculatorToMartingale =
+      MakeButton(body, u"btnCalculatorToMartingale"_s, u"Шанс в мартингейл"_s);
+  grid->addWidget(btnCalculatorToMartingale, 3, 0, 1, 4, Qt::AlignLeft);
   grid->setColumnStretch(4, 1);
+  connect(btnCalculatorToMartingale, &QPushButton::clicked, this, [this] {
+    if (const QString chance = MatchChanceText(Params()); !chance.isEmpty())
+      Q_EMIT WinChanceChosen(chance);
+  });
   for (QSpinBox* spin : {seCalculatorDraw, seCalculatorLotto, seCalculatorBalls})
     connect(spin, &QSpinBox::valueChanged, this, &TPanelCalculator::ShowCombinationsCalculator);
 }

@@ -20,6 +20,10 @@ public:
 
   QSpinBox *seCalculatorDraw, *seCalculatorLotto, *seCalculatorBalls;
   QLabel* lbNumbOfCombi;
+  QPushButton* btnCalculatorToMartingale;  // the chance 1/N into the martingale's win chance
+
+Q_SIGNALS:
+  void WinChanceChosen(const QString& chance);
 
 protected:
   void showEvent(QShowEvent* event) override;  // the menu item computes at once
