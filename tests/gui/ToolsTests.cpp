@@ -97,7 +97,7 @@ void TToolsTest::theMartingaleRewritesItsFieldsAndRunsOnGo() {
   TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
   calculator->seCalculatorBalls->setValue(4);
   QTest::mouseClick(calculator->btnCalculatorToMartingale, Qt::LeftButton);
-  QCOMPARE(panel->editDogonWinChance->text(), u"1/2432.21"_s);
+  QCOMPARE(panel->editDogonWinChance->text(), u"1/2432.206452"_s);
   QTest::mouseClick(panel->btnDogonStart, Qt::LeftButton);
   app.Settle();
   QVERIFY(app.form->PanelShowResult->Text().contains(

@@ -63,10 +63,7 @@ QString CombinationsCalculatorText(const TCalculatorParams& p) {
 QString MatchChanceText(const TCalculatorParams& p) {
   const std::optional<long double> x = CombinationsPerMatch(p);
   if (!x) return {};
-  QString n = QString::number(static_cast<double>(*x), 'f', 2);
-  while (n.endsWith(u'0')) n.chop(1);
-  if (n.endsWith(u'.')) n.chop(1);
-  return u"1/"_s + n;
+  return u"1/"_s + QString::number(static_cast<double>(*x), 'g', 10);
 }
 
 void ShowCombinationsCalculator(const TCalculatorParams& params, TReportPane& pane) {

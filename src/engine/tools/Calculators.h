@@ -30,7 +30,7 @@ struct TCalculatorParams {
 // at the most.
 QString CombinationsCalculatorText(const TCalculatorParams& params);
 // The chance of a ticket matching exactly B of the D drawn balls as the martingale's win chance
-// reads it ("1/1906.5"); empty when D, L and B make no sense.
+// reads it ("1/56.6559274", ten digits); empty when D, L and B make no sense.
 QString MatchChanceText(const TCalculatorParams& params);
 // The label as the pane's one line (lotrix-cli).
 void ShowCombinationsCalculator(const TCalculatorParams& params, TReportPane& pane);

@@ -125,8 +125,8 @@ TEST(Martingale, TheWinChanceAsPlayersWriteIt) {
     EXPECT_FALSE(ReadChanceText(bad)) << QString::fromUtf16(bad).toStdString();
   // The calculator's chance of a tier, as the planner reads it: 3 of 6 in 6 of 49 is
   // C(6,3)·C(43,3)/C(49,6) = 246820/13983816, one in 56.66.
-  EXPECT_EQ(MatchChanceText({6, 49, 3, u","_s}), u"1/56.66"_s);
-  EXPECT_NEAR(*ReadChanceText(MatchChanceText({6, 49, 3, u","_s})), 246820.0 / 13983816, 1e-6);
+  EXPECT_EQ(MatchChanceText({6, 49, 3, u","_s}), u"1/56.6559274"_s);
+  EXPECT_NEAR(*ReadChanceText(MatchChanceText({6, 49, 3, u","_s})), 246820.0 / 13983816, 1e-11);
   EXPECT_EQ(MatchChanceText({5, 36, 5, u","_s}), u"1/376992"_s);
   EXPECT_EQ(MatchChanceText({5, 8, 1, u","_s}), QString());  // L − D < D − B
 }
