@@ -165,9 +165,7 @@ TChartModel CumulativeHitsChart(const std::vector<TBacktestDraw>& draws) {
   };
   for (const TBacktestDraw& draw : draws) {
     const double s = ChanceOfHit(draw);
-    law.push_back(0);
-    for (size_t x = law.size() - 1; x > 0; --x) law[x] = law[x] * (1 - s) + law[x - 1] * s;
-    law[0] *= 1 - s;
+    chance::AddTrial(law, s);
     hits += draw.Hit;
     expected += s;
     chart.Draws.push_back(draw.Draw);

@@ -35,14 +35,18 @@ std::vector<std::vector<int>> SingleCells(size_t n) {
 
 }  // namespace
 
+void AddTrial(std::vector<double>& distribution, double p) {
+  const double q = std::clamp(p, 0.0, 1.0);
+  distribution.push_back(0);
+  for (size_t x = distribution.size() - 1; x > 0; --x)
+    distribution[x] = distribution[x] * (1 - q) + distribution[x - 1] * q;
+  distribution[0] *= 1 - q;
+}
+
 std::vector<double> PoissonBinomial(std::span<const double> p) {
-  std::vector<double> f(p.size() + 1, 0.0);
-  f[0] = 1;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const double q = std::clamp(p[i], 0.0, 1.0);
-    for (size_t x = i + 1; x > 0; --x) f[x] = f[x] * (1 - q) + f[x - 1] * q;
-    f[0] *= 1 - q;
-  }
+  std::vector<double> f = {1.0};
+  f.reserve(p.size() + 1);
+  for (const double chance : p) AddTrial(f, chance);
   return f;
 }
 

@@ -17,6 +17,8 @@ inline constexpr double kMinExpected = 5;  // a Pearson cell's least expected co
 // p[0], p[1], ...: element x is P(X = x), x = 0 .. p.size(). Exact up to rounding
 // (convolution, O(n²)).
 std::vector<double> PoissonBinomial(std::span<const double> p);
+// One more trial of success chance p added to such a distribution (it grows by one element).
+void AddTrial(std::vector<double>& distribution, double p);
 
 struct TTails {
   double AtLeast = 1, AtMost = 1;  // P(X >= x), P(X <= x)
