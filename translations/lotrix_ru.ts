@@ -1867,6 +1867,10 @@
         <source>From the library of wheels.</source>
         <translation>Из библиотеки каруселей.</translation>
     </message>
+    <message>
+        <source>This wheel is proven minimal: no wheel of this shape has fewer tickets, so there is nothing to search for.</source>
+        <translation>Эта карусель доказанно наименьшая: ни у одной карусели такого вида нет меньше билетов, искать нечего.</translation>
+    </message>
 </context>
 <context>
     <name>TReportView</name>
@@ -2206,6 +2210,14 @@
     <message>
         <source>As few tickets as the bound: no wheel of this shape has fewer, so this one is proven minimal.</source>
         <translation>Билетов столько же, сколько даёт нижняя граница: меньшей карусели такого вида нет, доказано, что она наименьшая.</translation>
+    </message>
+    <message>
+        <source>published bound, %1</source>
+        <translation>опубликованная граница, %1</translation>
+    </message>
+    <message>
+        <source>Best published: %1 (%2).</source>
+        <translation>Лучшая опубликованная: %1 (%2).</translation>
     </message>
 </context>
 </TS>

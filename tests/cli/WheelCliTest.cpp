@@ -47,6 +47,9 @@ TEST(WheelCli, GenerateWritesAProvedWheelAndItsFileVerifies) {
   EXPECT_TRUE(json[u"verified"_s].toBool());
   EXPECT_EQ(json[u"lower_bound"_s].toInt(), 12);
   EXPECT_EQ(json[u"size"_s].toInt(), 12);  // the Steiner triple system of 9 points
+  EXPECT_EQ(json[u"best_known"_s].toInt(), 12);
+  EXPECT_EQ(json[u"best_known_source"_s].toString(), u"La Jolla Covering Repository"_s);
+  EXPECT_TRUE(json[u"proven_minimal"_s].toBool());
   const QJsonArray tickets = json[u"tickets"_s].toArray();
   ASSERT_EQ(tickets.size(), 12);
   for (const auto& ticket : tickets) {

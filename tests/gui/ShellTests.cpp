@@ -415,13 +415,15 @@ void TMainWindowTest::oneNameForEachThingInBothLanguages() {
   const struct {
     const char16_t* Wheels;  // the menu's word for them, and the report's for one of them
     const char16_t* Wheel;
-  } languages[] = {{u"Карусели", u"Карусель: "}, {u"Wheeling systems", u"Wheel: "}};
+    const char16_t* Numbers;  // other numbers each time: the library's (minimal) wheel again
+  } languages[] = {{u"Карусели", u"Карусель: ", u"1 .. 12"},
+                   {u"Wheeling systems", u"Wheel: ", u"2 .. 13"}};
   for (const auto& language : languages) {
     // The wheeling systems: the menu, the panel and the report say the same.
     QCOMPARE(app.Item(u"menuKarusel"_s)->text(), QString::fromUtf16(language.Wheels));
     QVERIFY(wheels->Caption().contains(QString::fromUtf16(language.Wheels)));
     app.Trigger(u"menuKarusel"_s);
-    wheels->poleWheelNumbers->setText(u"1 .. 12"_s);
+    wheels->poleWheelNumbers->setText(QString::fromUtf16(language.Numbers));
     wheels->seWheelTicket->setValue(6);
     wheels->seWheelGuarantee->setValue(5);
     wheels->seWheelCondition->setValue(5);

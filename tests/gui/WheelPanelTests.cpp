@@ -63,10 +63,15 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   // As small as its bound: proven minimal, no search proposed.
   QVERIFY2(PaneText(app).contains(u"доказано, что она наименьшая"_s), qPrintable(PaneText(app)));
   QVERIFY(!PaneText(app).contains(u"ещё раз"_s));
+  // Pressed again, it says so at once and searches for nothing (the bound: 9 points, Steiner).
   Click(app, panel->btnWheelGenerate);
-  QVERIFY2(PaneText(app).contains(u"Создано за "_s), qPrintable(PaneText(app)));
-  QVERIFY(PaneText(app).contains(u"Гарантия выполнена"_s));
-  QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});  // the bound: 9 points, Steiner
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Эта карусель доказанно наименьшая: ни у одной карусели такого вида нет меньше "
+           u"билетов, искать нечего."_s);
+  QVERIFY(PaneText(app).contains(u"Из библиотеки каруселей."_s));
+  QCOMPARE(panel->Shown()->Tickets().size(), size_t{12});
+  QVERIFY2(PaneText(app).contains(u"Лучшая опубликованная: 12 (La Jolla Covering Repository)."_s),
+           qPrintable(PaneText(app)));
 
   // Verify against a stronger guarantee: it fails, and says where.
   panel->seWheelGuarantee->setValue(3);

@@ -18,6 +18,7 @@
 #include "engine/document/ReportRender.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelLibrary.h"
+#include "engine/wheels/WheelRecords.h"
 #include "engine/wheels/WheelReport.h"
 
 using namespace Qt::StringLiterals;
@@ -140,6 +141,15 @@ QJsonObject WheelJson(const TWheel& wheel, const iArray& numbers, const TWheelCh
       {u"lower_bound"_s, static_cast<qint64>(WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M))},
       {u"verified"_s, check.Holds},
       {u"tickets"_s, tickets}};
+  // The best published size of the cell (null when none is published), and whether this wheel
+  // is as small as the best lower bound.
+  const auto record = PublishedWheelRecord(wheel.V, wheel.K, wheel.T, wheel.M);
+  json.insert(u"best_known"_s,
+              record ? QJsonValue(static_cast<qint64>(record->BestKnown)) : QJsonValue());
+  json.insert(u"best_known_source"_s, record ? QJsonValue(record->Source) : QJsonValue());
+  json.insert(u"proven_minimal"_s,
+              check.Holds &&
+                  std::ssize(wheel.Tickets) == WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M));
   // What the text says beside the verdict: the chosen numbers, the sets checked, and for a
   // wheel that fails how many sets it misses and the first; a check stopped claims nothing.
   json.insert(u"numbers"_s, NumbersJson(numbers));

@@ -8,6 +8,7 @@
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Language.h"
 #include "engine/document/ReportPane.h"
+#include "engine/wheels/WheelRecords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +85,10 @@ QString WheelNumbersFault(const TWheel& wheel, const iArray& numbers) {
       .arg(numbers.size());
 }
 
-int64_t WheelLowerBound(int v, int k, int t, int m) {
-  if (!WheelShapeFault(v, k, t, m).isEmpty()) return 0;
+namespace {
+
+// Schönheim's bound for a covering, the volume bound for a lotto design.
+int64_t FormulaBound(int v, int k, int t, int m) {
   if (m == t) {
     // Schönheim: L(v, k, t) = ⌈v/k ⌈(v-1)/(k-1) … ⌈(v-t+1)/(k-t+1)⌉ … ⌉⌉.
     int64_t bound = 1;
@@ -100,7 +103,19 @@ int64_t WheelLowerBound(int v, int k, int t, int m) {
   return CeilDiv(BinomialCount(v, m), std::max<int64_t>(perTicket, 1));
 }
 
-QString WheelBoundName(int t, int m) {
+}  // namespace
+
+int64_t WheelLowerBound(int v, int k, int t, int m) {
+  if (!WheelShapeFault(v, k, t, m).isEmpty()) return 0;
+  const std::optional<TWheelRecord> record = PublishedWheelRecord(v, k, t, m);
+  return std::max(FormulaBound(v, k, t, m), record ? record->LowerBound : 0);
+}
+
+QString WheelBoundName(int v, int k, int t, int m) {
+  const std::optional<TWheelRecord> record = PublishedWheelRecord(v, k, t, m);
+  if (WheelShapeFault(v, k, t, m).isEmpty() && record &&
+      record->LowerBound > FormulaBound(v, k, t, m))
+    return TText::tr("published bound, %1").arg(record->Source);
   return t == m ? TText::tr("Schönheim bound") : TText::tr("volume bound");
 }
 

@@ -43,9 +43,11 @@ iArray2D ApplyWheel(const TWheel& wheel, const iArray& numbers);
 QString WheelNumbersFault(const TWheel& wheel, const iArray& numbers);
 
 // The lower bound on the size of any wheel of this shape: Schönheim's for a covering (m = t),
-// the volume bound for a lotto design (C(v, m) over the m-sets one ticket guarantees).
+// the volume bound for a lotto design (C(v, m) over the m-sets one ticket guarantees), or the
+// best published bound when it is higher (WheelRecords.h); a wheel this small is minimal.
 int64_t WheelLowerBound(int v, int k, int t, int m);
-QString WheelBoundName(int t, int m);
+// Which bound that is: "Schönheim bound", "volume bound", "published bound, <source>".
+QString WheelBoundName(int v, int k, int t, int m);
 
 // The text of a wheel file: a header line "wheel v k t m size bound", followed by
 // "numbers" and the chosen numbers when they are given, then one ticket per line as

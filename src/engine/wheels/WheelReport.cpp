@@ -7,6 +7,7 @@
 
 #include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
+#include "engine/wheels/WheelRecords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,8 +107,11 @@ void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportP
   const int64_t bound = WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M);
   pane.AddLine(TText::tr("Lower bound (%1): %2 tickets; this wheel has %3.", nullptr,
                          static_cast<int>(std::min<int64_t>(bound, kMaxWheelTickets)))
-                   .arg(WheelBoundName(wheel.T, wheel.M), Grouped(bound),
+                   .arg(WheelBoundName(wheel.V, wheel.K, wheel.T, wheel.M), Grouped(bound),
                         Grouped(std::ssize(wheel.Tickets))));
+  if (const auto record = PublishedWheelRecord(wheel.V, wheel.K, wheel.T, wheel.M))
+    pane.AddLine(
+        TText::tr("Best published: %1 (%2).").arg(Grouped(record->BestKnown), record->Source));
   if (shown.Check.Holds && std::ssize(wheel.Tickets) == bound)
     pane.AddLine(
         TText::tr("As few tickets as the bound: no wheel of this shape has fewer, so this "

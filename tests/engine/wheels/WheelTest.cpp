@@ -6,10 +6,12 @@
 #include <random>
 
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/wheels/Wheel.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelLibrary.h"
+#include "engine/wheels/WheelRecords.h"
 #include "engine/wheels/WheelReport.h"
 #include "engine/wheels/WheelVerify.h"
 
@@ -53,6 +55,30 @@ TEST(WheelVerify, ALottoDesignThatMissesOneSet) {
   EXPECT_EQ(check.FirstFailing, TicketOf({3, 4, 5}));
   EXPECT_TRUE(VerifyWheel(Wheel(5, 2, 3, {{1, 2, 3}, {3, 4, 5}}), 1).Holds);
   EXPECT_EQ(WheelLowerBound(5, 3, 2, 3), 2);  // 10 sets, 7 met by a ticket
+}
+
+TEST(WheelVerify, ThePublishedBoundsRaiseTheFormulas) {
+  struct TCase {
+    int V, K, T, M;
+    int64_t Bound, Best;  // Best 0: nothing published
+    const char16_t* Name;
+  };
+  const TCase cases[] = {
+      // Proven minimal above Schönheim's 14, the volume bound's 2 and Schönheim's 105.
+      {10, 5, 3, 3, 17, 17, u"published bound, La Jolla Covering Repository"},
+      {10, 6, 4, 6, 3, 3, u"published bound, coveringrepository.com, lotto designs"},
+      {12, 8, 7, 7, 126, 126, u"published bound, La Jolla Covering Repository"},
+      {18, 6, 4, 4, 205, 236, u"published bound, La Jolla Covering Repository"},
+      {9, 3, 2, 2, 12, 12, u"Schönheim bound"},   // a Steiner system: the formula is the bound
+      {40, 6, 3, 3, 520, 0, u"Schönheim bound"},  // no record: the formula alone
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(WheelLowerBound(c.V, c.K, c.T, c.M), c.Bound) << c.V << '-' << c.K;
+    EXPECT_EQ(In(u"eng"_s, [&] { return WheelBoundName(c.V, c.K, c.T, c.M); }),
+              QString::fromUtf16(c.Name));
+    const auto record = PublishedWheelRecord(c.V, c.K, c.T, c.M);
+    EXPECT_EQ(record ? record->BestKnown : 0, c.Best) << c.V << '-' << c.K;
+  }
 }
 
 TEST(WheelVerify, BoundsAndShapesSayWhy) {

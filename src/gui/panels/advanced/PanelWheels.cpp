@@ -204,10 +204,16 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
                             before->Wheel.K == request.K && before->Wheel.T == request.T &&
                             before->Wheel.M == request.M;
   // The library's wheel first; the next press searches for a smaller one, starting from it,
-  // unless it is as small as the bound.
+  // unless it is as small as the bound: then no smaller one exists, and none is looked for.
+  const bool minimal = library && std::ssize(library->Tickets) ==
+                                      WheelLowerBound(request.V(), request.K, request.T, request.M);
+  if (minimal && libraryShown) {
+    context.Host->ShowMessage(
+        tr("This wheel is proven minimal: no wheel of this shape has fewer "
+           "tickets, so there is nothing to search for."));
+    return {};
+  }
   if (library && !libraryShown) {
-    const bool minimal = std::ssize(library->Tickets) ==
-                         WheelLowerBound(request.V(), request.K, request.T, request.M);
     return ShowJob(std::make_shared<TShownWheel>(TShownWheel{*library, request.Numbers, true}),
                    minimal ? tr("From the library of wheels.")
                            : tr("From the library of wheels. Press Generate again to search for "
