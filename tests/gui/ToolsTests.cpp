@@ -340,6 +340,11 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   QCOMPARE(panel->lbBacktestTriesCount->text(), u"2"_s);
   QVERIFY(app.form->PanelShowResult->Text().contains(u"после 2 попыток)"_s) ||
           app.form->PanelShowResult->Text().contains(u"Хуже случайного выбора"_s));
+  // Shown again, the panel reads the count of the open history again.
+  panel->lbBacktestTriesCount->clear();
+  panel->hide();
+  panel->show();
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"2"_s);
   QTest::mouseClick(panel->btnBacktestReset, Qt::LeftButton);
   QCOMPARE(panel->lbBacktestTriesCount->text(), u"0"_s);
   panel->checkFilterSleepy->setChecked(false);

@@ -273,6 +273,11 @@ QString TPanelPrognoz::HistoryPath() const {
   return m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
 }
 
+void TPanelPrognoz::showEvent(QShowEvent* event) {
+  TAnalysisPanel::showEvent(event);
+  ShowChainTries(ChainTries(m_settings, HistoryPath()));
+}
+
 void TPanelPrognoz::ShowChainTries(int tries) {
   lbBacktestTriesCount->setText(QString::number(tries));
 }

@@ -90,6 +90,10 @@ Q_SIGNALS:
   // A loaded set's available balls, for the main panel's field.
   void AvailableBallsLoaded(const QString& balls);
 
+protected:
+  // The count of chains tried is read again: another history may have been opened meanwhile.
+  void showEvent(QShowEvent* event) override;
+
 private:
   void BuildFilters();
   void BuildBacktestRange();
