@@ -132,24 +132,21 @@ QJsonArray NumbersJson(const iArray& numbers) {
 QJsonObject WheelJson(const TWheel& wheel, const iArray& numbers, const TWheelCheck& check) {
   QJsonArray tickets;
   for (const iArray& row : ApplyWheel(wheel, numbers)) tickets.append(NumbersJson(row));
-  QJsonObject json = {
-      {u"v"_s, wheel.V},
-      {u"k"_s, wheel.K},
-      {u"t"_s, wheel.T},
-      {u"m"_s, wheel.M},
-      {u"size"_s, static_cast<qint64>(wheel.Tickets.size())},
-      {u"lower_bound"_s, static_cast<qint64>(WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M))},
-      {u"verified"_s, check.Holds},
-      {u"tickets"_s, tickets}};
-  // The best published size of the cell (null when none is published), and whether this wheel
-  // is as small as the best lower bound.
+  const int64_t bound = WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M);
   const auto record = PublishedWheelRecord(wheel.V, wheel.K, wheel.T, wheel.M);
+  QJsonObject json = {{u"v"_s, wheel.V},
+                      {u"k"_s, wheel.K},
+                      {u"t"_s, wheel.T},
+                      {u"m"_s, wheel.M},
+                      {u"size"_s, static_cast<qint64>(wheel.Tickets.size())},
+                      {u"lower_bound"_s, static_cast<qint64>(bound)},
+                      {u"verified"_s, check.Holds},
+                      {u"tickets"_s, tickets}};
+  // The best published size of the cell (null when none), and whether the wheel is at the bound.
   json.insert(u"best_known"_s,
               record ? QJsonValue(static_cast<qint64>(record->BestKnown)) : QJsonValue());
   json.insert(u"best_known_source"_s, record ? QJsonValue(record->Source) : QJsonValue());
-  json.insert(u"proven_minimal"_s,
-              check.Holds &&
-                  std::ssize(wheel.Tickets) == WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M));
+  json.insert(u"proven_minimal"_s, check.Holds && std::ssize(wheel.Tickets) == bound);
   // What the text says beside the verdict: the chosen numbers, the sets checked, and for a
   // wheel that fails how many sets it misses and the first; a check stopped claims nothing.
   json.insert(u"numbers"_s, NumbersJson(numbers));
