@@ -1423,6 +1423,34 @@
         <source>The draws file &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
         <translation>Файл тиражей &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
     </message>
+    <message>
+        <source>The second pool after &quot;+&quot; takes K2 balls of N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 above 0 and below N2, N2 at most %1.</source>
+        <translation>Второй барабан после &quot;+&quot; — это K2 шаров из N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 больше 0 и меньше N2, N2 не больше %1.</translation>
+    </message>
+    <message>
+        <source>There is a main-pool number out of range 1 - %1.</source>
+        <translation>Шар основного барабана вне диапазона 1 - %1.</translation>
+    </message>
+    <message>
+        <source>There is a second-pool number out of range 1 - %1.</source>
+        <translation>Шар второго барабана вне диапазона 1 - %1.</translation>
+    </message>
+    <message>
+        <source>There are same numbers in the main pool.</source>
+        <translation>Есть одинаковые Шары в основном барабане.</translation>
+    </message>
+    <message>
+        <source>There are same numbers in the second pool.</source>
+        <translation>Есть одинаковые Шары во втором барабане.</translation>
+    </message>
+    <message>
+        <source>Numbers more than %1: %2 of the main pool, then %3 of the second pool.</source>
+        <translation>Шаров больше, чем %1: %2 основного барабана, затем %3 второго барабана.</translation>
+    </message>
+    <message>
+        <source>Numbers less than %1: %2 of the main pool, then %3 of the second pool.</source>
+        <translation>Шаров меньше, чем %1: %2 основного барабана, затем %3 второго барабана.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

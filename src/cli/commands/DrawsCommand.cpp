@@ -6,6 +6,7 @@
 #include "cli/framework/Command.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
+#include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,20 +15,31 @@ namespace {
 // Rows written per piece: a 2,000,000-draw history is never held as one text.
 constexpr size_t kRowsPerPiece = 65536;
 
-// {"draws":[{"draw":N,"balls":[...]},...]}, written a piece of rows at a time.
-void WriteDrawsJson(const iArray2D& table, TBallOrder order) {
+// The json array of balls[from, to), sorted on demand.
+QString BallsJson(iArray::const_iterator from, iArray::const_iterator to, TBallOrder order) {
+  iArray balls(from, to);
+  if (order == TBallOrder::Sorted) std::sort(balls.begin(), balls.end());
+  QString text(1, u'[');
+  for (size_t b = 0; b < balls.size(); ++b)
+    text += (b > 0 ? u","_s : QString()) + QString::number(balls[b]);
+  return text + u']';
+}
+
+// {"draws":[{"draw":N,"balls":[...]},...]} (with a second pool also "second":[...]), written a
+// piece of rows at a time.
+void WriteDrawsJson(const iArray2D& table, TBallOrder order, int mainBalls) {
   QString piece = u"{\"draws\":["_s;
-  iArray balls;
   size_t written = 0;
   for (const iArray& row : table) {
     if (row.empty()) continue;
-    balls.assign(row.begin() + 1, row.end());
-    if (order == TBallOrder::Sorted) std::sort(balls.begin(), balls.end());
+    const auto cut = row.begin() + 1 +
+                     (mainBalls > 0 ? std::min<std::ptrdiff_t>(mainBalls, std::ssize(row) - 1)
+                                    : std::ssize(row) - 1);
     if (written++ > 0) piece += u',';
-    piece += u"{\"draw\":"_s + QString::number(row[0]) + u",\"balls\":["_s;
-    for (size_t b = 0; b < balls.size(); ++b)
-      piece += (b > 0 ? u","_s : QString()) + QString::number(balls[b]);
-    piece += u"]}"_s;
+    piece += u"{\"draw\":"_s + QString::number(row[0]) + u",\"balls\":"_s +
+             BallsJson(row.begin() + 1, cut, order);
+    if (mainBalls > 0) piece += u",\"second\":"_s + BallsJson(cut, row.end(), order);
+    piece += u'}';
     if (written % kRowsPerPiece == 0) {
       Out() << piece;
       piece.clear();
@@ -52,7 +64,10 @@ public:
         "CR LF) is checked and written to OUT as the draws panel's Save writes it: OUT is\n"
         "replaced only when every byte is written, never beyond the 128 MB a draws file may\n"
         "hold, and a refused or failed save exits 1 with the message on stderr.\n"
-        "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]}; with --save\n"
+        "A game of two pools (\"5x69+1x26 powerball.txt\") writes \"   +\" before the second\n"
+        "pool's balls.\n"
+        "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]} (with a second pool\n"
+        "also \"second\":[9]); with --save\n"
         "{\"written\":true,\"messages\":[...]}, the messages there instead of on stderr."));
     parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
     QString save, format;
@@ -85,10 +100,14 @@ public:
       Err() << MessagesForTerminal(host.Messages) << Qt::flush;
       return kExitInvalidData;
     }
-    const iArray2D& table = loaded.Lottery.Tirazhi;
+    // Both pools joined as the file holds them; one pool as it is, without a copy.
+    const iArray2D joined = loaded.Lottery.Second.Has() ? FileRows(loaded.Lottery) : iArray2D{};
+    const iArray2D& table = loaded.Lottery.Second.Has() ? joined : loaded.Lottery.Tirazhi;
+    const int mainBalls = WrittenMainBalls(loaded.Lottery);
     if (parser.isSet(u"save"_s)) {
       const bool written =
-          SaveDraws(loaded.Lottery, ShowDraws(table), save, host) == TSaveOutcome::Saved;
+          SaveDraws(loaded.Lottery, ShowDraws(table, TBallOrder::AsDrawn, mainBalls), save, host) ==
+          TSaveOutcome::Saved;
       if (format == u"json")
         Out() << JsonText({{u"written"_s, written},
                            {u"messages"_s, QJsonArray::fromStringList(host.Messages)}})
@@ -100,13 +119,13 @@ public:
     }
     const TBallOrder order = sorted ? TBallOrder::Sorted : TBallOrder::AsDrawn;
     if (format == u"json") {
-      WriteDrawsJson(table, order);
+      WriteDrawsJson(table, order, mainBalls);
       return kExitOk;
     }
     QString piece;
     for (size_t first = 0; first < table.size(); first += kRowsPerPiece) {
       piece.clear();
-      AppendDraws(piece, table, first, first + kRowsPerPiece, order, u"\n");
+      AppendDraws(piece, table, first, first + kRowsPerPiece, order, u"\n", mainBalls);
       Out() << piece;
     }
     Out().flush();

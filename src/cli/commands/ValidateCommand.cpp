@@ -43,16 +43,26 @@ public:
     const TLoadedLottery loaded = LoadLotteryFile(parser.positionalArguments().front(), host);
     const TLottery& lottery = loaded.Lottery;
     if (format == u"json") {
-      const QJsonObject result{{u"valid"_s, loaded.Valid},
-                               {u"messages"_s, QJsonArray::fromStringList(host.Messages)},
-                               {u"balls"_s, lottery.BallsInDraw},
-                               {u"max"_s, lottery.MaxBall},
-                               {u"draws"_s, static_cast<qint64>(lottery.Tirazhi.size())}};
+      QJsonObject result{{u"valid"_s, loaded.Valid},
+                         {u"messages"_s, QJsonArray::fromStringList(host.Messages)},
+                         {u"balls"_s, lottery.BallsInDraw},
+                         {u"max"_s, lottery.MaxBall},
+                         {u"draws"_s, static_cast<qint64>(lottery.Tirazhi.size())}};
+      if (lottery.Second.Has()) {
+        result.insert(u"second_balls"_s, lottery.Second.BallsInDraw);
+        result.insert(u"second_max"_s, lottery.Second.MaxBall);
+      }
       Out() << JsonText(result) << '\n';
     } else if (loaded.Valid) {
-      Out() << TCli::tr("valid: %1 of %2, %3 draws, numbers %4 to %5")
-                   .arg(lottery.BallsInDraw)
-                   .arg(lottery.MaxBall)
+      const QString game = lottery.Second.Has()
+                               ? TCli::tr("%1 of %2 + %3 of %4")
+                                     .arg(lottery.BallsInDraw)
+                                     .arg(lottery.MaxBall)
+                                     .arg(lottery.Second.BallsInDraw)
+                                     .arg(lottery.Second.MaxBall)
+                               : TCli::tr("%1 of %2").arg(lottery.BallsInDraw).arg(lottery.MaxBall);
+      Out() << TCli::tr("valid: %1, %2 draws, numbers %3 to %4")
+                   .arg(game)
                    .arg(lottery.Tirazhi.size())
                    .arg(lottery.FirstTira)
                    .arg(lottery.NewTira - 1)

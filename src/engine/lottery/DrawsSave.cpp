@@ -8,6 +8,7 @@
 #include "engine/base/Host.h"
 #include "engine/document/ReportPane.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,10 +90,11 @@ TPieces TextPieces(const QString& text, bool lfLineEnds) {
 }
 
 // Tables one after another in their written form, some thousands of rows a piece.
-TPieces TablePieces(const std::vector<const iArray2D*>& parts, bool lfLineEnds) {
+TPieces TablePieces(const std::vector<const iArray2D*>& parts, bool lfLineEnds, int mainBalls) {
   TPieces pieces;
-  pieces.Make = [&parts, lfLineEnds] {
-    return [&parts, lfLineEnds, part = size_t(0), at = size_t(0), text = QString()]() mutable {
+  pieces.Make = [&parts, lfLineEnds, mainBalls] {
+    return [&parts, lfLineEnds, mainBalls, part = size_t(0), at = size_t(0),
+            text = QString()]() mutable {
       constexpr size_t kRows = 16384;
       while (part < parts.size() && at == parts[part]->size()) {
         ++part;
@@ -102,7 +104,8 @@ TPieces TablePieces(const std::vector<const iArray2D*>& parts, bool lfLineEnds) 
       text.clear();
       const iArray2D& table = *parts[part];
       const size_t end = std::min(table.size(), at + kRows);
-      AppendDraws(text, table, at, end, TBallOrder::AsDrawn, lfLineEnds ? u"\n" : u"\r\n");
+      AppendDraws(text, table, at, end, TBallOrder::AsDrawn, lfLineEnds ? u"\n" : u"\r\n",
+                  mainBalls);
       at = end;
       return text.toLatin1();
     };
@@ -179,7 +182,7 @@ TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const Q
     rows = static_cast<int64_t>(read.Rows.size());
     if (pieces.Bytes <= kMaxDrawsFileBytes && rows <= kMaxDrawRows &&
         !ValidateDraws(read.Rows, lottery.BallsInDraw, lottery.MaxBall, host,
-                       read.RowsWithTooLargeNumbers)) {
+                       read.RowsWithTooLargeNumbers, lottery.Second)) {
       // The loaded history stays for the analyses; the editor keeps the user's text.
       host.ShowMessage(NotSavedMessage());
       return TSaveOutcome::Invalid;
@@ -191,7 +194,7 @@ TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const Q
 
 TSaveOutcome SaveDrawsTables(const TLottery& lottery, const std::vector<const iArray2D*>& parts,
                              const QString& path, THost& host, const TSaveOptions& options) {
-  const TPieces pieces = TablePieces(parts, lottery.LfLineEnds);
+  const TPieces pieces = TablePieces(parts, lottery.LfLineEnds, WrittenMainBalls(lottery));
   int64_t rows = 0;
   for (const iArray2D* part : parts) rows += static_cast<int64_t>(part->size());
   if (!WithinBounds(pieces, rows, host)) return TSaveOutcome::NotWritten;
@@ -199,7 +202,7 @@ TSaveOutcome SaveDrawsTables(const TLottery& lottery, const std::vector<const iA
   const iArray* before = nullptr;
   for (const iArray2D* part : parts) {
     if (part->empty()) continue;
-    if (!ValidateDraws(*part, lottery.BallsInDraw, lottery.MaxBall, host) ||
+    if (!ValidateDraws(*part, lottery.BallsInDraw, lottery.MaxBall, host, {}, lottery.Second) ||
         (before != nullptr && part->front().front() != before->front() + 1)) {
       host.ShowMessage(NotSavedMessage());
       return TSaveOutcome::Invalid;

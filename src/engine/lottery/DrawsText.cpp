@@ -2,10 +2,12 @@
 // that fit), the text saved from the editor, and the available-balls field.
 #include <QCoreApplication>
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,38 +31,54 @@ char16_t* WritePadded(char16_t* p, int32_t value, int width) {
 }  // namespace
 
 void AppendDraws(QString& out, const iArray2D& table, size_t first, size_t end, TBallOrder order,
-                 QStringView lineEnd) {
+                 QStringView lineEnd, int mainBalls) {
   iArray balls;
   for (size_t r = first; r < end && r < table.size(); ++r) {
     const iArray& row = table[r];
     if (row.empty()) continue;
     balls.assign(row.begin() + 1, row.end());
-    if (order == TBallOrder::Sorted) std::sort(balls.begin(), balls.end());
+    // Where the second pool starts among the balls: past the end with one pool.
+    const size_t cut =
+        mainBalls > 0 ? std::min(balls.size(), static_cast<size_t>(mainBalls)) : balls.size();
+    if (order == TBallOrder::Sorted) {
+      std::sort(balls.begin(), balls.begin() + static_cast<std::ptrdiff_t>(cut));
+      std::sort(balls.begin() + static_cast<std::ptrdiff_t>(cut), balls.end());
+    }
     // Written straight into the text: no number is wider than 11 characters.
     const qsizetype start = out.size();
-    out.resize(start + 11 + 3 + 11 * static_cast<qsizetype>(balls.size()) + lineEnd.size());
+    out.resize(start + 11 + 3 + 11 * static_cast<qsizetype>(balls.size()) + 4 + lineEnd.size());
     char16_t* p = reinterpret_cast<char16_t*>(out.data()) + start;
     p = WritePadded(p, row[0], 5);
     for (int i = 0; i < 3; ++i) *p++ = u' ';
-    for (const int32_t ball : balls) p = WritePadded(p, ball, 4);
+    for (size_t i = 0; i < balls.size(); ++i) {
+      if (i == cut) {
+        for (const char16_t c : std::u16string_view(u"   +")) *p++ = c;
+      }
+      p = WritePadded(p, balls[i], 4);
+    }
     for (const QChar c : lineEnd) *p++ = c.unicode();
     out.resize(p - reinterpret_cast<char16_t*>(out.data()));
   }
 }
 
-QString ShowDraws(const iArray2D& table, TBallOrder order) {
+QString ShowDraws(const iArray2D& table, TBallOrder order, int mainBalls) {
   size_t numbers = 0;
   for (const iArray& row : table) numbers += row.size();
   QString text;
-  text.reserve(static_cast<qsizetype>(numbers) * 4 + static_cast<qsizetype>(table.size()) * 6);
-  AppendDraws(text, table, 0, table.size(), order, u"\r\n");
+  text.reserve(static_cast<qsizetype>(numbers) * 4 + static_cast<qsizetype>(table.size()) * 10);
+  AppendDraws(text, table, 0, table.size(), order, u"\r\n", mainBalls);
   return text;
 }
 
-iArray2D OrderedDraws(const iArray2D& table) {
+iArray2D OrderedDraws(const iArray2D& table, int mainBalls) {
   iArray2D ordered = table;
-  for (iArray& row : ordered)
-    if (row.size() > 2) std::sort(row.begin() + 1, row.end());
+  for (iArray& row : ordered) {
+    if (row.size() <= 2) continue;
+    const auto cut =
+        mainBalls > 0 ? std::min(row.size(), static_cast<size_t>(mainBalls) + 1) : row.size();
+    std::sort(row.begin() + 1, row.begin() + static_cast<std::ptrdiff_t>(cut));
+    std::sort(row.begin() + static_cast<std::ptrdiff_t>(cut), row.end());
+  }
   return ordered;
 }
 
@@ -73,11 +91,11 @@ int Digits(int64_t value) {
 }
 
 // The first of the newest rows whose written form fits in maxChars characters.
-size_t FirstRowWithin(const iArray2D& table, int64_t maxChars) {
+size_t FirstRowWithin(const iArray2D& table, int64_t maxChars, int separator) {
   int64_t chars = 0;
   for (size_t r = table.size(); r > 0; --r) {
     const iArray& row = table[r - 1];
-    int64_t line = row.empty() ? 0 : std::max(5, Digits(row[0])) + 3 + 2;
+    int64_t line = row.empty() ? 0 : std::max(5, Digits(row[0])) + 3 + 2 + separator;
     for (size_t i = 1; i < row.size(); ++i) line += std::max(4, Digits(row[i]));
     if (chars + line > maxChars) return r;
     chars += line;
@@ -89,14 +107,19 @@ size_t FirstRowWithin(const iArray2D& table, int64_t maxChars) {
 
 TDrawsTexts TDrawsLoad::Texts(const TLottery& lottery) const {
   const bool faulty = !FaultyRows.empty();
-  const iArray2D& rows = faulty ? FaultyRows : lottery.Tirazhi;
-  const size_t first = FirstRowWithin(rows, kMaxEditorChars);
+  const bool joined = !faulty && lottery.Second.Has();
+  const iArray2D both = joined ? FileRows(lottery) : iArray2D{};
+  const iArray2D& rows = faulty ? FaultyRows : joined ? both : lottery.Tirazhi;
+  const int mainBalls = WrittenMainBalls(lottery);
+  const size_t first = FirstRowWithin(rows, kMaxEditorChars, mainBalls > 0 ? 4 : 0);
   TDrawsTexts texts;
   texts.Rows = static_cast<int64_t>(rows.size());
   texts.ShownRows = static_cast<int64_t>(rows.size() - first);
-  AppendDraws(texts.MemoTirazhi, rows, first, rows.size(), TBallOrder::AsDrawn, u"\r\n");
-  if (!faulty)
-    AppendDraws(texts.MemoTirazhiUp, rows, first, rows.size(), TBallOrder::Sorted, u"\r\n");
+  AppendDraws(texts.MemoTirazhi, rows, first, rows.size(), TBallOrder::AsDrawn, u"\r\n", mainBalls);
+  if (!faulty) {
+    AppendDraws(texts.MemoTirazhiUp, rows, first, rows.size(), TBallOrder::Sorted, u"\r\n",
+                mainBalls);
+  }
   return texts;
 }
 

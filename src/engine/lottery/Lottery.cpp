@@ -14,6 +14,7 @@
 #include "engine/base/Host.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
+#include "engine/lottery/SecondPool.h"
 #include "engine/lottery/TextRows.h"
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,23 @@ QString BaseName(const QString& path) {
   return name;
 }
 
+// "+ K2xN2" right after the first two numbers of a name: the second pool, or none.
+TSecondPool SecondPoolOfName(const QString& name) {
+  static const QRegularExpression pools(
+      u"^[^0-9]*[0-9]+[^0-9]+[0-9]+\\s*\\+\\s*([0-9]+)\\s*(?:[xXхХ×*/]|из|of)\\s*([0-9]+)"_s);
+  const QRegularExpressionMatch match = pools.match(name);
+  if (!match.hasMatch()) return {};
+  bool fits = false;
+  const int balls = match.captured(1).toInt(&fits);
+  const int maxBall = fits ? match.captured(2).toInt(&fits) : 0;
+  // A number too large to read gives a pool that IsValid refuses.
+  return fits ? TSecondPool{balls, maxBall} : TSecondPool{-1, 0};
+}
+
+bool ValidPool(int balls, int maxBall) {
+  return balls > 0 && maxBall > 0 && balls < maxBall && maxBall <= kMaxBallLimit;
+}
+
 }  // namespace
 
 QString FileNotFoundMessage(const QString& path) {
@@ -64,15 +82,18 @@ bool TLottery::ReadLotteryFromFileName(const QString& path) {
   const iArray numbers = ExtractNumbers(Name);
   BallsInDraw = numbers.size() >= 2 ? numbers[0] : 0;
   MaxBall = numbers.size() >= 2 ? numbers[1] : 0;
+  Second = SecondPoolOfName(Name);
   if (!IsValid()) {
     BallsInDraw = 0;
     MaxBall = 0;
+    Second = {};
   }
   return IsValid();
 }
 
 bool TLottery::IsValid() const {
-  return BallsInDraw > 0 && MaxBall > 0 && BallsInDraw < MaxBall && MaxBall <= kMaxBallLimit;
+  return ValidPool(BallsInDraw, MaxBall) &&
+         (Second == TSecondPool{} || ValidPool(Second.BallsInDraw, Second.MaxBall));
 }
 
 QString TLottery::WindowCaption() const {
@@ -138,6 +159,9 @@ TFileNameFault FileNameFault(const QString& path) {
   if (numbers[0] <= 0 || numbers[1] <= 0) return TFileNameFault::ZeroNumber;
   if (numbers[0] >= numbers[1]) return TFileNameFault::BallsNotBelowMax;
   if (numbers[1] > kMaxBallLimit) return TFileNameFault::MaxBallTooLarge;
+  if (const TSecondPool second = SecondPoolOfName(BaseName(path));
+      second != TSecondPool{} && !ValidPool(second.BallsInDraw, second.MaxBall))
+    return TFileNameFault::SecondPool;
   return TFileNameFault::None;
 }
 
@@ -175,12 +199,97 @@ QString FileNameErrorMessage(const QString& path) {
     case TFileNameFault::MaxBallTooLarge:
       return message + kCR +
              TText::tr("The highest ball (N = %1) must be at most %2.").arg(n).arg(kMaxBallLimit);
+    case TFileNameFault::SecondPool:
+      return message + kCR +
+             TText::tr(
+                 "The second pool after \"+\" takes K2 balls of N2 (\"5x69+1x26 powerball.txt\"): "
+                 "K2 above 0 and below N2, N2 at most %1.")
+                 .arg(kMaxBallLimit);
   }
   return message;
 }
 
+namespace {
+
+enum class TPoolKind { Only, Main, Second };
+
+// The fault of the balls row[from .. from + count - 1] of one pool, or empty: a ball outside
+// 1..maxBall or a ball repeated. seen holds each ball's row stamp (maxBall <= kMaxBallLimit).
+QString PoolFault(const iArray& row, size_t from, int count, int maxBall, TPoolKind kind,
+                  std::array<int32_t, kMaxBallLimit + 1>& seen, int32_t stamp) {
+  for (size_t i = from; i < from + static_cast<size_t>(count); ++i) {
+    const int32_t ball = row[i];
+    if (ball < 1 || ball > maxBall) {
+      switch (kind) {
+        case TPoolKind::Only:
+          return TText::tr("There is a number out of range 1 - %1.").arg(maxBall);
+        case TPoolKind::Main:
+          return TText::tr("There is a main-pool number out of range 1 - %1.").arg(maxBall);
+        case TPoolKind::Second:
+          return TText::tr("There is a second-pool number out of range 1 - %1.").arg(maxBall);
+      }
+    }
+  }
+  // Every ball is in 1..maxBall by now: a ball seen before in this pool is marked with it.
+  iArray sorted;
+  if (maxBall > kMaxBallLimit) {
+    sorted.assign(row.begin() + static_cast<std::ptrdiff_t>(from),
+                  row.begin() + static_cast<std::ptrdiff_t>(from) + count);
+    std::sort(sorted.begin(), sorted.end());
+  }
+  for (size_t i = from; i < from + static_cast<size_t>(count); ++i) {
+    const bool repeated = maxBall > kMaxBallLimit
+                              ? i > from && sorted[i - from] == sorted[i - from - 1]
+                              : std::exchange(At(seen, row[i]), stamp) == stamp;
+    if (repeated) {
+      switch (kind) {
+        case TPoolKind::Only:
+          return TText::tr("There are same numbers.");
+        case TPoolKind::Main:
+          return TText::tr("There are same numbers in the main pool.");
+        case TPoolKind::Second:
+          return TText::tr("There are same numbers in the second pool.");
+      }
+    }
+  }
+  return {};
+}
+
+// The fault of a row's count of balls, or empty.
+QString CountFault(int64_t balls, int ballsInDraw, TSecondPool second) {
+  const int expected = ballsInDraw + second.BallsInDraw;
+  if (balls == expected) return {};
+  if (!second.Has()) {
+    return balls > expected ? TText::tr("Numbers more than %1.").arg(expected)
+                            : TText::tr("Numbers less than %1.").arg(expected);
+  }
+  return (balls > expected
+              ? TText::tr("Numbers more than %1: %2 of the main pool, then %3 of the second pool.")
+              : TText::tr("Numbers less than %1: %2 of the main pool, then %3 of the second pool."))
+      .arg(expected)
+      .arg(ballsInDraw)
+      .arg(second.BallsInDraw);
+}
+
+// The fault of a draw number after the one before, or empty.
+QString DrawNumberFault(size_t r, int32_t draw, int64_t previous) {
+  if (draw > kMaxDrawNumber) {
+    return TText::tr(
+               "A draw number is at most %1, so that the draws before and after it have numbers.")
+        .arg(kMaxDrawNumber);
+  }
+  if (r > 0 && draw != previous + 1) {
+    return TText::tr("The draw before is %1, so this one must be %2.")
+        .arg(previous)
+        .arg(previous + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
 bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& host,
-                   std::span<const int64_t> rowsWithTooLargeNumbers) {
+                   std::span<const int64_t> rowsWithTooLargeNumbers, TSecondPool second) {
   if (table.empty()) return false;
   // The first fault's message, with the note when its row lost a number too large to read.
   auto fault = [&](size_t row, const QString& message) {
@@ -190,8 +299,7 @@ bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& h
     return false;
   };
   int64_t previous = 0;
-  iArray sorted;
-  std::array<int32_t, kMaxBallLimit + 1> seenInRow{};  // the row stamp of each ball
+  std::array<int32_t, kMaxBallLimit + 1> seenInRow{};  // the row (and pool) stamp of each ball
   for (size_t r = 0; r < table.size(); ++r) {
     const iArray& row = table[r];
     const int64_t line = static_cast<int64_t>(r) + 1;
@@ -199,53 +307,24 @@ bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& h
     const int32_t draw = row.empty() ? 0 : row[0];
     // Draw numbers are bounded so that every draw an analysis counts from T (T - H, T + 1,
     // the rows of the draws map) still has a number; the message says why.
-    if ((r > 0 && draw != previous + 1) || draw > kMaxDrawNumber) {
-      const QString reason =
-          draw > kMaxDrawNumber
-              ? TText::tr(
-                    "A draw number is at most %1, so that the draws before and after it "
-                    "have numbers.")
-                    .arg(kMaxDrawNumber)
-              : TText::tr("The draw before is %1, so this one must be %2.")
-                    .arg(previous)
-                    .arg(previous + 1);
+    if (const QString reason = DrawNumberFault(r, draw, previous); !reason.isEmpty()) {
       return fault(r, TText::tr("Error at line %1: Draw number error %2").arg(line).arg(draw) +
                           kCR + reason);
     }
     previous = draw;
     const int64_t balls = row.empty() ? 0 : static_cast<int64_t>(row.size()) - 1;
-    if (balls > ballsInDraw) {
-      return fault(r,
-                   LineAndDraw(line, draw) + TText::tr("Numbers more than %1.").arg(ballsInDraw));
+    if (const QString count = CountFault(balls, ballsInDraw, second); !count.isEmpty())
+      return fault(r, LineAndDraw(line, draw) + count);
+    // Two stamps a row, one per pool, so that a second-pool ball may equal a main one.
+    const auto stamp =
+        static_cast<int32_t>((2 * r) % (std::numeric_limits<int32_t>::max() - 1)) + 1;
+    QString pool = PoolFault(row, 1, ballsInDraw, maxBall,
+                             second.Has() ? TPoolKind::Main : TPoolKind::Only, seenInRow, stamp);
+    if (pool.isEmpty() && second.Has()) {
+      pool = PoolFault(row, 1 + static_cast<size_t>(ballsInDraw), second.BallsInDraw,
+                       second.MaxBall, TPoolKind::Second, seenInRow, stamp + 1);
     }
-    if (balls < ballsInDraw) {
-      return fault(r,
-                   LineAndDraw(line, draw) + TText::tr("Numbers less than %1.").arg(ballsInDraw));
-    }
-    for (int64_t i = 1; i <= balls; ++i) {
-      const int32_t ball = At(row, i);
-      if (ball < 1 || ball > maxBall) {
-        return fault(r, LineAndDraw(line, draw) +
-                            TText::tr("There is a number out of range 1 - %1.").arg(maxBall));
-      }
-    }
-    if (balls > 1) {
-      // Every ball is in 1..maxBall by now: a ball seen before in this row is marked with it.
-      bool repeated = false;
-      if (maxBall <= kMaxBallLimit) {
-        const int32_t stamp = static_cast<int32_t>(r % std::numeric_limits<int32_t>::max()) + 1;
-        for (int64_t i = 1; i <= balls && !repeated; ++i) {
-          int32_t& seen = At(seenInRow, row[static_cast<size_t>(i)]);
-          repeated = seen == stamp;
-          seen = stamp;
-        }
-      } else {
-        sorted.assign(row.begin() + 1, row.end());
-        std::sort(sorted.begin(), sorted.end());
-        repeated = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
-      }
-      if (repeated) return fault(r, LineAndDraw(line, draw) + TText::tr("There are same numbers."));
-    }
+    if (!pool.isEmpty()) return fault(r, LineAndDraw(line, draw) + pool);
   }
   return true;
 }
@@ -262,10 +341,12 @@ TDrawsLoad LoadDraws(TLottery& lottery, const QString& path, THost& host) {
     host.ShowMessage(TText::tr("The draws file \"%1\" holds no draw: it is empty.").arg(path));
 
   TDrawsLoad load;
+  lottery.SecondDraws.clear();
   if (ValidateDraws(rows.Rows, lottery.BallsInDraw, lottery.MaxBall, host,
-                    rows.RowsWithTooLargeNumbers)) {
+                    rows.RowsWithTooLargeNumbers, lottery.Second)) {
     lottery.Tirazhi = std::move(rows.Rows);
     lottery.LfLineEnds = rows.LfLineEnds;
+    if (lottery.Second.Has()) SplitPools(lottery.Tirazhi, lottery.BallsInDraw, lottery.SecondDraws);
   } else {
     lottery.Tirazhi.clear();
     load.FaultyRows = std::move(rows.Rows);  // for the editor, so a faulty history can be corrected

@@ -30,6 +30,15 @@ inline constexpr int64_t kMaxDrawsFileBytes = 128LL * 1024 * 1024;
 inline constexpr int32_t kMaxDrawNumber = 999'999'999;
 inline constexpr int64_t kMaxDrawRows = 2'000'000;
 
+// The second pool of a game drawn from two (Powerball: 1 of 26 beside 5 of 69); a game of one
+// pool has none (BallsInDraw 0). Its balls are drawn apart from the main ones and may equal them.
+struct TSecondPool {
+  int BallsInDraw = 0;  // K2
+  int MaxBall = 0;      // N2
+  bool Has() const { return BallsInDraw > 0; }
+  bool operator==(const TSecondPool&) const = default;
+};
+
 class TLottery {
 public:
   int BallsInDraw = 0;      // K
@@ -41,11 +50,14 @@ public:
   int NewTira = 1;          // draw number of the last row + 1 (1 when empty)
   QString Name;             // the draws file name without folder and last extension
   TFileStamp Stamp;         // the draws file as it was read: a save replaces only that file
+  TSecondPool Second;       // from a name such as "5x69+1x26 powerball"; none otherwise
+  iArray2D SecondDraws;     // with a second pool: per row of Tirazhi [draw number, its balls]
 
-  // Reads K and N from the first two numbers of the file name. Returns IsValid(); when the
-  // name gives no valid lottery, K and N are set to 0 so nothing can be loaded with them.
+  // Reads K and N from the first two numbers of the file name, and the second pool from a
+  // "+ K2xN2" right after them. Returns IsValid(); when the name gives no valid lottery, K and
+  // N are set to 0 so nothing can be loaded with them.
   bool ReadLotteryFromFileName(const QString& path);
-  // K > 0, N > 0, K < N and N <= kMaxBallLimit.
+  // K > 0, N > 0, K < N and N <= kMaxBallLimit; the same for a second pool.
   bool IsValid() const;
   // "Lotrix 2.98.2 -- Lottery "Name"".
   QString WindowCaption() const;
@@ -67,7 +79,8 @@ enum class TFileNameFault {
   FewerThanTwoNumbers,
   ZeroNumber,
   BallsNotBelowMax,
-  MaxBallTooLarge
+  MaxBallTooLarge,
+  SecondPool  // "+ K2xN2" with K2 or N2 0, K2 not below N2 or N2 above kMaxBallLimit
 };
 TFileNameFault FileNameFault(const QString& path);
 // The file-name error message, with a line that says which part of the rule the name breaks.
@@ -81,24 +94,28 @@ struct TDrawRows {
   bool LfLineEnds = false;                       // the first line end is LF alone
 };
 
-// Checks a draw table against a lottery: consecutive draw numbers, exactly K balls per row,
-// every ball in 1..N, no repeated ball. The first fault's message goes to the host (with a
-// line about a too-large number when its row lost one). An empty table is invalid without
-// a message. Linear in the size of the table.
+// Checks a draw table against a lottery: consecutive draw numbers, exactly K balls per row
+// (K + K2 with a second pool, the second pool's last), every ball in 1..N (1..N2), no ball
+// repeated within its pool. The first fault's message goes to the host (with a line about a
+// too-large number when its row lost one). An empty table is invalid without a message.
+// Linear in the size of the table.
 bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& host,
-                   std::span<const int64_t> rowsWithTooLargeNumbers = {});
+                   std::span<const int64_t> rowsWithTooLargeNumbers = {}, TSecondPool second = {});
 
 // The written form of a table: per row the draw number right-aligned in 5 characters,
 // 3 spaces, each ball right-aligned in 4 characters; every line ended by CR LF. Rows without
 // elements give no line. Sorted: the balls of each row in ascending order (the ordered view).
+// With mainBalls > 0 a row's balls past the first mainBalls are a second pool's: "   +"
+// stands before them, and each pool is sorted apart.
 enum class TBallOrder { AsDrawn, Sorted };
-QString ShowDraws(const iArray2D& table, TBallOrder order = TBallOrder::AsDrawn);
+QString ShowDraws(const iArray2D& table, TBallOrder order = TBallOrder::AsDrawn, int mainBalls = 0);
 // Appends the written form of rows first..end-1 with the given line end, for callers that
 // stream a long history instead of holding its whole text.
 void AppendDraws(QString& out, const iArray2D& table, size_t first, size_t end, TBallOrder order,
-                 QStringView lineEnd);
-// The same rows with the balls of each sorted ascending, the draw number still first.
-iArray2D OrderedDraws(const iArray2D& table);
+                 QStringView lineEnd, int mainBalls = 0);
+// The same rows with the balls of each sorted ascending (each pool apart), the draw number
+// still first.
+iArray2D OrderedDraws(const iArray2D& table, int mainBalls = 0);
 
 // The message of a draws file that is not there: enter the draws and save them.
 QString FileNotFoundMessage(const QString& path);
@@ -156,8 +173,8 @@ struct TSaveOptions {
 // never lost). The caller re-opens the file written (options.SavedPath), and only on Saved.
 TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const QString& path,
                        THost& host, const TSaveOptions& options = {});
-// The same for tables written one after another (a history, then an import's new draws),
-// checked and written without a text of the whole.
+// The same for tables written one after another (a history, then an import's new draws), each
+// row as the file holds it (both pools), checked and written without a text of the whole.
 TSaveOutcome SaveDrawsTables(const TLottery& lottery, const std::vector<const iArray2D*>& parts,
                              const QString& path, THost& host, const TSaveOptions& options = {});
 

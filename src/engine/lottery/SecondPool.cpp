@@ -1,0 +1,53 @@
+#include "engine/lottery/SecondPool.h"
+
+#include <algorithm>
+#include <utility>
+
+void SplitPools(iArray2D& rows, int mainBalls, iArray2D& second) {
+  second.clear();
+  second.reserve(rows.size());
+  const auto cut = static_cast<size_t>(mainBalls) + 1;
+  for (iArray& row : rows) {
+    iArray& pool = second.emplace_back();
+    if (row.empty()) continue;
+    pool.push_back(row[0]);
+    if (row.size() > cut) {
+      pool.insert(pool.end(), row.begin() + static_cast<std::ptrdiff_t>(cut), row.end());
+      row.resize(cut);
+    }
+  }
+}
+
+iArray2D JoinPools(const iArray2D& main, const iArray2D& second) {
+  iArray2D rows = main;
+  for (size_t r = 0; r < rows.size() && r < second.size(); ++r)
+    if (second[r].size() > 1) rows[r].insert(rows[r].end(), second[r].begin() + 1, second[r].end());
+  return rows;
+}
+
+iArray2D FileRows(const TLottery& lottery) {
+  return lottery.Second.Has() ? JoinPools(lottery.Tirazhi, lottery.SecondDraws) : lottery.Tirazhi;
+}
+
+int WrittenMainBalls(const TLottery& lottery) {
+  return lottery.Second.Has() ? lottery.BallsInDraw : 0;
+}
+
+void UsePool(TLottery& lottery, TPool pool) {
+  if (pool != TPool::Second || !lottery.Second.Has()) return;
+  lottery.BallsInDraw = lottery.Second.BallsInDraw;
+  lottery.MaxBall = lottery.Second.MaxBall;
+  lottery.Tirazhi = std::move(lottery.SecondDraws);
+  lottery.SecondDraws.clear();
+  lottery.Second = {};
+  lottery.UpdateLottoClass();
+  lottery.SetDrawRange();
+}
+
+TLottery PoolLottery(const TLottery& lottery, TPool pool) {
+  if (pool != TPool::Second || !lottery.Second.Has()) return lottery;
+  TLottery view = lottery;
+  view.Tirazhi.clear();
+  UsePool(view, pool);
+  return view;
+}
