@@ -1022,5 +1022,17 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
         <source>valid: %1, %2 draws, numbers %3 to %4</source>
         <translation>корректно: %1, тиражей: %2, числа от %3 до %4</translation>
     </message>
+    <message>
+        <source>The pool to analyse in a game of two (&quot;5x69+1x26 powerball.txt&quot;): 1 the main pool (default), 2 the second pool, read as a game of its own (1 of 26).</source>
+        <translation>Барабан для анализа в игре с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;): 1 — основной (по умолчанию), 2 — второй, как отдельная игра (1 из 26).</translation>
+    </message>
+    <message>
+        <source>lotrix-cli report pool: your own tickets are read with --tickets FILE</source>
+        <translation>lotrix-cli report pool: свои билеты читаются из --tickets FILE</translation>
+    </message>
+    <message>
+        <source>lotrix-cli report %1: --pool 2 reads the second pool, and this game has one pool (a name such as &quot;5x69+1x26 powerball.txt&quot; gives two)</source>
+        <translation>lotrix-cli report %1: --pool 2 читает второй барабан, а в этой игре барабан один (имя вида &quot;5x69+1x26 powerball.txt&quot; даёт два)</translation>
+    </message>
 </context>
 </TS>

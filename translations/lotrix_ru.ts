@@ -1033,6 +1033,10 @@
         <source>The time the wheel may take, its check included</source>
         <translation>Время, которое может занять колесо, вместе с проверкой</translation>
     </message>
+    <message>
+        <source>The pool the reports read in a game of two: the main pool, or the second pool as a game of its own</source>
+        <translation>Барабан, который читают отчёты в игре с двумя барабанами: основной или второй, как отдельная игра</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1726,6 +1730,13 @@
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>This report reads draws of at least %1 balls; these draws hold %2: it has nothing to show.</source>
+        <translation>Этот отчёт читает тиражи не менее чем из %1 шаров; в этих тиражах их %2: показать нечего.</translation>
+    </message>
+</context>
+<context>
     <name>TController</name>
     <message>
         <source>%1 of %2 · %3 draws · analysed draw %4</source>
@@ -1786,6 +1797,17 @@
     <message>
         <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
         <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
+    </message>
+</context>
+<context>
+    <name>TPanelMain</name>
+    <message>
+        <source>Main pool</source>
+        <translation>Основной барабан</translation>
+    </message>
+    <message>
+        <source>Second pool</source>
+        <translation>Второй барабан</translation>
     </message>
 </context>
 <context>

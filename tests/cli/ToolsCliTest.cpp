@@ -92,10 +92,10 @@ TEST(ToolsCli, APoolWithItsWinsAndYourOwnTickets) {
   tickets.write("2 4 7 23 30\r\n\r\nno numbers\r\n1 2 3 4 5 6\r\n");
   tickets.close();
   const QJsonObject mine =
-      Json(RunCli({u"report"_s, u"pool"_s, sample, u"--draw"_s, u"400"_s, u"--pool"_s,
+      Json(RunCli({u"report"_s, u"pool"_s, sample, u"--draw"_s, u"400"_s, u"--tickets"_s,
                    tickets.fileName(), u"--format"_s, u"json"_s}));
   EXPECT_EQ(mine[u"wins"_s].toArray(), (QJsonArray{5, 2}));
-  const TCliRun missing = RunCli({u"report"_s, u"pool"_s, sample, u"--pool"_s,
+  const TCliRun missing = RunCli({u"report"_s, u"pool"_s, sample, u"--tickets"_s,
                                   dir.filePath(u"none.txt"_s), u"--lang"_s, u"eng"_s});
   EXPECT_EQ(missing.Code, 1);
   EXPECT_TRUE(missing.Err.endsWith(u"none.txt\" is not found.\n"_s));
@@ -105,7 +105,7 @@ TEST(ToolsCli, APoolWithItsWinsAndYourOwnTickets) {
   outside.write("1 2 3 4 5\n\n6 7 8 9 40\n");
   outside.close();
   const TCliRun refused = RunCli(
-      {u"report"_s, u"pool"_s, sample, u"--pool"_s, outside.fileName(), u"--lang"_s, u"eng"_s});
+      {u"report"_s, u"pool"_s, sample, u"--tickets"_s, outside.fileName(), u"--lang"_s, u"eng"_s});
   EXPECT_EQ(refused.Code, 1);
   EXPECT_TRUE(
       refused.Err.endsWith(u"Ticket 2 (\"6 7 8 9 40\") holds the ball 40, outside 1 … 36 "

@@ -6,6 +6,7 @@
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/PdfOutput.h"
 #include "cli/reports/Report.h"
+#include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +75,15 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
   parser.setApplicationDescription(
       QString::fromUtf16(def.Summary) +
       (details.isEmpty() ? QString() : u"\n\n"_s + WrapWords(details, 78)));
-  if (def.NeedsLottery) parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
+  if (def.NeedsLottery) {
+    parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
+    parser.addOption(
+        {u"pool"_s,
+         TCli::tr("The pool to analyse in a game of two (\"5x69+1x26 powerball.txt\"): "
+                  "1 the main pool (default), 2 the second pool, read as a game of "
+                  "its own (1 of 26)."),
+         u"1|2"_s, u"1"_s});
+  }
   report.AddOptions(parser);
   parser.addOption({u"format"_s, TCli::tr("Output format (default text)."),
                     u"text|ansi|html|json|pdf|svg"_s, u"text"_s});
@@ -85,8 +94,8 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
                           .arg(def.Charted ? TCli::tr("the report's charts, one under another")
                                            : TCli::tr("none: this report has no chart")),
                       u"FILE"_s});
-  const QString usage = u"lotrix-cli report "_s + name + (def.NeedsLottery ? u" FILE "_s : u" "_s) +
-                        report.Usage() +
+  const QString usage = u"lotrix-cli report "_s + name +
+                        (def.NeedsLottery ? u" FILE [--pool 1|2] "_s : u" "_s) + report.Usage() +
                         u" [--format text|ansi|html|json|pdf|svg] [--output FILE]"_s;
   if (int code = ParseArguments(parser, arguments, usage, JsonContractHelp(), {u"format"_s});
       code >= 0)
@@ -100,6 +109,14 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
             report.WritesOutput() ? QString() : parser.value(u"output"_s)};
   if (!output.Pdf() && !output.Svg() && !CheckChoice(u"format"_s, output.Format, kPaneFormats))
     return kExitUsage;
+  if (def.NeedsLottery &&
+      !CheckChoice(u"pool"_s, parser.value(u"pool"_s), QStringList{u"1"_s, u"2"_s})) {
+    if (name == u"pool"_s)
+      Err() << TCli::tr("lotrix-cli report pool: your own tickets are read with --tickets FILE")
+            << '\n'
+            << Qt::flush;
+    return kExitUsage;
+  }
   if ((output.Pdf() || output.Svg()) && output.Path.isEmpty()) {
     Err() << (report.WritesOutput()
                   ? TCli::tr("lotrix-cli report %1: its --output is the file of its rows")
@@ -130,6 +147,23 @@ int WriteOutput(const TReport& report, const TReportParams& params, const TLotte
     WritePane(pane, output.Format, extra, stream);
   }
   return WriteOutputFile(output.Path, bytes);
+}
+
+// --pool 2: the report reads the second pool as a lottery of its own; a game of one pool has
+// none to read.
+int ChoosePool(const QCommandLineParser& parser, const QString& name, TLottery& lottery) {
+  if (parser.value(u"pool"_s) != u"2"_s) return kExitOk;
+  if (!lottery.Second.Has()) {
+    Err() << TCli::tr(
+                 "lotrix-cli report %1: --pool 2 reads the second pool, and this game has "
+                 "one pool (a name such as \"5x69+1x26 powerball.txt\" gives two)")
+                 .arg(name)
+          << '\n'
+          << Qt::flush;
+    return kExitUsage;
+  }
+  UsePool(lottery, TPool::Second);
+  return kExitOk;
 }
 
 class TReportCommand : public TCommand {
@@ -170,6 +204,7 @@ public:
         Err() << MessagesForTerminal(host.Messages) << Qt::flush;
         return kExitInvalidData;
       }
+      if (const int code = ChoosePool(parser, name, loaded.Lottery); code != kExitOk) return code;
     }
     const TLottery* lottery = def.NeedsLottery ? &loaded.Lottery : nullptr;
     TReportParams params;

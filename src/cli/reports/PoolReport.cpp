@@ -16,16 +16,17 @@ namespace {
 
 using TPool = TPoolParams;
 
-// --pool FILE: the user's own tickets, each ball within the lottery.
+// --tickets FILE: the user's own tickets, each ball within the lottery (--pool chooses the
+// pool of a two-pool game, as in every report).
 int ReadTickets(const TOptionContext& context, TPool& params) {
   const QCommandLineParser& parser = context.Parser;
-  if (!parser.isSet(u"pool"_s)) return kExitOk;
-  params.Tickets = ReadRowsFile(parser.value(u"pool"_s));
+  if (!parser.isSet(u"tickets"_s)) return kExitOk;
+  params.Tickets = ReadRowsFile(parser.value(u"tickets"_s));
   if (!params.Tickets) return kExitInvalidData;
   if (const QString refused =
           TicketOutsideLotteryMessage(*params.Tickets, context.Lottery->MaxBall);
       !refused.isEmpty()) {
-    Err() << "lotrix-cli: " << parser.value(u"pool"_s) << ": " << refused << '\n' << Qt::flush;
+    Err() << "lotrix-cli: " << parser.value(u"tickets"_s) << ": " << refused << '\n' << Qt::flush;
     return kExitInvalidData;
   }
   return kExitOk;
@@ -59,7 +60,7 @@ const auto pool = Declare<TPool>([] {
                        TCli::tr("The balls the ranges are drawn from (default: all)."),
                        &P::AvailableBalls),
                   Custom<P>(
-                      u"pool"_s, u"FILE"_s,
+                      u"tickets"_s, u"FILE"_s,
                       TCli::tr("Judge your own tickets instead of a random fill: one ticket per "
                                "line of FILE (\"-\": standard input) that holds numbers, its "
                                "distinct balls of the lottery kept."),

@@ -23,7 +23,8 @@
 // The Differences panel (PanelDifference) as a parameter record.
 struct TDifferencesParams {
   static constexpr TReportInfo Report{
-      u"differences", u"gaps between neighbouring balls, their zones and difference WinCodes"};
+      u"differences", u"gaps between neighbouring balls, their zones and difference WinCodes",
+      TNeeds::Lottery, 2};
   int NextTira = 1;      // T, the analysed draw (seNextTira)
   int History = 100;     // H, draws in the code history (seDifferenceHistory)
   bool WinCode = false;  // checkDifferenceWinCode: code history and its frequency table

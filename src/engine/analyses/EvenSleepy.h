@@ -55,7 +55,8 @@ struct TEvenParams {
 struct TConsecutiveParams {
   static constexpr TReportInfo Report{
       u"consecutive",
-      u"pairs of neighbouring balls per draw: recent draws, series, frequency and Markov tables"};
+      u"pairs of neighbouring balls per draw: recent draws, series, frequency and Markov tables",
+      TNeeds::Lottery, 2};
   int NextTira = 1;                         // seNextTira: T, the analysed draw
   int History = kEvenSleepyHistoryDefault;  // seSleepyHistory: H
   QChar DecimalSeparator = QLatin1Char('.');

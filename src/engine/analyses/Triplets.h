@@ -29,7 +29,8 @@ public:
 
 struct TTripletsParams {
   static constexpr TReportInfo Report{
-      u"triplets", u"the close triples of one draw: three balls with gaps of at most 10"};
+      u"triplets", u"the close triples of one draw: three balls with gaps of at most 10",
+      TNeeds::Lottery, 3};
   int NextTira = 1;  // T (seNextTira)
 };
 

@@ -9,4 +9,5 @@ struct TReportInfo {
   const char16_t* Name;     // "hot-cold"
   const char16_t* Summary;  // one line for the help
   TNeeds Needs = TNeeds::Lottery;
+  int MinBalls = 1;  // the fewest balls per draw it has anything to show for (pairs: 2)
 };

@@ -46,8 +46,15 @@ void UsePool(TLottery& lottery, TPool pool) {
 
 TLottery PoolLottery(const TLottery& lottery, TPool pool) {
   if (pool != TPool::Second || !lottery.Second.Has()) return lottery;
-  TLottery view = lottery;
-  view.Tirazhi.clear();
-  UsePool(view, pool);
+  // Built field by field: a copy of the whole lottery would copy the main pool's table too.
+  TLottery view;
+  view.Name = lottery.Name;
+  view.Stamp = lottery.Stamp;
+  view.LfLineEnds = lottery.LfLineEnds;
+  view.BallsInDraw = lottery.Second.BallsInDraw;
+  view.MaxBall = lottery.Second.MaxBall;
+  view.Tirazhi = lottery.SecondDraws;
+  view.UpdateLottoClass();
+  view.SetDrawRange();
   return view;
 }

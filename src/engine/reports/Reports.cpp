@@ -1,5 +1,7 @@
 #include "engine/reports/Reports.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -43,7 +45,7 @@ template <typename... TParams>
 constexpr auto MakeDefs(const std::variant<TParams...>*) {
   return std::to_array<TReportDef>(
       {{TParams::Report.Name, TParams::Report.Summary, TParams::Report.Needs == TNeeds::Lottery,
-        kCharted<TParams>}...});
+        kCharted<TParams>, TParams::Report.MinBalls}...});
 }
 constexpr auto kReports = MakeDefs(static_cast<const TReportParams*>(nullptr));
 
@@ -59,8 +61,33 @@ const TReportDef* FindReport(QStringView name) {
 
 const TReportDef& ReportOf(const TReportParams& params) { return kReports[params.index()]; }
 
+int BallsNeeded(const TReportParams& params) {
+  return std::visit(
+      []<typename TParams>(const TParams& p) {
+        int needed = TParams::Report.MinBalls;
+        if constexpr (requires { p.FotonType; })
+          needed = std::max(needed, FotonKindOf(p.FotonType).Porog);
+        return needed;
+      },
+      params);
+}
+
+QString TooFewBallsMessage(int needed, int balls) {
+  return QCoreApplication::translate(
+             "Reports",
+             "This report reads draws of at least %1 balls; these draws hold %2: it has "
+             "nothing to show.")
+      .arg(needed)
+      .arg(balls);
+}
+
 void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPane& pane,
                  THost* host) {
+  if (const int needed = BallsNeeded(params); lottery != nullptr && lottery->BallsInDraw < needed) {
+    pane.Clear();
+    pane.AddLine(TooFewBallsMessage(needed, lottery->BallsInDraw));
+    return;
+  }
   std::visit(
       TOverloaded{
           [&](const THotWarmColdParams& p) { ShowHotWarmColdReport(*lottery, p, pane); },
@@ -94,6 +121,7 @@ void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPa
 }
 
 TCharts ReportCharts(const TLottery* lottery, const TReportParams& params) {
+  if (lottery != nullptr && lottery->BallsInDraw < BallsNeeded(params)) return {};
   return std::visit(
       [lottery]<typename TParams>(const TParams& p) -> TCharts {
         if constexpr (kChartedAlone<TParams>)

@@ -41,6 +41,7 @@ struct TReportDef {
   const char16_t* Summary;  // one line for the help
   bool NeedsLottery;        // false: the report reads a typed series, not a draws file
   bool Charted = false;     // it has charts beside its text (ReportCharts)
+  int MinBalls = 1;         // the fewest balls per draw it has anything to show for
 };
 
 // Every report, in the order of the variant's alternatives (the order matters nowhere).
@@ -51,9 +52,15 @@ const TReportDef* FindReport(QStringView name);
 const TReportDef& ReportOf(const TReportParams& params);
 // Writes that report into the pane (cleared by the report). `lottery` may be null only for
 // a report that needs none; `host` (when given) hears the progress of the long ones and may
-// stop them.
+// stop them. Draws of fewer balls than the report reads (BallsNeeded: a one-ball second pool
+// has no neighbour pairs) give a line that says so instead of empty tables.
 void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPane& pane,
                  THost* host = nullptr);
+// The fewest balls per draw the report with these parameters reads: its MinBalls, or the
+// threshold of its kind of foton (a foton of kind "Double" needs two balls of one draw).
+int BallsNeeded(const TReportParams& params);
+// "This report reads draws of at least 2 balls; these draws hold 1: it has nothing to show."
+QString TooFewBallsMessage(int needed, int balls);
 
 // The charts beside the report these parameters are for; none for most reports.
 TCharts ReportCharts(const TLottery* lottery, const TReportParams& params);

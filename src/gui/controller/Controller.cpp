@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -196,6 +197,9 @@ void TController::ConnectControls() {
       prRefreshResults();
   });
   connect(main->seNextTira, &QSpinBox::valueChanged, this, &TController::UpdateStatus);
+  connect(main->cbPool, &QComboBox::currentIndexChanged, this, [this] {
+    if (ActivePanel() != nullptr) prRefreshResults();
+  });
   for (TAnalysisPanel* panel : m_form.AnalysisPanelList()) {
     for (const TPanelButton& button : panel->Buttons())
       OnClick(button.Button, [this, panel, button] {
@@ -374,6 +378,9 @@ void TController::RunPanelJob(TAnalysisPanel* panel, const TPanelButton& button)
   }
   TPanelContext context;
   context.Lottery = &m_lottery;
+  context.Analysed = m_form.PanelMain->Pool() == TPool::Second && m_lottery.Second.Has()
+                         ? &m_secondPool
+                         : &m_lottery;
   context.NextTira = m_form.NextTira();
   context.DecimalSeparator = m_host.DecimalSeparator();
   context.AvailableBalls = m_form.AvailableBalls();

@@ -169,6 +169,7 @@ private:
   TWidgetHost& m_host;
   TSettings m_settings;
   TLottery m_lottery;
+  TLottery m_secondPool;  // a game of two pools: its second pool as a lottery of its own
   QString m_language = QString::fromUtf16(kLanguageRussian);
   int m_activeAnalysis = aaNone;
   std::unique_ptr<TLongWork> m_work;

@@ -53,6 +53,8 @@ void TController::OpenSequence() {
   m_language = opened.Language;
   if (!opened.Reopen01Caption.isEmpty()) m_form.Menu.menuReopen01->setText(opened.Reopen01Caption);
   m_lottery = std::move(opened.Lottery);
+  m_secondPool = m_lottery.Second.Has() ? PoolLottery(m_lottery, TPool::Second) : TLottery{};
+  m_form.PanelMain->SetTwoPools(m_lottery.Second.Has());
   m_form.setWindowTitle(m_lottery.Name.isEmpty() ? QString::fromUtf16(kProgramTitle)
                                                  : m_lottery.WindowCaption());
   if (opened.BadFileName) {

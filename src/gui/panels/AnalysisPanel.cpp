@@ -110,5 +110,5 @@ TPaneJob ReportJob(const TLottery* lottery, TReportParams params) {
 }
 
 TPaneJob TReportPanel::Job(const TPanelContext& context) const {
-  return ReportJob(context.Lottery, Params(context.NextTira, context.DecimalSeparator));
+  return ReportJob(context.Analysed, Params(context.NextTira, context.DecimalSeparator));
 }

@@ -28,7 +28,10 @@ struct TForecastState;
 // What a panel's job may read, taken on the GUI thread when the job starts.
 struct TPanelContext {
   const TLottery* Lottery = nullptr;  // the open lottery; the job reads it in place
-  int NextTira = 1;                   // seNextTira: the analysed draw T
+  // What the reports read: the open lottery, or its second pool as a lottery of its own when
+  // the common panel chooses it (forecast, wheels and import read Lottery).
+  const TLottery* Analysed = nullptr;
+  int NextTira = 1;  // seNextTira: the analysed draw T
   QChar DecimalSeparator = QLatin1Char('.');
   QString AvailableBalls;  // poleSharyEnable (empty: every ball)
   QStringList PaneLines;   // the result pane's lines (what the user pasted there)

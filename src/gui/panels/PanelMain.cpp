@@ -1,6 +1,8 @@
 #include "gui/panels/PanelMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +43,11 @@ constexpr auto kControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP("Hints", "Empty the list (every ball)"),
      .Busy = true},
     {.Name = u"btnSharyEnableAll", .Hint = QT_TRANSLATE_NOOP("Hints", "Every ball"), .Busy = true},
+    {.Name = u"cbPool",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The pool the reports read in a game of two: the main pool, or the "
+                               "second pool as a game of its own"),
+     .Busy = true},
     {.Name = u"btnPrognozNew",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Walk every combination through the ticked filters"),
      .Busy = true},
@@ -96,7 +103,12 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   poleSharyEnable->setGeometry(16, 70, 297, 24);
   btnSharyEnableClear = Make<QPushButton>(this, u"btnSharyEnableClear"_s, u"X"_s);
   btnSharyEnableAll = Make<QPushButton>(this, u"btnSharyEnableAll"_s, u"All"_s);
-  place(btnSharyEnableAll, place(btnSharyEnableClear, 16, 98, 24) + 4, 98, 24);
+  const int pool =
+      place(btnSharyEnableAll, place(btnSharyEnableClear, 16, 98, 24) + 4, 98, 24) + 12;
+  cbPool = Make<QComboBox>(this, u"cbPool"_s);
+  cbPool->setGeometry(pool, 98, 313 - pool, 24);
+  ShowPoolChoices();
+  cbPool->hide();
 
   Bevel83 = Make<QFrame>(this, u"Bevel83"_s);
   Bevel83->setFrameShape(QFrame::HLine);
@@ -134,6 +146,28 @@ void TPanelMain::BuildSurvivorWheel() {
   lbSurvivorSeconds = MakeLabel(this, u"lbSurvivorSeconds"_s, u"Секунд"_s, 186, 282);
   seSurvivorSeconds = MakeSpinEdit(this, u"seSurvivorSeconds"_s, {60, 1, 3600, 4});
   seSurvivorSeconds->setGeometry(238, 278, 80, 24);
+}
+
+void TPanelMain::ShowPoolChoices() {
+  const QSignalBlocker quiet(cbPool);
+  const int chosen = std::max(0, cbPool->currentIndex());
+  cbPool->clear();
+  cbPool->addItems({tr("Main pool"), tr("Second pool")});
+  cbPool->setCurrentIndex(chosen);
+}
+
+void TPanelMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowPoolChoices();
+  QFrame::changeEvent(event);
+}
+
+void TPanelMain::SetTwoPools(bool two) {
+  if (!two) cbPool->setCurrentIndex(0);
+  cbPool->setVisible(two);
+}
+
+TPool TPanelMain::Pool() const {
+  return !cbPool->isHidden() && cbPool->currentIndex() == 1 ? TPool::Second : TPool::Main;
 }
 
 void TPanelMain::SetForecastShown(bool shown) { btnWheelSurvivors->setEnabled(shown); }

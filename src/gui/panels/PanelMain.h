@@ -6,11 +6,13 @@
 #include <QFrame>
 
 #include "engine/forecast/ForecastRun.h"
+#include "engine/lottery/SecondPool.h"
 #include "engine/wheels/SurvivorWheel.h"
 #include "gui/app/Layout.h"
 #include "gui/work/ControlDef.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,11 @@ public:
   QLabel* lbSharyEnable;
   QPushButton* btnSharyEnableClear;
   QPushButton* btnSharyEnableAll;
+  // The pool the analyses read in a game of two pools ("Main pool" / "Second pool"); shown
+  // only for such a game (SetTwoPools).
+  QComboBox* cbPool;
+  void SetTwoPools(bool two);
+  TPool Pool() const;
 
   QLabel *Label98, *Label99, *Label103, *Label239, *Label240, *Label241;
   QPushButton *btnPrognozNew, *btnPrognozShow;
@@ -54,6 +61,10 @@ public:
   // The survivors' wheel "t if K" with the spin edits' t and seconds.
   TSurvivorWheelParams SurvivorWheelParams() const;
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 private:
   void BuildSurvivorWheel();
+  void ShowPoolChoices();
 };

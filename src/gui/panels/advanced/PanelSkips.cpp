@@ -127,7 +127,7 @@ void TPanelSkips::BeforeJob(const TPanelContext&) {
 }
 
 TPaneJob TPanelSkips::Job(const TPanelContext& context) const {
-  return ReportJob(context.Lottery, ListParams(context));
+  return ReportJob(context.Analysed, ListParams(context));
 }
 
 QList<TPanelButton> TPanelSkips::Buttons() {
@@ -136,13 +136,13 @@ QList<TPanelButton> TPanelSkips::Buttons() {
            .Action = nullptr,
            .MakeJob =
                [this](const TPanelContext& context) {
-                 return ReportJob(context.Lottery, FrequencyParams(context));
+                 return ReportJob(context.Analysed, FrequencyParams(context));
                },
            .Repeats = true},
           {btnSkipsParsec, nullptr, [this](const TPanelContext& context) -> TPaneJob {
              // Parsec sets the history and writes nothing.
              seSkipsHistory->setValue(ParsecHistory(
-                 *context.Lottery, {FotonTypeOf(cbSkipsDrop), seSkipsHistory->value()}));
+                 *context.Analysed, {FotonTypeOf(cbSkipsDrop), seSkipsHistory->value()}));
              return nullptr;
            }}};
 }

@@ -75,7 +75,7 @@ QList<TPanelButton> TPanelSlice::Buttons() {
            .MakeJob = [this](const TPanelContext& context) -> TPaneJob {
              const TReportParams total = TSliceTotalWinParams{
                  std::get<TSliceParams>(Params(context.NextTira, context.DecimalSeparator))};
-             return [lottery = context.Lottery, total](THost&, TReportPane& pane) {
+             return [lottery = context.Analysed, total](THost&, TReportPane& pane) {
                WriteReport(lottery, total, pane);
              };
            },

@@ -94,7 +94,7 @@ TPanelTiraMap::TPanelTiraMap(const QString& name, const QString& caption, QWidge
 
 void TPanelTiraMap::BeforeJob(const TPanelContext& context) {
   MapView->SetMap(
-      BuildTiraMap(*context.Lottery, {context.NextTira, checkTiraMapShowNext->isChecked()}));
+      BuildTiraMap(*context.Analysed, {context.NextTira, checkTiraMapShowNext->isChecked()}));
 }
 
 void TPanelTiraMap::Reset(const TLottery& lottery) {

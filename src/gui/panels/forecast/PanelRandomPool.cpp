@@ -60,7 +60,7 @@ TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
 }
 
 TPaneJob TPanelRandomNumberGenerator::Job(const TPanelContext& context) const {
-  return ReportJob(context.Lottery,
+  return ReportJob(context.Analysed,
                    PoolParams(context, seRNGRangeSize->value(), seRNGPoolSize->value()));
 }
 

@@ -43,7 +43,7 @@ TPanelEven5x36::TPanelEven5x36(const QString& name, const QString& caption, QWid
 }
 
 TPaneJob TPanelEven5x36::Job(const TPanelContext& context) const {
-  return ReportJob(context.Lottery,
+  return ReportJob(context.Analysed,
                    PoolParams(context, seEven5x36RangeSize->value(), seEven5x36PoolSize->value(),
                               TPoolReportKind::Even5x36));
 }

@@ -140,7 +140,7 @@ QList<TPanelButton> TPanelFilterFromLast::Buttons() {
        .Action = nullptr,
        .MakeJob =
            [this](const TPanelContext& context) {
-             return ReportJob(context.Lottery, MatchesParams(context));
+             return ReportJob(context.Analysed, MatchesParams(context));
            },
        .Repeats = true},
       {btnFilterFromLastToClipboard, [this](THost& host) { CopyFilteredToClipboard(host); }},
@@ -148,7 +148,7 @@ QList<TPanelButton> TPanelFilterFromLast::Buttons() {
        .Action = nullptr,
        .MakeJob =
            [this](const TPanelContext& context) {
-             return ReportJob(context.Lottery, HistoryParams(context));
+             return ReportJob(context.Analysed, HistoryParams(context));
            },
        .Repeats = true},
   };

@@ -39,8 +39,8 @@ TPanelTest::TPanelTest(const QString& name, const QString& caption, QWidget* par
 }
 
 TPaneJob TPanelTest::Job(const TPanelContext& context) const {
-  return ReportJob(context.Lottery, TFlashListingParams{context.NextTira, FotonTypeOf(comboTest01),
-                                                        context.AvailableBalls});
+  return ReportJob(context.Analysed, TFlashListingParams{context.NextTira, FotonTypeOf(comboTest01),
+                                                         context.AvailableBalls});
 }
 
 QList<TPanelButton> TPanelTest::Buttons() {
