@@ -65,8 +65,8 @@ TEST(CliPools, EveryReportOnTheSecondPoolIsTheReportOfAGameOfItsOwn) {
 
 TEST(CliPools, WhatAPoolCannotShowIsSaid) {
   const QTemporaryDir dir;
-  const QString powerball = WriteTestFile(dir, u"5x69+1x26 pb.txt"_s,
-                                          "1 18 30 40 48 52 + 9\n2 12 27 29 43 68 + 1\n");
+  const QString powerball =
+      WriteTestFile(dir, u"5x69+1x26 pb.txt"_s, "1 18 30 40 48 52 + 9\n2 12 27 29 43 68 + 1\n");
   struct TCase {
     QStringList Arguments;
     int Code;
