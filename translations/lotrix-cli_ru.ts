@@ -1034,5 +1034,17 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
         <source>lotrix-cli report %1: --pool 2 reads the second pool, and this game has one pool (a name such as &quot;5x69+1x26 powerball.txt&quot; gives two)</source>
         <translation>lotrix-cli report %1: --pool 2 читает второй барабан, а в этой игре барабан один (имя вида &quot;5x69+1x26 powerball.txt&quot; даёт два)</translation>
     </message>
+    <message>
+        <source>The game as a draws file names it (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), or a draws file: only its name is read.</source>
+        <translation>Игра, как её называет файл тиражей (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), или файл тиражей: читается только его имя.</translation>
+    </message>
+    <message>
+        <source>k: a keno ticket of k spots against the game&apos;s draw (0: a ticket of the game&apos;s own balls, both pools)</source>
+        <translation>k: билет кено из k спотов против тиража игры (0: билет из шаров самой игры, оба барабана)</translation>
+    </message>
+    <message>
+        <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k.</source>
+        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k.</translation>
+    </message>
 </context>
 </TS>

@@ -314,6 +314,14 @@
         <source>Wheel the survivors</source>
         <translation>Колесо из выживших</translation>
     </message>
+    <message>
+        <source>Odds of every prize tier</source>
+        <translation>Шансы всех призов</translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation>Споты</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1037,6 +1045,14 @@
         <source>The pool the reports read in a game of two: the main pool, or the second pool as a game of its own</source>
         <translation>Барабан, который читают отчёты в игре с двумя барабанами: основной или второй, как отдельная игра</translation>
     </message>
+    <message>
+        <source>Every prize tier of the open game, both pools: its count of tickets and one in how many</source>
+        <translation>Каждый призовой уровень открытой игры, оба барабана: число билетов в нём и один из скольких</translation>
+    </message>
+    <message>
+        <source>k: the odds of a keno ticket of k spots; 0: a ticket of the game&apos;s own balls</source>
+        <translation>k: шансы билета кено из k спотов; 0: билет из шаров самой игры</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1597,6 +1613,65 @@
     <message>
         <source>Import results into a new lottery…</source>
         <translation>Обновление баз в новую лотерею…</translation>
+    </message>
+</context>
+<context>
+    <name>Odds</name>
+    <message>
+        <source>Tickets of k spots are keno tickets of one pool; this game has two.</source>
+        <translation>Билеты из k спотов — это билеты кено с одним барабаном; в этой игре их два.</translation>
+    </message>
+    <message>
+        <source>A ticket has 1 … %1 spots, not %2.</source>
+        <translation>В билете от 1 до %1 спотов, а не %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 + %3 of %4</source>
+        <translation>%1 из %2 + %3 из %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>A ticket of %1 spots against a draw of %2: of its %3 choices, how many hit j of the drawn balls.</source>
+        <translation>Билет из %1 спотов против тиража %2: из %3 вариантов билета сколько угадывают j выпавших шаров.</translation>
+    </message>
+    <message>
+        <source>P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), the hypergeometric law.</source>
+        <translation>P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), гипергеометрический закон.</translation>
+    </message>
+    <message>
+        <source>Every prize tier of %1: of the %2 tickets, how many match, and one in how many tickets that is.</source>
+        <translation>Каждый призовой уровень игры %1: из %2 билетов сколько совпадают и один из скольких билетов это.</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Угадано</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Совпало</translation>
+    </message>
+    <message>
+        <source>Combinations</source>
+        <translation>Комбинаций</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Вероятность</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Не меньше</translation>
+    </message>
+    <message>
+        <source>1 in</source>
+        <translation>1 из</translation>
+    </message>
+    <message>
+        <source>The tiers add up to %1 of all tickets.</source>
+        <translation>Уровни вместе составляют %1 всех билетов.</translation>
     </message>
 </context>
 <context>

@@ -213,7 +213,9 @@ QList<QPair<QStringList, QStringList>> EveryCommand(const QTemporaryDir& dir) {
       {{u"wheel"_s, u"history"_s}, {sample, u"--wheel"_s, wheel}}};
   for (const TReportDef& def : ReportDefs()) {
     const QString name = QString::fromUtf16(def.Name);
-    QStringList needs = def.NeedsLottery ? QStringList{sample} : QStringList();
+    QStringList needs = def.NeedsLottery ? QStringList{sample}
+                        : def.NeedsGame  ? QStringList{u"5x69+1x26"_s}
+                                         : QStringList();
     if (name == u"range" || name == u"deviation") needs << u"--series-text"_s << u"3 1 2"_s;
     commands.append({{u"report"_s, name}, needs});
   }

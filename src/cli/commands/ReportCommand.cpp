@@ -84,6 +84,11 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
                   "its own (1 of 26)."),
          u"1|2"_s, u"1"_s});
   }
+  if (def.NeedsGame) {
+    parser.addPositionalArgument(
+        u"NAME"_s, TCli::tr("The game as a draws file names it (\"6x49\", \"5x69+1x26\", "
+                            "\"20x80\"), or a draws file: only its name is read."));
+  }
   report.AddOptions(parser);
   parser.addOption({u"format"_s, TCli::tr("Output format (default text)."),
                     u"text|ansi|html|json|pdf|svg"_s, u"text"_s});
@@ -95,12 +100,15 @@ int ParseReport(TReport& report, const TReportDef& def, const QStringList& argum
                                            : TCli::tr("none: this report has no chart")),
                       u"FILE"_s});
   const QString usage = u"lotrix-cli report "_s + name +
-                        (def.NeedsLottery ? u" FILE [--pool 1|2] "_s : u" "_s) + report.Usage() +
+                        (def.NeedsLottery ? u" FILE [--pool 1|2] "_s
+                         : def.NeedsGame  ? u" NAME "_s
+                                          : u" "_s) +
+                        report.Usage() +
                         u" [--format text|ansi|html|json|pdf|svg] [--output FILE]"_s;
   if (int code = ParseArguments(parser, arguments, usage, JsonContractHelp(), {u"format"_s});
       code >= 0)
     return code;
-  if (parser.positionalArguments().size() != (def.NeedsLottery ? 1 : 0)) {
+  if (parser.positionalArguments().size() != (def.NeedsLottery || def.NeedsGame ? 1 : 0)) {
     Err() << TCli::tr("lotrix-cli report %1: unexpected arguments (see --help)").arg(name) << '\n'
           << Qt::flush;
     return kExitUsage;
@@ -166,6 +174,24 @@ int ChoosePool(const QCommandLineParser& parser, const QString& name, TLottery& 
   return kExitOk;
 }
 
+// The draws file a report reads (its pool chosen), or the game its NAME gives.
+int LoadInput(const TReportDef& def, const QCommandLineParser& parser, TConsoleHost& host,
+              TLoadedLottery& loaded) {
+  if (def.NeedsGame) {
+    const QString game = parser.positionalArguments().front();
+    if (loaded.Lottery.ReadLotteryFromFileName(game)) return kExitOk;
+    Err() << MessagesForTerminal({FileNameErrorMessage(game)}) << Qt::flush;
+    return kExitUsage;
+  }
+  if (!def.NeedsLottery) return kExitOk;
+  loaded = LoadLotteryFile(parser.positionalArguments().front(), host);
+  if (!loaded.Valid) {
+    Err() << MessagesForTerminal(host.Messages) << Qt::flush;
+    return kExitInvalidData;
+  }
+  return ChoosePool(parser, QString::fromUtf16(def.Name), loaded.Lottery);
+}
+
 class TReportCommand : public TCommand {
 public:
   QString Name() const override { return u"report"_s; }
@@ -198,15 +224,8 @@ public:
     TConsoleHost host;
     host.Task = name;
     TLoadedLottery loaded;
-    if (def.NeedsLottery) {
-      loaded = LoadLotteryFile(parser.positionalArguments().front(), host);
-      if (!loaded.Valid) {
-        Err() << MessagesForTerminal(host.Messages) << Qt::flush;
-        return kExitInvalidData;
-      }
-      if (const int code = ChoosePool(parser, name, loaded.Lottery); code != kExitOk) return code;
-    }
-    const TLottery* lottery = def.NeedsLottery ? &loaded.Lottery : nullptr;
+    if (const int code = LoadInput(def, parser, host, loaded); code != kExitOk) return code;
+    const TLottery* lottery = def.NeedsLottery || def.NeedsGame ? &loaded.Lottery : nullptr;
     TReportParams params;
     if (const int code = report.Fill(parser, lottery, host.DecimalSeparator(), params);
         code != kExitOk)

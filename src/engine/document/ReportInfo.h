@@ -3,7 +3,8 @@
 // for the help, and what it reads. Each record holds one as `static constexpr TReportInfo
 // Report`, so the report registry is made from the records themselves, in any order.
 
-enum class TNeeds : bool { Series, Lottery };  // a typed series, or a draws file
+// A typed series, a draws file, or only a game's shape (its name: "5x69+1x26").
+enum class TNeeds { Series, Lottery, Game };
 
 struct TReportInfo {
   const char16_t* Name;     // "hot-cold"

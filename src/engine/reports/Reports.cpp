@@ -45,7 +45,7 @@ template <typename... TParams>
 constexpr auto MakeDefs(const std::variant<TParams...>*) {
   return std::to_array<TReportDef>(
       {{TParams::Report.Name, TParams::Report.Summary, TParams::Report.Needs == TNeeds::Lottery,
-        kCharted<TParams>, TParams::Report.MinBalls}...});
+        kCharted<TParams>, TParams::Report.MinBalls, TParams::Report.Needs == TNeeds::Game}...});
 }
 constexpr auto kReports = MakeDefs(static_cast<const TReportParams*>(nullptr));
 
@@ -116,6 +116,7 @@ void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPa
           [&](const TPastMatchesParams& p) { ShowPastMatches(*lottery, p, pane, host); },
           [&](const TPastMatchesHistoryParams& p) { ShowPastMatchesHistory(*lottery, p, pane); },
           [&](const TRandomnessParams& p) { ShowRandomnessReport(*lottery, p, pane); },
+          [&](const TOddsParams& p) { ShowOdds(*lottery, p, pane); },
       },
       params);
 }

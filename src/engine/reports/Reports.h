@@ -24,6 +24,7 @@
 #include "engine/analyses/Triplets.h"
 #include "engine/forecast/PastMatches.h"
 #include "engine/tools/Calculators.h"
+#include "engine/tools/Odds.h"
 #include "engine/tools/Pool.h"
 
 // The parameter record of one report run; its type says which report.
@@ -34,7 +35,7 @@ using TReportParams =
                  TTripletsParams, TTiraMapParams, TSkipsParams, TSkipsFrequencyParams,
                  TFlashListingParams, TParsecParams, TCalculatorParams, TMartingaleParams,
                  TPoolParams, TDeviationParams, TPastMatchesSourceParams, TPastMatchesParams,
-                 TPastMatchesHistoryParams, TRandomnessParams>;
+                 TPastMatchesHistoryParams, TRandomnessParams, TOddsParams>;
 
 struct TReportDef {
   const char16_t* Name;     // as lotrix-cli names it: "hot-cold"
@@ -42,6 +43,7 @@ struct TReportDef {
   bool NeedsLottery;        // false: the report reads a typed series, not a draws file
   bool Charted = false;     // it has charts beside its text (ReportCharts)
   int MinBalls = 1;         // the fewest balls per draw it has anything to show for
+  bool NeedsGame = false;   // it reads a game's shape from a name, not a draws file
 };
 
 // Every report, in the order of the variant's alternatives (the order matters nowhere).

@@ -25,6 +25,18 @@ constexpr auto kPanelCalculatorControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Copy the chance of matching B balls, 1 in the number of "
                                "combinations, into the martingale planner's win chance")},
+    {.Name = u"btnCalculatorOdds",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Odds of every prize tier"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Every prize tier of the open game, both pools: its count of "
+                               "tickets and one in how many"),
+     .Busy = true},
+    {.Name = u"lbCalculatorSpots", .Caption = QT_TRANSLATE_NOOP("Captions", "Spots")},
+    {.Name = u"seCalculatorSpots",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "k: the odds of a keno ticket of k spots; 0: a ticket of the "
+                               "game's own balls"),
+     .Busy = true},
 });
 
 }  // namespace
@@ -50,6 +62,11 @@ TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, 
   btnCalculatorToMartingale =
       MakeButton(body, u"btnCalculatorToMartingale"_s, u"Шанс в мартингейл"_s);
   grid->addWidget(btnCalculatorToMartingale, 3, 0, 1, 4, Qt::AlignLeft);
+  btnCalculatorOdds = MakeButton(body, u"btnCalculatorOdds"_s, u"Шансы всех призов"_s);
+  seCalculatorSpots = MakeSpinEdit(body, u"seCalculatorSpots"_s, {0, 0, kMaxSpots, 2});
+  grid->addWidget(MakeLabel(body, u"lbCalculatorSpots"_s, u"Споты"_s), 4, 0);
+  grid->addWidget(seCalculatorSpots, 4, 1);
+  grid->addWidget(btnCalculatorOdds, 4, 2, 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(4, 1);
   connect(btnCalculatorToMartingale, &QPushButton::clicked, this, [this] {
     if (const QString chance = MatchChanceText(Params()); !chance.isEmpty())
@@ -62,6 +79,13 @@ TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, 
 TCalculatorParams TPanelCalculator::Params() const {
   return {seCalculatorDraw->value(), seCalculatorLotto->value(), seCalculatorBalls->value(),
           QLocale().groupSeparator()};
+}
+
+QList<TPanelButton> TPanelCalculator::Buttons() {
+  return {{btnCalculatorOdds, nullptr, [this](const TPanelContext& context) {
+             return ReportJob(context.Lottery,
+                              TOddsParams{seCalculatorSpots->value(), context.DecimalSeparator});
+           }}};
 }
 
 void TPanelCalculator::ShowCombinationsCalculator() {

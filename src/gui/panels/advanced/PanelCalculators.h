@@ -1,6 +1,8 @@
 #pragma once
 // The two tools of the Advanced menu: the combinations calculator, whose label follows its
-// three spin edits, and the martingale planner, which writes its series into the pane.
+// three spin edits (and whose button writes the odds of every prize tier of the open game, or
+// of a keno ticket of k spots, into the pane), and the martingale planner, which writes its
+// series into the pane.
 
 #include "gui/panels/AnalysisPanel.h"
 
@@ -21,7 +23,9 @@ public:
   QSpinBox *seCalculatorDraw, *seCalculatorLotto, *seCalculatorBalls;
   QLabel* lbNumbOfCombi;
   QPushButton* btnCalculatorToMartingale;  // the chance 1/N into the martingale's win chance
-
+  QPushButton* btnCalculatorOdds;          // report odds of the open game
+  QSpinBox* seCalculatorSpots;             // its k spots (0: a ticket of the game's balls)
+  QList<TPanelButton> Buttons() override;
 Q_SIGNALS:
   void WinChanceChosen(const QString& chance);
 

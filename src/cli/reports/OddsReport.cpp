@@ -1,0 +1,35 @@
+// lotrix-cli report odds NAME [--spots k]: every prize tier of a game, or of a keno ticket.
+#include "cli/framework/Command.h"
+#include "cli/reports/Report.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int CheckSpots(const TOptionContext& context, TOddsParams& params) {
+  const QString fault = SpotsFault(*context.Lottery, params.Spots);
+  if (fault.isEmpty()) return kExitOk;
+  Err() << "lotrix-cli report odds: " << fault << '\n' << Qt::flush;
+  return kExitUsage;
+}
+
+const auto odds = Declare<TOddsParams>([] {
+  using P = TOddsParams;
+  return TReportDeclaration<P>{
+      .Options = {Spin(u"spots"_s, u"k"_s,
+                       TCli::tr("k: a keno ticket of k spots against the game's draw (0: a ticket "
+                                "of the game's own balls, both pools)"),
+                       &P::Spots, {0, kMaxSpots, 0})},
+      .Details = TCli::tr(
+          "A ticket of the game's K main and K2 second-pool balls matches m main and b "
+          "second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of "
+          "the C(N, K) C(N2, K2) tickets; \"1 in\" is all tickets over that count. With --spots "
+          "k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance "
+          "C(K, j) C(N - K, k - j) / C(N, k). json: {\"tiers\": [{\"main\", \"second\", "
+          "\"combinations\", \"probability\", \"one_in\"}], \"total\": ...}; with --spots the "
+          "tiers hold \"hits\" and \"at_least\" instead of \"main\" and \"second\", and "
+          "\"spots\" is k."),
+      .Check = &CheckSpots};
+});
+
+}  // namespace

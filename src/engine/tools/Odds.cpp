@@ -1,0 +1,188 @@
+#include "engine/tools/Odds.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+#include <boost/math/distributions/hypergeometric.hpp>
+#include <boost/math/special_functions/binomial.hpp>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Combinatorics.h"
+#include "engine/base/NumbersInText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Odds)
+};
+
+// C(n, k) exactly while 64 bits hold it, else as near as a double holds it.
+double Count(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  const int64_t exact = BinomialCount(n, k);
+  if (exact < std::numeric_limits<int64_t>::max()) return static_cast<double>(exact);
+  return boost::math::binomial_coefficient<double>(static_cast<unsigned>(n),
+                                                   static_cast<unsigned>(k));
+}
+
+// The chances of 0 … k matches of a k-ball ticket when `drawn` of n balls are drawn.
+std::vector<double> Matches(int k, int drawn, int n) {
+  const boost::math::hypergeometric_distribution<double> law(
+      static_cast<unsigned>(drawn), static_cast<unsigned>(k), static_cast<unsigned>(n));
+  std::vector<double> chances(static_cast<size_t>(k) + 1, 0.0);
+  const int least = std::max(0, k + drawn - n), most = std::min(k, drawn);
+  for (int j = least; j <= most; ++j) chances[static_cast<size_t>(j)] = pdf(law, j);
+  return chances;
+}
+
+// A count as digits grouped by thousands while a double holds it exactly, else six digits and
+// an exponent.
+QString CountText(double count) {
+  if (count < 9007199254740992.0) return GroupThousands(QString::number(std::llround(count)));
+  return QString::number(count, 'g', 6);
+}
+
+// "1 in 38.32"'s number: two decimals below 1,000; above, the nearest whole number (grouped
+// by full stops, which a decimal point would make ambiguous), exact when the count divides.
+QString OneInText(const TOddsTier& tier, double total, QChar separator) {
+  if (tier.Probability <= 0) return u"-"_s;
+  const double oneIn = total / tier.Combinations;
+  if (oneIn < 1000) return DecimalText(oneIn, 2, separator);
+  return CountText(static_cast<double>(RoundHalfEven(oneIn)));
+}
+
+// A chance in four significant digits, small ones with an exponent ("3.422e-09").
+QString ChanceText(double chance, QChar separator) {
+  QString text = QString::number(chance, 'g', 4);
+  text.replace(u'.', separator);
+  return text;
+}
+
+}  // namespace
+
+QString SpotsFault(const TLottery& game, int spots) {
+  if (spots == 0) return {};
+  if (game.Second.Has())
+    return TText::tr("Tickets of k spots are keno tickets of one pool; this game has two.");
+  const int most = std::min(kMaxSpots, game.MaxBall);
+  if (spots < 1 || spots > most)
+    return TText::tr("A ticket has 1 … %1 spots, not %2.").arg(most).arg(spots);
+  return {};
+}
+
+TOdds GameOdds(const TLottery& game, int spots) {
+  TOdds odds;
+  odds.Spots = spots;
+  const int k = spots > 0 ? spots : game.BallsInDraw;
+  const std::vector<double> main = Matches(k, game.BallsInDraw, game.MaxBall);
+  const TSecondPool second = spots > 0 ? TSecondPool{} : game.Second;
+  const std::vector<double> extra =
+      second.Has() ? Matches(second.BallsInDraw, second.BallsInDraw, second.MaxBall)
+                   : std::vector<double>{1.0};
+  odds.Total =
+      Count(game.MaxBall, k) * (second.Has() ? Count(second.MaxBall, second.BallsInDraw) : 1.0);
+  double atLeast = 0;
+  for (int m = k; m >= 0; --m) {
+    atLeast += main[static_cast<size_t>(m)];
+    for (int b = static_cast<int>(extra.size()) - 1; b >= 0; --b) {
+      TOddsTier tier;
+      tier.Main = m;
+      tier.Second = b;
+      tier.Probability = main[static_cast<size_t>(m)] * extra[static_cast<size_t>(b)];
+      // Counted exactly as products of binomials, not from the rounded chance.
+      tier.Combinations =
+          Count(game.BallsInDraw, m) * Count(game.MaxBall - game.BallsInDraw, k - m) *
+          (second.Has() ? Count(second.BallsInDraw, b) *
+                              Count(second.MaxBall - second.BallsInDraw, second.BallsInDraw - b)
+                        : 1.0);
+      tier.AtLeast = atLeast;
+      odds.Tiers.push_back(tier);
+    }
+  }
+  return odds;
+}
+
+namespace {
+
+QString GameText(const TLottery& game) {
+  return game.Second.Has() ? TText::tr("%1 of %2 + %3 of %4")
+                                 .arg(game.BallsInDraw)
+                                 .arg(game.MaxBall)
+                                 .arg(game.Second.BallsInDraw)
+                                 .arg(game.Second.MaxBall)
+                           : TText::tr("%1 of %2").arg(game.BallsInDraw).arg(game.MaxBall);
+}
+
+// The tier's matches as the table shows them: "3 + 1", "3", or the hits of a keno ticket.
+QString MatchText(const TOddsTier& tier, bool twoPools) {
+  return twoPools ? u"%1 + %2"_s.arg(tier.Main).arg(tier.Second) : QString::number(tier.Main);
+}
+
+QJsonObject TierJson(const TOddsTier& tier, bool keno) {
+  QJsonObject json{{u"combinations"_s, tier.Combinations},
+                   {u"probability"_s, tier.Probability},
+                   {u"one_in"_s, tier.OneIn()}};
+  if (keno) {
+    json.insert(u"hits"_s, tier.Main);
+    json.insert(u"at_least"_s, tier.AtLeast);
+  } else {
+    json.insert(u"main"_s, tier.Main);
+    json.insert(u"second"_s, tier.Second);
+  }
+  return json;
+}
+
+}  // namespace
+
+void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane) {
+  pane.Clear();
+  if (const QString fault = SpotsFault(game, params.Spots); !fault.isEmpty()) {
+    pane.AddLine(fault);
+    return;
+  }
+  const TOdds odds = GameOdds(game, params.Spots);
+  const bool keno = params.Spots > 0, twoPools = !keno && game.Second.Has();
+  if (keno) {
+    pane.AddLine(TText::tr("A ticket of %1 spots against a draw of %2: of its %3 choices, how "
+                           "many hit j of the drawn balls.")
+                     .arg(params.Spots)
+                     .arg(GameText(game), CountText(odds.Total)));
+    pane.AddLine(TText::tr("P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), the hypergeometric law.")
+                     .arg(game.BallsInDraw)
+                     .arg(game.MaxBall - game.BallsInDraw)
+                     .arg(params.Spots)
+                     .arg(game.MaxBall));
+  } else {
+    pane.AddLine(TText::tr("Every prize tier of %1: of the %2 tickets, how many match, and one in "
+                           "how many tickets that is.")
+                     .arg(GameText(game), CountText(odds.Total)));
+  }
+  pane.AddLine(QString());
+  const QString head = (keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(8) +
+                       TText::tr("Combinations").rightJustified(22) +
+                       TText::tr("Probability").rightJustified(14) +
+                       (keno ? TText::tr("At least").rightJustified(14) : QString()) +
+                       TText::tr("1 in").rightJustified(16);
+  pane.AddLine(head);
+  QJsonArray tiers;
+  double sum = 0;
+  for (const TOddsTier& tier : odds.Tiers) {
+    sum += tier.Probability;
+    pane.AddLine(
+        MatchText(tier, twoPools).leftJustified(8) +
+        CountText(tier.Combinations).rightJustified(22) +
+        ChanceText(tier.Probability, params.DecimalSeparator).rightJustified(14) +
+        (keno ? ChanceText(tier.AtLeast, params.DecimalSeparator).rightJustified(14) : QString()) +
+        OneInText(tier, odds.Total, params.DecimalSeparator).rightJustified(16));
+    tiers.append(TierJson(tier, keno));
+  }
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("The tiers add up to %1 of all tickets.")
+                   .arg(DecimalText(sum, 7, params.DecimalSeparator)));
+  pane.JsonKeys = {{u"tiers"_s, tiers}, {u"total"_s, odds.Total}};
+  if (keno) pane.JsonKeys.insert(u"spots"_s, params.Spots);
+}
