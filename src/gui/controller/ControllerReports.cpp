@@ -75,5 +75,6 @@ void TController::ExportForecast(TExportTarget target) {
   // The table the forecast's last showing displayed; empty when nothing was shown.
   const TMainPrognoz& prognoz = m_forecast->MainPrognoz;
   ExportTable(target, prognoz.ExportTable,
-              ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host);
+              ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host,
+              m_forecast->Second);
 }
