@@ -965,23 +965,6 @@ it then wheels the survivors for &quot;T if K&quot; and prints the tickets and t
 затем строит колесо из выживших для &quot;T из K&quot; и выводит билеты и вердикт.</translation>
     </message>
     <message>
-        <source>
-In json the pane&apos;s &quot;lines&quot; come with &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none), &quot;counters&quot; (total, filtered and per filter
-accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;auto&quot; (rows) and &quot;fields&quot;
-(every field as the panel shows it after the run); with --wheel, &quot;wheel&quot; (&quot;tickets&quot;,
-&quot;covered&quot;, &quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;).
-
-</source>
-        <translation>
-В json к строкам панели &quot;lines&quot; добавляются &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none),
-&quot;counters&quot; (total, filtered и для каждого фильтра accepted и denied; фильтр 0 — общая
-строка), &quot;stored&quot; и &quot;auto&quot; (строки) и &quot;fields&quot; (каждое поле так, как его показывает
-панель после выполнения); с --wheel — &quot;wheel&quot; (&quot;tickets&quot;, &quot;covered&quot;,
-&quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;).
-
-</translation>
-    </message>
-    <message>
         <source>lotrix-cli %1: --%2 %3 is outside %4..%5</source>
         <translation>lotrix-cli %1: --%2 %3 вне %4..%5</translation>
     </message>
@@ -1021,6 +1004,41 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
     <message>
         <source>valid: %1, %2 draws, numbers %3 to %4</source>
         <translation>корректно: %1, тиражей: %2, числа от %3 до %4</translation>
+    </message>
+    <message>
+        <source>
+In json the pane&apos;s &quot;lines&quot; come with &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none), &quot;counters&quot; (total, filtered and per filter
+accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;auto&quot; (rows) and &quot;fields&quot;
+(every field as the panel shows it after the run); with --wheel, &quot;wheel&quot; (&quot;tickets&quot;,
+&quot;covered&quot;, &quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;); with --second, &quot;second&quot; (&quot;balls&quot;, &quot;play&quot;,
+&quot;tickets&quot;).
+
+</source>
+        <translation>
+В json к строкам панели &quot;lines&quot; добавляются &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none),
+&quot;counters&quot; (total, filtered и для каждого фильтра accepted и denied; фильтр 0 — общая
+строка), &quot;stored&quot; и &quot;auto&quot; (строки) и &quot;fields&quot; (каждое поле так, как его показывает
+панель после выполнения); с --wheel — &quot;wheel&quot; (&quot;tickets&quot;, &quot;covered&quot;,
+&quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;); с --second — &quot;second&quot; (&quot;balls&quot;,
+&quot;play&quot;, &quot;tickets&quot;).
+
+</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel generate: --second needs --game naming a game of two pools, e.g. &quot;5x69+1x26&quot;</source>
+        <translation>lotrix-cli wheel generate: --second требует --game, называющий игру из двух пулов, например &quot;5x69+1x26&quot;</translation>
+    </message>
+    <message>
+        <source>The game as a draws file names it, e.g. &quot;5x69+1x26&quot; or &quot;6x49 lotto.txt&quot;: the chosen numbers go up to its N, the prize table up to its K (unless --drawn), and --second plays its second pool.</source>
+        <translation>Игра, как её называет файл тиражей, например &quot;5x69+1x26&quot; или &quot;6x49 lotto.txt&quot;: выбранные числа не выше её N, таблица выигрышей до её K (если не задан --drawn), а --second играет её второй пул.</translation>
+    </message>
+    <message>
+        <source>A game of two pools: the second pool&apos;s balls to play with the tickets, e.g. &quot;4 9 17&quot; (1..N2; default: none).</source>
+        <translation>Игра из двух пулов: шары второго пула, которые играют с билетами, например &quot;4 9 17&quot; (1..N2; по умолчанию: никаких).</translation>
+    </message>
+    <message>
+        <source>every (default): every ticket once with each of the second-pool balls (each set of K2 of them); cycle: the tickets take them in turn.</source>
+        <translation>every (по умолчанию): каждый билет по разу с каждым из шаров второго пула (каждым набором из K2 их); cycle: билеты берут их по очереди.</translation>
     </message>
 </context>
 </TS>

@@ -314,6 +314,14 @@
         <source>Wheel the survivors</source>
         <translation>Колесо из выживших</translation>
     </message>
+    <message>
+        <source>Second pool</source>
+        <translation>Второй пул</translation>
+    </message>
+    <message>
+        <source>In turn</source>
+        <translation>По очереди</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1033,6 +1041,22 @@
         <source>The time the wheel may take, its check included</source>
         <translation>Время, которое может занять колесо, вместе с проверкой</translation>
     </message>
+    <message>
+        <source>The second pool&apos;s balls to play with the tickets, e.g. &quot;4 9 17&quot;; empty: none</source>
+        <translation>Шары второго пула, которые играют с билетами, например &quot;4 9 17&quot;; пусто: никаких</translation>
+    </message>
+    <message>
+        <source>The tickets take the second-pool balls in turn; unchecked: every ticket with each of them</source>
+        <translation>Билеты берут шары второго пула по очереди; без отметки: каждый билет с каждым из них</translation>
+    </message>
+    <message>
+        <source>The second pool&apos;s balls to play with the combinations, e.g. &quot;4 9 17&quot;; empty: none</source>
+        <translation>Шары второго пула, которые играют с комбинациями, например &quot;4 9 17&quot;; пусто: никаких</translation>
+    </message>
+    <message>
+        <source>The combinations take the second-pool balls in turn; unchecked: every combination with each of them</source>
+        <translation>Комбинации берут шары второго пула по очереди; без отметки: каждая комбинация с каждым из них</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1723,6 +1747,45 @@
     <message>
         <source>The report could not be written to the file &quot;%1&quot;</source>
         <translation>Отчёт не удалось записать в файл &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>SecondPool</name>
+    <message>
+        <source>This game has no second pool: no second-pool balls can be played with it (a draws file named as &quot;5x69+1x26 powerball.txt&quot; has one).</source>
+        <translation>У этой игры нет второго пула: шары второго пула с ней не играются (он есть у файла тиражей с именем вида &quot;5x69+1x26 powerball.txt&quot;).</translation>
+    </message>
+    <message>
+        <source>The second-pool balls hold &quot;%1&quot;: give whole numbers 1 … %2 parted by blanks or commas, and ranges as &quot;1 .. 10&quot;.</source>
+        <translation>В шарах второго пула есть &quot;%1&quot;: дайте целые числа 1 … %2 через пробелы или запятые, а диапазоны как &quot;1 .. 10&quot;.</translation>
+    </message>
+    <message>
+        <source>Choose %1 second-pool balls or more: a ticket plays %1 of them.</source>
+        <translation>Шаров второго пула должно быть не меньше %1: билет играет %1 из них.</translation>
+    </message>
+    <message>
+        <source>The chosen second-pool balls make %1 sets of %2, more than %3: choose fewer balls.</source>
+        <translation>Наборов из %2 выбранных шаров второго пула — %1, больше %3: выберите меньше шаров.</translation>
+    </message>
+    <message>
+        <source>With their second-pool balls the tickets are %1, more than %2: they are not written out; choose fewer second-pool balls or play them in turn.</source>
+        <translation>С шарами второго пула билетов %1, больше %2: они не выписываются; выберите меньше шаров второго пула или играйте ими по очереди.</translation>
+    </message>
+    <message>
+        <source>Tickets played: %1, each main-pool combination with each of the %2 second-pool balls (%3).</source>
+        <translation>Билетов в игре: %1, каждая комбинация основного пула с каждым из шаров второго пула (%3; их %2).</translation>
+    </message>
+    <message>
+        <source>Tickets played: %1, the main-pool combinations taking the %2 second-pool balls (%3) in turn.</source>
+        <translation>Билетов в игре: %1, комбинации основного пула берут по очереди шары второго пула (%3; их %2).</translation>
+    </message>
+    <message>
+        <source>Tickets played: %1, each main-pool combination with each of the %2 sets of %4 second-pool balls (of %3).</source>
+        <translation>Билетов в игре: %1, каждая комбинация основного пула с каждым набором из %4 шаров второго пула (из %3; наборов: %2).</translation>
+    </message>
+    <message>
+        <source>Tickets played: %1, the main-pool combinations taking the %2 sets of %4 second-pool balls (of %3) in turn.</source>
+        <translation>Билетов в игре: %1, комбинации основного пула берут по очереди наборы из %4 шаров второго пула (из %3; наборов: %2).</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2485,14 @@
     <message>
         <source>Not verified: %1 of the %2 combinations have no ticket holding %3 of their balls.</source>
         <translation>Не проверено: для %1 из %2 комбинаций нет билета, содержащего %3 их шаров.</translation>
+    </message>
+    <message>
+        <source>Prize table of both pools: a draw&apos;s best ticket, main + second-pool matches, when j drawn balls are among the chosen numbers and c drawn second-pool balls among the chosen ones (least / most)</source>
+        <translation>Таблица выигрышей обоих пулов: лучший билет тиража, совпадения основного + второго пула, когда j выпавших шаров среди выбранных чисел и c выпавших шаров второго пула среди выбранных (наименьшее / наибольшее)</translation>
+    </message>
+    <message>
+        <source>not tallied: too long to walk, or the work was stopped</source>
+        <translation>не подсчитано: слишком долгий перебор, или работа остановлена</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <limits>
 
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Language.h"
@@ -48,11 +47,6 @@ QString BallsText(const iArray& balls) {
   QStringList texts;
   for (const int32_t ball : balls) texts << QString::number(ball);
   return texts.join(u' ');
-}
-
-// The plural form's count: the tickets, held within an int.
-int PluralOf(int64_t count) {
-  return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -130,19 +124,15 @@ QString PlayedCountText(int64_t tickets, const TSecondChoice& choice) {
   const bool every = choice.Play == TSecondPlay::Every;
   QString text;
   if (k2 == 1)
-    text = every ? TText::tr("%1 tickets: each main-pool combination with each of the %2 "
-                             "second-pool balls (%3).",
-                             nullptr, PluralOf(played))
-                 : TText::tr("%1 tickets: the main-pool combinations take the %2 second-pool "
-                             "balls (%3) in turn.",
-                             nullptr, PluralOf(played));
+    text = every ? TText::tr("Tickets played: %1, each main-pool combination with each of the %2 "
+                             "second-pool balls (%3).")
+                 : TText::tr("Tickets played: %1, the main-pool combinations taking the %2 "
+                             "second-pool balls (%3) in turn.");
   else
-    text = every ? TText::tr("%1 tickets: each main-pool combination with each of the %2 sets of "
-                             "%4 second-pool balls (of %3).",
-                             nullptr, PluralOf(played))
-                 : TText::tr("%1 tickets: the main-pool combinations take the %2 sets of %4 "
-                             "second-pool balls (of %3) in turn.",
-                             nullptr, PluralOf(played));
+    text = every ? TText::tr("Tickets played: %1, each main-pool combination with each of the %2 "
+                             "sets of %4 second-pool balls (of %3).")
+                 : TText::tr("Tickets played: %1, the main-pool combinations taking the %2 sets "
+                             "of %4 second-pool balls (of %3) in turn.");
   text = text.arg(CountText(played)).arg(std::ssize(choice.Sets)).arg(BallsText(choice.Balls));
   return k2 == 1 ? text : text.arg(k2);
 }

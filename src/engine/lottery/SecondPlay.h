@@ -44,8 +44,8 @@ int64_t PlayedCount(int64_t tickets, const TSecondChoice& choice);
 // The tickets, each followed by its second-pool balls: ticket by ticket with every set in
 // turn (Every), or ticket i with set i mod S (Cycle); unchanged when none are chosen.
 iArray2D PlaySecondPool(const iArray2D& tickets, const TSecondChoice& choice);
-// What the count of tickets assumes: "60 tickets: each main-pool combination with each of
-// the 3 second-pool balls (4 9 17)." (`tickets`: the main pool's).
+// What the count of tickets assumes: "Tickets played: 60, each main-pool combination with
+// each of the 3 second-pool balls (4 9 17)." (`tickets`: the main pool's).
 QString PlayedCountText(int64_t tickets, const TSecondChoice& choice);
 // Why the tickets are not written with their second-pool balls: more than kMaxPlayedTickets.
 QString TooManyPlayedMessage(int64_t played);

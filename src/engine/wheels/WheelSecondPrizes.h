@@ -26,6 +26,7 @@ struct TSecondPrizeRow {
   struct TCell {
     int Chosen = 0;
     TBothMatches Least, Most;
+    bool operator==(const TCell&) const = default;
   };
   std::vector<TCell> Cells;
 };
