@@ -28,8 +28,8 @@ TEST(SecondPoolCli, TheForecastPlaysTheBallsEveryOrInTurn) {
   const QString draws = TwoPools(dir);
   const QString out = dir.filePath(u"tickets.txt"_s);
   // Available 1 .. 6: C(6, 5) = 6 combinations, all shown.
-  const QStringList base = {u"forecast"_s, draws,     u"--available"_s, u"1 2 3 4 5 6"_s,
-                            u"--quiet"_s,  u"--export"_s, out};
+  const QStringList base = {u"forecast"_s, draws, u"--available"_s, u"1 2 3 4 5 6"_s, u"--quiet"_s,
+                            u"--export"_s, out};
   TCliRun run = RunCli(base + QStringList{u"--second"_s, u"2 4"_s, u"--lang"_s, u"eng"_s});
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
   EXPECT_EQ(run.Lines().mid(2, 2),
@@ -42,8 +42,9 @@ TEST(SecondPoolCli, TheForecastPlaysTheBallsEveryOrInTurn) {
   run = RunCli(base + QStringList{u"--second"_s, u"2 4"_s, u"--second-play"_s, u"cycle"_s,
                                   u"--lang"_s, u"rus"_s});
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
-  EXPECT_EQ(run.Lines()[2], u"Билетов в игре: 6, комбинации основного пула берут по очереди "
-                            u"шары второго пула (2 4; их 2)."_s);
+  EXPECT_EQ(run.Lines()[2],
+            u"Билетов в игре: 6, комбинации основного пула берут по очереди "
+            u"шары второго пула (2 4; их 2)."_s);
   written = Read(out).split(u"\r\n"_s);
   ASSERT_EQ(written.size(), 7);
   EXPECT_EQ(written.mid(0, 3),
@@ -78,8 +79,8 @@ TEST(SecondPoolCli, BadBallsAndAGameOfOnePoolAreRefused) {
        u"lotrix-cli wheel generate: --second needs --game naming a game of two pools, e.g. "
        u"\"5x69+1x26\"\n"_s},
       {{u"wheel"_s, u"generate"_s, u"--numbers"_s, u"1 .. 6"_s, u"--ticket"_s, u"3"_s,
-        u"--guarantee"_s, u"2"_s, u"--game"_s, u"5x12+2x4"_s, u"--second"_s, u"3"_s,
-        u"--lang"_s, u"rus"_s},
+        u"--guarantee"_s, u"2"_s, u"--game"_s, u"5x12+2x4"_s, u"--second"_s, u"3"_s, u"--lang"_s,
+        u"rus"_s},
        u"lotrix-cli wheel generate: --second: Шаров второго пула должно быть не меньше 2: билет "
        u"играет 2 из них.\n"_s},
   };
@@ -93,11 +94,10 @@ TEST(SecondPoolCli, BadBallsAndAGameOfOnePoolAreRefused) {
 
 TEST(SecondPoolCli, TheWheelsTicketsCarryTheSecondPool) {
   // The library's wheel of 6 numbers, tickets of 3, "2 if 2" (6 tickets), each with 1 and 3.
-  const QStringList base = {u"wheel"_s,     u"generate"_s, u"--numbers"_s, u"1 .. 6"_s,
-                            u"--ticket"_s,  u"3"_s,        u"--guarantee"_s, u"2"_s,
-                            u"--seconds"_s, u"2"_s,        u"--game"_s,    u"5x12+1x4"_s,
-                            u"--second"_s,  u"1 3"_s,      u"--lang"_s,    u"eng"_s,
-                            u"--quiet"_s};
+  const QStringList base = {
+      u"wheel"_s,       u"generate"_s, u"--numbers"_s, u"1 .. 6"_s, u"--ticket"_s, u"3"_s,
+      u"--guarantee"_s, u"2"_s,        u"--seconds"_s, u"2"_s,      u"--game"_s,   u"5x12+1x4"_s,
+      u"--second"_s,    u"1 3"_s,      u"--lang"_s,    u"eng"_s,    u"--quiet"_s};
   TCliRun run = RunCli(base + QStringList{u"--format"_s, u"csv"_s});
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
   QStringList rows = run.Out.trimmed().split(u'\n');

@@ -54,15 +54,16 @@ QJsonObject RunJson(const TForecastParams& params, const TForecastState& state,
   const QString shownText = shown == TForecastShown::All    ? u"all"_s
                             : shown == TForecastShown::Auto ? u"auto"_s
                                                             : u"none"_s;
-  QJsonObject json{{u"messages"_s, QJsonArray::fromStringList(messages)},
-          {u"draw"_s, prognoz.NextTira},
-          {u"shown"_s, shownText},
-          {u"counters"_s, QJsonObject{{u"total"_s, static_cast<qint64>(prognoz.NumCombTotal)},
-                                      {u"filtered"_s, static_cast<qint64>(prognoz.NumCombFiltered)},
-                                      {u"filters"_s, filters}}},
-          {u"stored"_s, static_cast<qint64>(prognoz.PrognozTable.RowCount())},
-          {u"auto"_s, static_cast<qint64>(prognoz.AutoTable.RowCount())},
-          {u"fields"_s, fields}};
+  QJsonObject json{
+      {u"messages"_s, QJsonArray::fromStringList(messages)},
+      {u"draw"_s, prognoz.NextTira},
+      {u"shown"_s, shownText},
+      {u"counters"_s, QJsonObject{{u"total"_s, static_cast<qint64>(prognoz.NumCombTotal)},
+                                  {u"filtered"_s, static_cast<qint64>(prognoz.NumCombFiltered)},
+                                  {u"filters"_s, filters}}},
+      {u"stored"_s, static_cast<qint64>(prognoz.PrognozTable.RowCount())},
+      {u"auto"_s, static_cast<qint64>(prognoz.AutoTable.RowCount())},
+      {u"fields"_s, fields}};
   if (state.Second.Chosen()) {
     QJsonArray balls;
     for (const int ball : state.Second.Balls) balls.append(ball);

@@ -159,8 +159,8 @@ std::optional<TWheelGame> ReadGame(const W& options) {
           << Qt::flush;
     return std::nullopt;
   }
-  std::optional<TSecondChoice> second = ReadSecondOption(
-      u"wheel generate"_s, options.SecondBalls, options.SecondPlay, game.Lottery.Second);
+  std::optional<TSecondChoice> second = ReadSecondOption(u"wheel generate"_s, options.SecondBalls,
+                                                         options.SecondPlay, game.Lottery.Second);
   if (!second) return std::nullopt;
   game.Second = std::move(*second);
   return game;
@@ -202,19 +202,18 @@ int WriteGenerated(const W& options, const TWheelGame& game, const TWheelRequest
   }
   TWheelCheck check = result.Check;
   if (!result.Wheel) check = {false, true, BinomialCount(params.V, params.M), 0, 0};
-  const int drawn = options.Drawn > 0                ? options.Drawn
+  const int drawn = options.Drawn > 0              ? options.Drawn
                     : game.Lottery.BallsInDraw > 0 ? game.Lottery.BallsInDraw
                                                    : shape.K;
-  TWheelShown shown{
-      wheel,
-      shape.Numbers,
-      check,
-      PrizeTable(*wheel, drawn, options.Threads, goOn, keys),
-      GeneratedOrigin(seconds, result.Cancelled,
-                      result.FromStart ? std::ssize(params.Start->Tickets) : 0,
-                      host.DecimalSeparator()),
-      g_interrupted,
-      keys};
+  TWheelShown shown{wheel,
+                    shape.Numbers,
+                    check,
+                    PrizeTable(*wheel, drawn, options.Threads, goOn, keys),
+                    GeneratedOrigin(seconds, result.Cancelled,
+                                    result.FromStart ? std::ssize(params.Start->Tickets) : 0,
+                                    host.DecimalSeparator()),
+                    g_interrupted,
+                    keys};
   shown.Also = AlsoChecksWithKeys(result, AlsoOf(options), keys);
   shown.Second = game.Second;
   shown.SecondPrizes =
@@ -239,39 +238,40 @@ int WriteGenerated(const W& options, const TWheelGame& game, const TWheelRequest
 
 // The options of wheel generate, each writing into `options`.
 TOptions<W> GenerateOptions(W& options) {
-  TOptions<W> list = {Numbers(),
-          Keys(),
-          Strict(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
-          Guarantee(),
-          Condition(),
-          Strict(u"seconds"_s, u"S"_s,
-                 TCli::tr("S: the time the generator may take, its verification and the prize "
-                          "table included, %1..%2 (default %3)."),
-                 &W::Seconds, {1, 3600, 60}),
-          Seed<W>(TCli::tr("Seed of the search (with --threads 1 the same wheel every run).")),
-          Flag<W>(u"balanced"_s,
-                  TCli::tr("Make the wheel found as even as it can be: each chosen number on about "
-                           "as many tickets as the others (the panel's Balanced)."),
-                  &options.Balanced),
-          Flag<W>(u"no-library"_s,
-                  TCli::tr("Start from nothing, not from the library's wheel (to measure the "
-                           "generator)."),
-                  &options.NoLibrary),
-          Drawn(),
-          Text(u"game"_s, u"NAME"_s,
-               TCli::tr("The game as a draws file names it, e.g. \"5x69+1x26\" or \"6x49 "
-                        "lotto.txt\": the chosen numbers go up to its N, the prize table up to "
-                        "its K (unless --drawn), and --second plays its second pool."),
-               &W::Game)};
+  TOptions<W> list = {
+      Numbers(),
+      Keys(),
+      Strict(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
+      Guarantee(),
+      Condition(),
+      Strict(u"seconds"_s, u"S"_s,
+             TCli::tr("S: the time the generator may take, its verification and the prize "
+                      "table included, %1..%2 (default %3)."),
+             &W::Seconds, {1, 3600, 60}),
+      Seed<W>(TCli::tr("Seed of the search (with --threads 1 the same wheel every run).")),
+      Flag<W>(u"balanced"_s,
+              TCli::tr("Make the wheel found as even as it can be: each chosen number on about "
+                       "as many tickets as the others (the panel's Balanced)."),
+              &options.Balanced),
+      Flag<W>(u"no-library"_s,
+              TCli::tr("Start from nothing, not from the library's wheel (to measure the "
+                       "generator)."),
+              &options.NoLibrary),
+      Drawn(),
+      Text(u"game"_s, u"NAME"_s,
+           TCli::tr("The game as a draws file names it, e.g. \"5x69+1x26\" or \"6x49 "
+                    "lotto.txt\": the chosen numbers go up to its N, the prize table up to "
+                    "its K (unless --drawn), and --second plays its second pool."),
+           &W::Game)};
   for (TOption<W>& option : SecondOptions<W>(u"wheel generate"_s)) list.push_back(option);
   list.insert(
       list.end(),
       {Strict(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
-                 &W::Threads, {0, 1024, 0}),
-          Value<W>(u"output"_s, u"FILE"_s,
-                   TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
-                            "one ticket per line as positions) to FILE, once the wheel is proved."),
-                   &options.Output),
+              &W::Threads, {0, 1024, 0}),
+       Value<W>(u"output"_s, u"FILE"_s,
+                TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
+                         "one ticket per line as positions) to FILE, once the wheel is proved."),
+                &options.Output),
        FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options), LanguageOf(options),
        Quiet<W>(&options.Quiet)});
   return list;

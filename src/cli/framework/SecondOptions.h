@@ -19,16 +19,15 @@ std::optional<TSecondChoice> ReadSecondOption(const QString& command, const QStr
 // its second pool; without one (wheel generate) the command checks it.
 template <typename TRecord>
 TOptions<TRecord> SecondOptions(const QString& command) {
-  TOption<TRecord> balls{
-      QStringLiteral("second"), QStringLiteral("LIST"), SecondBallsHelp(),
-      [command](const TOptionContext& context, TRecord& record) {
-        record.SecondBalls = context.Parser.value(QStringLiteral("second"));
-        if (context.Lottery == nullptr) return int{kExitOk};
-        return ReadSecondOption(command, record.SecondBalls, TSecondPlay::Every,
-                                context.Lottery->Second)
-                   ? int{kExitOk}
-                   : int{kExitUsage};
-      }};
+  TOption<TRecord> balls{QStringLiteral("second"), QStringLiteral("LIST"), SecondBallsHelp(),
+                         [command](const TOptionContext& context, TRecord& record) {
+                           record.SecondBalls = context.Parser.value(QStringLiteral("second"));
+                           if (context.Lottery == nullptr) return int{kExitOk};
+                           return ReadSecondOption(command, record.SecondBalls, TSecondPlay::Every,
+                                                   context.Lottery->Second)
+                                      ? int{kExitOk}
+                                      : int{kExitUsage};
+                         }};
   balls.ReadsLottery = true;
   TOption<TRecord> play{
       QStringLiteral("second-play"), QStringLiteral("every|cycle"), SecondPlayHelp(),
@@ -36,8 +35,8 @@ TOptions<TRecord> SecondOptions(const QString& command) {
         const QString name = QStringLiteral("second-play");
         const QString value =
             context.Parser.isSet(name) ? context.Parser.value(name) : QStringLiteral("every");
-        record.SecondPlay = value == QStringLiteral("cycle") ? TSecondPlay::Cycle
-                                                             : TSecondPlay::Every;
+        record.SecondPlay =
+            value == QStringLiteral("cycle") ? TSecondPlay::Cycle : TSecondPlay::Every;
         return CheckChoice(name, value, {QStringLiteral("every"), QStringLiteral("cycle")})
                    ? int{kExitOk}
                    : int{kExitUsage};

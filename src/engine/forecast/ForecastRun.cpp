@@ -314,7 +314,8 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
   TMainPrognoz& prognoz = state.MainPrognoz;
   pane.Clear();
   prognoz.ExportTable.Reset(0);
-  TSecondChoiceRead second = ReadSecondChoice(params.SecondBalls, lottery.Second, params.SecondPlay);
+  TSecondChoiceRead second =
+      ReadSecondChoice(params.SecondBalls, lottery.Second, params.SecondPlay);
   state.Second = std::move(second.Choice);
   if (!second.Fault.isEmpty()) {
     host.ShowMessage(second.Fault);

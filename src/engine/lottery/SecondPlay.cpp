@@ -124,15 +124,19 @@ QString PlayedCountText(int64_t tickets, const TSecondChoice& choice) {
   const bool every = choice.Play == TSecondPlay::Every;
   QString text;
   if (k2 == 1)
-    text = every ? TText::tr("Tickets played: %1, each main-pool combination with each of the %2 "
-                             "second-pool balls (%3).")
-                 : TText::tr("Tickets played: %1, the main-pool combinations taking the %2 "
-                             "second-pool balls (%3) in turn.");
+    text = every ? TText::tr(
+                       "Tickets played: %1, each main-pool combination with each of the %2 "
+                       "second-pool balls (%3).")
+                 : TText::tr(
+                       "Tickets played: %1, the main-pool combinations taking the %2 "
+                       "second-pool balls (%3) in turn.");
   else
-    text = every ? TText::tr("Tickets played: %1, each main-pool combination with each of the %2 "
-                             "sets of %4 second-pool balls (of %3).")
-                 : TText::tr("Tickets played: %1, the main-pool combinations taking the %2 sets "
-                             "of %4 second-pool balls (of %3) in turn.");
+    text = every ? TText::tr(
+                       "Tickets played: %1, each main-pool combination with each of the %2 "
+                       "sets of %4 second-pool balls (of %3).")
+                 : TText::tr(
+                       "Tickets played: %1, the main-pool combinations taking the %2 sets "
+                       "of %4 second-pool balls (of %3) in turn.");
   text = text.arg(CountText(played)).arg(std::ssize(choice.Sets)).arg(BallsText(choice.Balls));
   return k2 == 1 ? text : text.arg(k2);
 }

@@ -71,9 +71,10 @@ void WritePrizes(const TWheelShown& shown, QChar decimalSeparator, TReportPane& 
 void WriteSecondPrizes(const TWheelShown& shown, TReportPane& pane) {
   if (shown.SecondPrizes.empty()) return;
   pane.AddLine(QString());
-  pane.AddLine(TText::tr("Prize table of both pools: a draw's best ticket, main + second-pool "
-                         "matches, when j drawn balls are among the chosen numbers and c drawn "
-                         "second-pool balls among the chosen ones (least / most)"));
+  pane.AddLine(
+      TText::tr("Prize table of both pools: a draw's best ticket, main + second-pool "
+                "matches, when j drawn balls are among the chosen numbers and c drawn "
+                "second-pool balls among the chosen ones (least / most)"));
   QString head = u"   j \\ c"_s;
   for (const TSecondPrizeRow::TCell& cell : shown.SecondPrizes.front().Cells)
     head += PadLeft(18, QString::number(cell.Chosen));

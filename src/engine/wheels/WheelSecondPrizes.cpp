@@ -15,9 +15,9 @@ namespace {
 // with it, At(Shared, a * Groups + g) for the sets of the first Groups groups of tickets.
 struct TSecondDraws {
   int C = 0;
-  int64_t Count = 0;     // the sets A
-  int BestLeast = 0;     // played with every set: the least over A of the most a set shares
-  int BestMost = 0;      // … and the most
+  int64_t Count = 0;  // the sets A
+  int BestLeast = 0;  // played with every set: the least over A of the most a set shares
+  int BestMost = 0;   // … and the most
   std::vector<uint8_t> Shared;
 };
 
@@ -59,12 +59,11 @@ TSecondPrizeRow SecondPrizeRow(const TWheel& wheel, const TSecondChoice& choice,
                                const std::vector<TSecondDraws>& draws, int j, TTicketMask keys,
                                const std::function<bool()>& goOn) {
   const int c = std::popcount(keys);
-  const auto groups = static_cast<int>(
-      std::min<int64_t>(std::ssize(choice.Sets), std::ssize(wheel.Tickets)));
+  const auto groups =
+      static_cast<int>(std::min<int64_t>(std::ssize(choice.Sets), std::ssize(wheel.Tickets)));
   const bool cycle = choice.Play == TSecondPlay::Cycle;
   TSecondPrizeRow row{j, true, {}};
-  for (const TSecondDraws& d : draws)
-    row.Cells.push_back({d.C, {wheel.K + 1, 0}, {-1, 0}});
+  for (const TSecondDraws& d : draws) row.Cells.push_back({d.C, {wheel.K + 1, 0}, {-1, 0}});
   std::vector<int> best(static_cast<size_t>(groups));  // per group its best main matches
   int64_t walked = 0;
   const bool done = ForEachSubset(wheel.V - c, j - c, {}, [&](TTicketMask others) {
@@ -101,8 +100,7 @@ TSecondPrizeRow SecondPrizeRow(const TWheel& wheel, const TSecondChoice& choice,
 
 std::vector<TSecondPrizeRow> SecondPrizeTable(const TWheel& wheel, const TSecondChoice& choice,
                                               const TSecondPool& pool, int drawn,
-                                              const std::function<bool()>& goOn,
-                                              TTicketMask keys) {
+                                              const std::function<bool()>& goOn, TTicketMask keys) {
   std::vector<TSecondPrizeRow> table;
   if (!choice.Chosen() || wheel.Tickets.empty() ||
       !WheelShapeFault(wheel.V, wheel.K, wheel.T, wheel.M).isEmpty())

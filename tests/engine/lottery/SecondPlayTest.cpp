@@ -26,12 +26,18 @@ TEST(SecondPlay, EveryAndCycleWithOneAndTwoBalls) {
   const TPlayCase cases[] = {
       // Nothing chosen: the tickets as they are.
       {{1, 26}, u""_s, Every, 3, kTickets},
-      {{1, 26}, u"9 4"_s, Every, 6,
+      {{1, 26},
+       u"9 4"_s,
+       Every,
+       6,
        {{1, 2, 3, 4}, {1, 2, 3, 9}, {4, 5, 6, 4}, {4, 5, 6, 9}, {7, 8, 9, 4}, {7, 8, 9, 9}}},
       {{1, 26}, u"9, 4"_s, Cycle, 3, {{1, 2, 3, 4}, {4, 5, 6, 9}, {7, 8, 9, 4}}},
       {{1, 26}, u"1 .. 5 26"_s, Cycle, 3, {{1, 2, 3, 1}, {4, 5, 6, 2}, {7, 8, 9, 3}}},
       // Two of 12: the sets of two of the chosen, lexicographic.
-      {{2, 12}, u"3 5 8"_s, Every, 9,
+      {{2, 12},
+       u"3 5 8"_s,
+       Every,
+       9,
        {{1, 2, 3, 3, 5},
         {1, 2, 3, 3, 8},
         {1, 2, 3, 5, 8},
@@ -59,9 +65,8 @@ TEST(SecondPlay, EveryAndCycleWithOneAndTwoBalls) {
 TEST(SecondPlay, TheCountOfTicketsSaysWhatItAssumes) {
   const auto text = [](const QString& language, const QString& balls, TSecondPool pool,
                        TSecondPlay play, int64_t tickets) {
-    return In(language, [&] {
-      return PlayedCountText(tickets, ReadSecondChoice(balls, pool, play).Choice);
-    });
+    return In(language,
+              [&] { return PlayedCountText(tickets, ReadSecondChoice(balls, pool, play).Choice); });
   };
   EXPECT_EQ(text(u"eng"_s, u"4 9 17"_s, {1, 26}, TSecondPlay::Every, 20),
             u"Tickets played: 60, each main-pool combination with each of the 3 second-pool "
@@ -87,28 +92,36 @@ TEST(SecondPlay, BallsRefusedWithTheReasonInBothLanguages) {
     QString English, Russian;
   };
   const TBad cases[] = {
-      {u"4"_s, {}, u"This game has no second pool: no second-pool balls can be played with it (a "
-                   u"draws file named as \"5x69+1x26 powerball.txt\" has one)."_s,
+      {u"4"_s,
+       {},
+       u"This game has no second pool: no second-pool balls can be played with it (a "
+       u"draws file named as \"5x69+1x26 powerball.txt\" has one)."_s,
        u"У этой игры нет второго пула: шары второго пула с ней не играются (он есть у файла "
        u"тиражей с именем вида \"5x69+1x26 powerball.txt\")."_s},
-      {u"4 27"_s, {1, 26},
+      {u"4 27"_s,
+       {1, 26},
        u"The second-pool balls hold \"27\": give whole numbers 1 … 26 parted by blanks or "
        u"commas, and ranges as \"1 .. 10\"."_s,
        u"В шарах второго пула есть \"27\": дайте целые числа 1 … 26 через пробелы или "
        u"запятые, а диапазоны как \"1 .. 10\"."_s},
-      {u"0"_s, {1, 26},
+      {u"0"_s,
+       {1, 26},
        u"The second-pool balls hold \"0\": give whole numbers 1 … 26 parted by blanks or "
        u"commas, and ranges as \"1 .. 10\"."_s,
        u"В шарах второго пула есть \"0\": дайте целые числа 1 … 26 через пробелы или "
        u"запятые, а диапазоны как \"1 .. 10\"."_s},
-      {u"red"_s, {1, 26},
+      {u"red"_s,
+       {1, 26},
        u"The second-pool balls hold \"red\": give whole numbers 1 … 26 parted by blanks or "
        u"commas, and ranges as \"1 .. 10\"."_s,
        u"В шарах второго пула есть \"red\": дайте целые числа 1 … 26 через пробелы или "
        u"запятые, а диапазоны как \"1 .. 10\"."_s},
-      {u"7"_s, {2, 12}, u"Choose 2 second-pool balls or more: a ticket plays 2 of them."_s,
+      {u"7"_s,
+       {2, 12},
+       u"Choose 2 second-pool balls or more: a ticket plays 2 of them."_s,
        u"Шаров второго пула должно быть не меньше 2: билет играет 2 из них."_s},
-      {u"1 .. 200"_s, {4, 200},
+      {u"1 .. 200"_s,
+       {4, 200},
        u"The chosen second-pool balls make 64,684,950 sets of 4, more than 10,000: choose "
        u"fewer balls."_s,
        u"Наборов из 4 выбранных шаров второго пула — 64\u00A0684\u00A0950, больше 10\u00A0000: "
@@ -116,9 +129,9 @@ TEST(SecondPlay, BallsRefusedWithTheReasonInBothLanguages) {
   };
   for (const TBad& c : cases) {
     SCOPED_TRACE(c.Balls.toStdString());
-    EXPECT_EQ(In(u"eng"_s,
-                 [&] { return ReadSecondChoice(c.Balls, c.Pool, TSecondPlay::Every).Fault; }),
-              c.English);
+    EXPECT_EQ(
+        In(u"eng"_s, [&] { return ReadSecondChoice(c.Balls, c.Pool, TSecondPlay::Every).Fault; }),
+        c.English);
     const TSecondChoiceRead read =
         In(u"rus"_s, [&] { return ReadSecondChoice(c.Balls, c.Pool, TSecondPlay::Cycle); });
     EXPECT_EQ(read.Fault, c.Russian);
