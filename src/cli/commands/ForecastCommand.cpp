@@ -143,6 +143,14 @@ std::pair<TSurvivorWheelResult, double> WheelForecast(const TForecastState& stat
   return {std::move(wheel), seconds};
 }
 
+// --export OUT: the shown table, with the second pool's balls played when some were chosen.
+int ExportShown(const TForecastState& state, const QString& path) {
+  const TCombinationTable& shown = state.MainPrognoz.ExportTable;
+  return ExportToFile(
+      PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); }, path,
+      state.Second.Chosen() ? shown.RowLength() : 0);
+}
+
 class TForecastCommand : public TCommand {
 public:
   QString Name() const override { return u"forecast"_s; }
@@ -227,11 +235,7 @@ public:
       WritePane(pane, format);
     }
     if (wheel && !wheel->first.Verified) return kExitInvalidData;
-    if (exportPath.isEmpty()) return kExitOk;
-    const TCombinationTable& shown = state.MainPrognoz.ExportTable;
-    return ExportToFile(
-        PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); },
-        exportPath, state.Second.Chosen() ? shown.RowLength() : 0);
+    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath);
   }
 };
 

@@ -219,7 +219,7 @@ QString BothMatchesText(const TBothMatches& matches) {
 }
 
 iArray2D ShownTickets(const TWheelShown& shown) {
-  const iArray2D tickets = ApplyWheel(*shown.Wheel, shown.Numbers);
+  iArray2D tickets = ApplyWheel(*shown.Wheel, shown.Numbers);
   if (PlayedCount(std::ssize(tickets), shown.Second) > kMaxPlayedTickets) return tickets;
   return PlaySecondPool(tickets, shown.Second);
 }
