@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(u"Lotrix"_s);
   const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screenshot.png"_s;
-  const QString example = TController::ExamplesDir() + u"/6x49 canada lotto.txt"_s;
+  // LOTRIX_SCREENSHOT_DRAWS names another draws file (a game of two pools, say) to open.
+  const QString other = qEnvironmentVariable("LOTRIX_SCREENSHOT_DRAWS");
+  const QString example =
+      other.isEmpty() ? TController::ExamplesDir() + u"/6x49 canada lotto.txt"_s : other;
   TSettings settings;
   settings.WriteSetting(QString::fromUtf16(kSettingLanguage),
                         argc > 6 ? QString::fromLocal8Bit(argv[6]) : u"eng"_s);

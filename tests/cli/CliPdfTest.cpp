@@ -49,7 +49,7 @@ TEST(CliPdf, EveryReportKeepsEveryTokenOfItsText) {
     const QString name = QString::fromUtf16(def.Name);
     if (name == u"past-matches"_s) continue;  // its --output is the file of the rows it keeps
     QStringList arguments = {u"report"_s, name};
-    if (def.NeedsLottery) arguments << lottery;
+    if (def.NeedsLottery || def.NeedsGame) arguments << lottery;
     arguments << options.value(name);
     const TCliRun text = RunCli(arguments + QStringList{u"--format"_s, u"text"_s});
     ASSERT_EQ(text.Code, 0) << name.toStdString() << text.Err.toStdString();

@@ -9,12 +9,13 @@
 
 using namespace Qt::StringLiterals;
 
-int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path) {
+int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path,
+                 int mainBalls) {
   if (const std::optional<QString> refusal = ExportRefusal(ExportTargetOfPath(path), rowCount)) {
     Err() << MessagesForTerminal({*refusal}) << Qt::flush;
     return kExitInvalidData;
   }
-  const TWriteOutcome outcome = WriteExportFile(path, rows());
+  const TWriteOutcome outcome = WriteExportFile(path, rows(), mainBalls);
   if (outcome.Written) return kExitOk;
   Err() << MessagesForTerminal({ExportWriteFailedMessage(path, outcome.Reason)}) << Qt::flush;
   return kExitInvalidData;

@@ -12,6 +12,7 @@
 #include "cli/framework/ForecastOptions.h"
 #include "cli/framework/InputFiles.h"
 #include "cli/framework/LotteryLoader.h"
+#include "cli/framework/SecondOptions.h"
 #include "cli/reports/Report.h"
 #include "engine/document/ReportRender.h"
 #include "engine/forecast/FilterSyntax.h"
@@ -53,15 +54,26 @@ QJsonObject RunJson(const TForecastParams& params, const TForecastState& state,
   const QString shownText = shown == TForecastShown::All    ? u"all"_s
                             : shown == TForecastShown::Auto ? u"auto"_s
                                                             : u"none"_s;
-  return {{u"messages"_s, QJsonArray::fromStringList(messages)},
-          {u"draw"_s, prognoz.NextTira},
-          {u"shown"_s, shownText},
-          {u"counters"_s, QJsonObject{{u"total"_s, static_cast<qint64>(prognoz.NumCombTotal)},
-                                      {u"filtered"_s, static_cast<qint64>(prognoz.NumCombFiltered)},
-                                      {u"filters"_s, filters}}},
-          {u"stored"_s, static_cast<qint64>(prognoz.PrognozTable.RowCount())},
-          {u"auto"_s, static_cast<qint64>(prognoz.AutoTable.RowCount())},
-          {u"fields"_s, fields}};
+  QJsonObject json{
+      {u"messages"_s, QJsonArray::fromStringList(messages)},
+      {u"draw"_s, prognoz.NextTira},
+      {u"shown"_s, shownText},
+      {u"counters"_s, QJsonObject{{u"total"_s, static_cast<qint64>(prognoz.NumCombTotal)},
+                                  {u"filtered"_s, static_cast<qint64>(prognoz.NumCombFiltered)},
+                                  {u"filters"_s, filters}}},
+      {u"stored"_s, static_cast<qint64>(prognoz.PrognozTable.RowCount())},
+      {u"auto"_s, static_cast<qint64>(prognoz.AutoTable.RowCount())},
+      {u"fields"_s, fields}};
+  if (state.Second.Chosen()) {
+    QJsonArray balls;
+    for (const int ball : state.Second.Balls) balls.append(ball);
+    json.insert(u"second"_s,
+                QJsonObject{{u"balls"_s, balls},
+                            {u"play"_s, SecondPlayName(state.Second.Play)},
+                            {u"tickets"_s, static_cast<qint64>(PlayedCount(
+                                               prognoz.ExportTable.RowCount(), state.Second))}});
+  }
+  return json;
 }
 
 // The wheel of the survivors for --format json: its tickets, the members of S they cover, the
@@ -131,6 +143,14 @@ std::pair<TSurvivorWheelResult, double> WheelForecast(const TForecastState& stat
   return {std::move(wheel), seconds};
 }
 
+// --export OUT: the shown table, with the second pool's balls played when some were chosen.
+int ExportShown(const TForecastState& state, const QString& path) {
+  const TCombinationTable& shown = state.MainPrognoz.ExportTable;
+  return ExportToFile(
+      PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); }, path,
+      state.Second.Chosen() ? shown.RowLength() : 0);
+}
+
 class TForecastCommand : public TCommand {
 public:
   QString Name() const override { return u"forecast"_s; }
@@ -151,6 +171,7 @@ public:
     TOptions<P> options = {Draw<P>()};
     for (TOption<P>& option : FilterOptions<P>(taken)) options.push_back(std::move(option));
     for (TOption<P>& option : WheelOptions(wheelOptions)) options.push_back(std::move(option));
+    for (TOption<P>& option : SecondOptions<P>(u"forecast"_s)) options.push_back(std::move(option));
     options.insert(
         options.end(),
         {Spin(u"auto"_s, u"M"_s,
@@ -185,7 +206,8 @@ public:
             "accepted and denied; filter 0 is the common line), \"stored\" and \"auto\" (rows) and"
             " \"fields\"\n(every field as the panel shows it after the run); with --wheel, "
             "\"wheel\""
-            " (\"tickets\",\n\"covered\", \"survivors\", \"verified\", \"t\", \"seconds\").\n\n") +
+            " (\"tickets\",\n\"covered\", \"survivors\", \"verified\", \"t\", \"seconds\"); with "
+            "--second, \"second\" (\"balls\", \"play\",\n\"tickets\").\n\n") +
         JsonContractHelp();
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"forecast"_s, description, arguments, options,
@@ -213,10 +235,7 @@ public:
       WritePane(pane, format);
     }
     if (wheel && !wheel->first.Verified) return kExitInvalidData;
-    if (exportPath.isEmpty()) return kExitOk;
-    const TCombinationTable& shown = state.MainPrognoz.ExportTable;
-    return ExportToFile(
-        shown.RowCount(), [&] { return shown.ToRows(); }, exportPath);
+    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
 #include "cli/framework/PdfOutput.h"
+#include "cli/framework/SecondOptions.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelKeys.h"
@@ -36,6 +37,9 @@ struct TWheelOptions {
   bool Quiet = false;
   bool Balanced = false, NoLibrary = false;
   std::vector<TWheelGuarantee> Guarantees;  // --guarantee "3 if 4, 4 if 6": T and M the first's
+  QString Game;                             // --game: a draws file's name, the open lottery's
+  QString SecondBalls;                      // --second: played with the tickets
+  TSecondPlay SecondPlay = TSecondPlay::Every;
 };
 using W = TWheelOptions;
 
@@ -126,11 +130,40 @@ TOption<W> Drawn() {
 
 TOption<W> LanguageOf(W& options) { return Language<W>(LanguageHelp(), &options.Language); }
 
-TWheelRequest RequestOf(const W& options) {
+TWheelRequest RequestOf(const W& options, int maxBall = 0) {
   if (!options.Guarantees.empty())
     return WheelRequest(options.Numbers, options.K, options.Guarantees.front().T,
-                        options.Guarantees.front().M);
-  return WheelRequest(options.Numbers, options.K, options.T, options.M);
+                        options.Guarantees.front().M, maxBall);
+  return WheelRequest(options.Numbers, options.K, options.T, options.M, maxBall);
+}
+
+// The game of --game as the window's open lottery gives it: its largest ball bounds the
+// chosen numbers, its K the prize table's drawn balls and its second pool what --second
+// plays. Nothing, said, for a name that gives no game, or balls --second cannot play.
+struct TWheelGame {
+  TLottery Lottery;
+  TSecondChoice Second;
+};
+std::optional<TWheelGame> ReadGame(const W& options) {
+  TWheelGame game;
+  if (!options.Game.isEmpty() && !game.Lottery.ReadLotteryFromFileName(options.Game)) {
+    Err() << "lotrix-cli wheel generate: --game: " << FileNameErrorMessage(options.Game) << '\n'
+          << Qt::flush;
+    return std::nullopt;
+  }
+  if (options.Game.isEmpty() && !options.SecondBalls.trimmed().isEmpty()) {
+    Err() << TCli::tr(
+                 "lotrix-cli wheel generate: --second needs --game naming a game of two pools, "
+                 "e.g. \"5x69+1x26\"")
+          << '\n'
+          << Qt::flush;
+    return std::nullopt;
+  }
+  std::optional<TSecondChoice> second = ReadSecondOption(u"wheel generate"_s, options.SecondBalls,
+                                                         options.SecondPlay, game.Lottery.Second);
+  if (!second) return std::nullopt;
+  game.Second = std::move(*second);
+  return game;
 }
 
 // The guarantees asked beside the first (--guarantee "T if M, …").
@@ -150,9 +183,10 @@ QString AlsoFault(const W& options, int v, int k, bool generate) {
 
 // The generated wheel: the proved one, else the one whose verification was stopped (no
 // guarantee claimed, no file written); the prize table within what is left of the budget.
-int WriteGenerated(const W& options, const TWheelRequest& shape, TTicketMask keys,
-                   const TWheelGenerateParams& params, const TWheelGenerateResult& result,
-                   double seconds, TConsoleHost& host, const std::function<bool()>& goOn) {
+int WriteGenerated(const W& options, const TWheelGame& game, const TWheelRequest& shape,
+                   TTicketMask keys, const TWheelGenerateParams& params,
+                   const TWheelGenerateResult& result, double seconds, TConsoleHost& host,
+                   const std::function<bool()>& goOn) {
   const TWheel* wheel = result.Wheel      ? &*result.Wheel
                         : result.Unproved ? &*result.Unproved
                                           : nullptr;
@@ -168,17 +202,22 @@ int WriteGenerated(const W& options, const TWheelRequest& shape, TTicketMask key
   }
   TWheelCheck check = result.Check;
   if (!result.Wheel) check = {false, true, BinomialCount(params.V, params.M), 0, 0};
-  TWheelShown shown{
-      wheel,
-      shape.Numbers,
-      check,
-      PrizeTable(*wheel, options.Drawn > 0 ? options.Drawn : shape.K, options.Threads, goOn, keys),
-      GeneratedOrigin(seconds, result.Cancelled,
-                      result.FromStart ? std::ssize(params.Start->Tickets) : 0,
-                      host.DecimalSeparator()),
-      g_interrupted,
-      keys};
+  const int drawn = options.Drawn > 0              ? options.Drawn
+                    : game.Lottery.BallsInDraw > 0 ? game.Lottery.BallsInDraw
+                                                   : shape.K;
+  TWheelShown shown{wheel,
+                    shape.Numbers,
+                    check,
+                    PrizeTable(*wheel, drawn, options.Threads, goOn, keys),
+                    GeneratedOrigin(seconds, result.Cancelled,
+                                    result.FromStart ? std::ssize(params.Start->Tickets) : 0,
+                                    host.DecimalSeparator()),
+                    g_interrupted,
+                    keys};
   shown.Also = AlsoChecksWithKeys(result, AlsoOf(options), keys);
+  shown.Second = game.Second;
+  shown.SecondPrizes =
+      SecondPrizeTable(*wheel, game.Second, game.Lottery.Second, drawn, goOn, keys);
   if (!options.Output.isEmpty()) {
     if (!result.Wheel) {
       Err() << TCli::tr(
@@ -199,34 +238,43 @@ int WriteGenerated(const W& options, const TWheelRequest& shape, TTicketMask key
 
 // The options of wheel generate, each writing into `options`.
 TOptions<W> GenerateOptions(W& options) {
-  return {Numbers(),
-          Keys(),
-          Strict(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
-          Guarantee(),
-          Condition(),
-          Strict(u"seconds"_s, u"S"_s,
-                 TCli::tr("S: the time the generator may take, its verification and the prize "
-                          "table included, %1..%2 (default %3)."),
-                 &W::Seconds, {1, 3600, 60}),
-          Seed<W>(TCli::tr("Seed of the search (with --threads 1 the same wheel every run).")),
-          Flag<W>(u"balanced"_s,
-                  TCli::tr("Make the wheel found as even as it can be: each chosen number on about "
-                           "as many tickets as the others (the panel's Balanced)."),
-                  &options.Balanced),
-          Flag<W>(u"no-library"_s,
-                  TCli::tr("Start from nothing, not from the library's wheel (to measure the "
-                           "generator)."),
-                  &options.NoLibrary),
-          Drawn(),
-          Strict(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
-                 &W::Threads, {0, 1024, 0}),
-          Value<W>(u"output"_s, u"FILE"_s,
-                   TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
-                            "one ticket per line as positions) to FILE, once the wheel is proved."),
-                   &options.Output),
-          FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options),
-          LanguageOf(options),
-          Quiet<W>(&options.Quiet)};
+  TOptions<W> list = {
+      Numbers(),
+      Keys(),
+      Strict(u"ticket"_s, u"K"_s, TCli::tr("K: the numbers of a ticket"), &W::K, {1, 63, 6}),
+      Guarantee(),
+      Condition(),
+      Strict(u"seconds"_s, u"S"_s,
+             TCli::tr("S: the time the generator may take, its verification and the prize "
+                      "table included, %1..%2 (default %3)."),
+             &W::Seconds, {1, 3600, 60}),
+      Seed<W>(TCli::tr("Seed of the search (with --threads 1 the same wheel every run).")),
+      Flag<W>(u"balanced"_s,
+              TCli::tr("Make the wheel found as even as it can be: each chosen number on about "
+                       "as many tickets as the others (the panel's Balanced)."),
+              &options.Balanced),
+      Flag<W>(u"no-library"_s,
+              TCli::tr("Start from nothing, not from the library's wheel (to measure the "
+                       "generator)."),
+              &options.NoLibrary),
+      Drawn(),
+      Text(u"game"_s, u"NAME"_s,
+           TCli::tr("The game as a draws file names it, e.g. \"5x69+1x26\" or \"6x49 "
+                    "lotto.txt\": the chosen numbers go up to its N, the prize table up to "
+                    "its K (unless --drawn), and --second plays its second pool."),
+           &W::Game)};
+  for (TOption<W>& option : SecondOptions<W>(u"wheel generate"_s)) list.push_back(option);
+  list.insert(
+      list.end(),
+      {Strict(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
+              &W::Threads, {0, 1024, 0}),
+       Value<W>(u"output"_s, u"FILE"_s,
+                TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
+                         "one ticket per line as positions) to FILE, once the wheel is proved."),
+                &options.Output),
+       FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options), LanguageOf(options),
+       Quiet<W>(&options.Quiet)});
+  return list;
 }
 
 int Generate(const QStringList& arguments) {
@@ -242,8 +290,10 @@ int Generate(const QStringList& arguments) {
       code >= 0)
     return code;
   if (ApplyOptions(rows, {parser, nullptr}, options) != kExitOk) return kExitUsage;
+  const std::optional<TWheelGame> game = ReadGame(options);
+  if (!game) return kExitUsage;
   // With keys, the generator makes the wheel of the other numbers (WheelKeys.h).
-  const TWheelRequest shape = RequestOf(options);
+  const TWheelRequest shape = RequestOf(options, game->Lottery.MaxBall);
   const TWheelKeys keys = shape.Fault.isEmpty()
                               ? ParseWheelKeys(options.Keys, shape.Numbers, shape.K, shape.M)
                               : TWheelKeys{};
@@ -279,7 +329,7 @@ int Generate(const QStringList& arguments) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int code =
-      WriteGenerated(options, shape, keys.Positions, params, result, seconds, host,
+      WriteGenerated(options, *game, shape, keys.Positions, params, result, seconds, host,
                      [&] { return !g_interrupted && std::chrono::steady_clock::now() < deadline; });
   std::signal(SIGINT, SIG_DFL);
   return g_interrupted ? kExitInterrupted : code;

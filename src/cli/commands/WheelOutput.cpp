@@ -83,6 +83,28 @@ QJsonArray PrizesJson(const std::vector<TPrizeRow>& prizes) {
   return rows;
 }
 
+// The second pool's balls played, the tickets as played (main balls, then the second pool's)
+// and the prize table of both pools.
+QJsonObject SecondJson(const TWheelShown& shown) {
+  QJsonArray played;
+  for (const iArray& row : ShownTickets(shown)) played.append(NumbersJson(row));
+  QJsonArray prizes;
+  for (const TSecondPrizeRow& row : shown.SecondPrizes) {
+    QJsonArray cells;
+    for (const TSecondPrizeRow::TCell& cell : row.Cells)
+      cells.append(QJsonObject{{u"chosen"_s, cell.Chosen},
+                               {u"least"_s, BothMatchesText(cell.Least)},
+                               {u"most"_s, BothMatchesText(cell.Most)}});
+    QJsonObject json{{u"drawn"_s, row.Drawn}, {u"cells"_s, cells}};
+    if (!row.Tallied) json.insert(u"tallied"_s, false);
+    prizes.append(json);
+  }
+  return {{u"balls"_s, NumbersJson(shown.Second.Balls)},
+          {u"play"_s, SecondPlayName(shown.Second.Play)},
+          {u"tickets"_s, played},
+          {u"prizes"_s, prizes}};
+}
+
 void WriteJson(const QJsonObject& object) {
   Out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n'
         << Qt::flush;
@@ -109,11 +131,12 @@ void WriteWheel(const TWheelShown& shown, const QString& format, QChar separator
       json.insert(u"also"_s, also);
     }
     if (!shown.Origin.isEmpty()) json.insert(u"origin"_s, shown.Origin);
+    if (shown.Second.Chosen()) json.insert(u"second"_s, SecondJson(shown));
     WriteJson(json);
     return;
   }
   if (format == u"csv") {
-    for (const iArray& row : ApplyWheel(*shown.Wheel, shown.Numbers)) {
+    for (const iArray& row : ShownTickets(shown)) {
       QStringList cells;
       for (const int32_t n : row) cells << QString::number(n);
       Out() << cells.join(u',') << '\n';

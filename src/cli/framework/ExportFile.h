@@ -9,5 +9,7 @@
 #include "engine/base/Arrays.h"
 
 // Exit code: 0 written; 1 refused (the limit's message) or failed (the file and the reason).
-// `rows` is called only once the row count has passed the limits.
-int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path);
+// `rows` is called only once the row count has passed the limits. With mainBalls > 0 the rows
+// hold a second pool's balls past the first mainBalls (written after "+ " in the text).
+int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path,
+                 int mainBalls = 0);

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "engine/base/ClipboardRows.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/lottery/Lottery.h"
 
@@ -52,7 +51,21 @@ QString ProposedExportPath(const QString& stem, TExportTarget target) {
   return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
 }
 
-TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows) {
+QString ExportText(const iArray2D& rows, int mainBalls) {
+  if (mainBalls <= 0) return RowsToText(rows);
+  QString text;
+  for (const iArray& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i == static_cast<size_t>(mainBalls)) text += u"+ "_s;
+      text += QString::number(row[i]);
+      text += u' ';
+    }
+    text += u"\r\n"_s;
+  }
+  return text;
+}
+
+TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows, int mainBalls) {
   switch (ExportTargetOfPath(path)) {
     case TExportTarget::Spreadsheet:
       return WriteXlsx(path, rows);
@@ -61,7 +74,7 @@ TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows) {
     case TExportTarget::Clipboard:
       break;
   }
-  return WriteFileAtomically(path, RowsToText(rows).toUtf8());
+  return WriteFileAtomically(path, ExportText(rows, mainBalls).toUtf8());
 }
 
 QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
@@ -71,14 +84,14 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
 }
 
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host) {
+                THost& host, int mainBalls) {
   if (const std::optional<QString> refusal =
           ExportRefusal(target, static_cast<int64_t>(rows.size()))) {
     host.ShowMessage(*refusal);
     return false;
   }
   if (target == TExportTarget::Clipboard) {
-    RowsToClipboard(rows, host);
+    host.SetClipboardText(ExportText(rows, mainBalls));
     host.ShowMessage(ClipboardExportedMessage());
     return true;
   }
@@ -98,10 +111,12 @@ bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& propo
 }
 
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host) {
-  if (const std::optional<QString> refusal = ExportRefusal(target, table.RowCount())) {
+                 THost& host, const TSecondChoice& second) {
+  if (const std::optional<QString> refusal =
+          ExportRefusal(target, PlayedCount(table.RowCount(), second))) {
     host.ShowMessage(*refusal);
     return false;
   }
-  return ExportRows(target, table.ToRows(), proposedPath, host);
+  return ExportRows(target, PlaySecondPool(table.ToRows(), second), proposedPath, host,
+                    second.Chosen() ? table.RowLength() : 0);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The export of a table of combinations (the forecast's export table: the table its last
 // showing displayed) to a spreadsheet (.xlsx), a document (.docx) or the clipboard text, with
-// the limits and messages of the export commands. Files are written whole or not at all.
+// the limits and messages of the export commands. Files are written whole or not at all. Rows
+// of a game of two pools hold the main balls, then the second pool's: a column each in a
+// table, " + " before the second pool in the text.
 
 #include <QString>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/Host.h"
 #include "engine/lottery/CombinationTable.h"
+#include "engine/lottery/SecondPlay.h"
 
 enum class TExportTarget { Spreadsheet = 1, Document = 2, Clipboard = 3 };
 
@@ -34,8 +37,11 @@ TWriteOutcome WriteXlsx(const QString& path, const iArray2D& rows);
 // One table of R rows and as many columns as row 0 has elements (more where a later row is
 // longer), each cell the element in plain decimal.
 TWriteOutcome WriteDocx(const QString& path, const iArray2D& rows);
+// The clipboard text of the rows: each number followed by a blank, CR LF after each row; with
+// mainBalls > 0, "+ " before the balls past the first mainBalls of a row.
+QString ExportText(const iArray2D& rows, int mainBalls = 0);
 // The table to a file of the path's target (the clipboard text for any other name).
-TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows);
+TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows, int mainBalls = 0);
 // Why a write failed, naming the file.
 QString ExportWriteFailedMessage(const QString& path, const QString& reason);
 
@@ -43,7 +49,8 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason);
 // message; or the save dialog proposing `proposedPath`, the file written (a failure names the
 // file and the reason) and opened with the desktop's application. True when exported.
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host);
-// The same for the forecast's export table, refused before it is copied.
+                THost& host, int mainBalls = 0);
+// The same for the forecast's export table with the second-pool balls chosen, refused (by the
+// count of tickets played) before it is copied.
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host);
+                 THost& host, const TSecondChoice& second = {});

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Host.h"
@@ -292,11 +293,34 @@ void ShowForecastAll(TForecastState& state, const iArray& drawBalls, QChar decim
   prognoz.ExportTable = prognoz.PrognozTable;
 }
 
+namespace {
+
+// The line after the title that says how many tickets the shown table makes with the second
+// pool's balls.
+void InsertPlayedCount(const TForecastState& state, TReportPane& pane) {
+  if (!state.Second.Chosen()) return;
+  pane.InsertLine(2, PlayedCountText(state.MainPrognoz.ExportTable.RowCount(), state.Second));
+  pane.InsertLine(3, QString());
+}
+
+}  // namespace
+
+iArray2D ForecastExportRows(const TForecastState& state) {
+  return PlaySecondPool(state.MainPrognoz.ExportTable.ToRows(), state.Second);
+}
+
 TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& params,
                             TForecastState& state, TReportPane& pane, THost& host) {
   TMainPrognoz& prognoz = state.MainPrognoz;
   pane.Clear();
   prognoz.ExportTable.Reset(0);
+  TSecondChoiceRead second =
+      ReadSecondChoice(params.SecondBalls, lottery.Second, params.SecondPlay);
+  state.Second = std::move(second.Choice);
+  if (!second.Fault.isEmpty()) {
+    host.ShowMessage(second.Fault);
+    return TForecastShown::None;
+  }
   prognoz.NumCombAuto = std::clamp(params.NumCombiShow, kNumCombiShowMin, kNumCombiShowMax);
   GetPrognozAuto(prognoz, params.Seed, DrawOf(lottery, prognoz));
   if (prognoz.PrognozTable.IsEmpty()) {
@@ -309,12 +333,14 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
   const QChar separator = host.DecimalSeparator();
   if (!params.AutoOnly && prognoz.PrognozTable.RowCount() <= kMaxShownCombinations) {
     ShowForecastAll(state, drawBalls, separator, pane, &host);
+    InsertPlayedCount(state, pane);
     return TForecastShown::All;
   }
   if (!params.AutoOnly)
     host.ShowMessage(
         TooManyToShowMessage(prognoz.NumCombTotal, prognoz.NumCombFiltered, prognoz.NumCombAuto));
   ShowForecastAuto(state, drawBalls, separator, pane);
+  InsertPlayedCount(state, pane);
   return TForecastShown::Auto;
 }
 
@@ -333,6 +359,13 @@ TForecastRunResult RunForecast(const TLottery& lottery, TForecastParams& params,
 
   prognoz.Clear();
   state.FiltersStatistic.Clear();
+  state.Second = {};
+  if (const QString fault =
+          ReadSecondChoice(params.SecondBalls, lottery.Second, params.SecondPlay).Fault;
+      !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return result;  // nothing walked: the balls to play are to be given again
+  }
   prognoz.NextTira = t;
   prognoz.CombiSize = lottery.BallsInDraw;
   prognoz.SourceRange =

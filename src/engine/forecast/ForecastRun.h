@@ -16,6 +16,7 @@
 #include "engine/base/Host.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/Prognoz.h"
+#include "engine/lottery/SecondPlay.h"
 
 class THost;
 class TLottery;
@@ -40,6 +41,10 @@ struct TForecastParams {
   std::optional<uint64_t> Seed;             // seed of the automatic choice; none: the clock
   int Threads = 0;                          // threads of the walk; 0: all cores
   TWalkProgress Progress;                   // progress/cancel of the walk; empty: THost::Progress
+  // A game of two pools: the second pool's balls played with the combinations (the walk is
+  // the main pool's alone), and how (ReadSecondChoice).
+  QString SecondBalls;
+  TSecondPlay SecondPlay = TSecondPlay::Every;
 };
 
 // The forecast of the open lottery: MainPrognoz and the hidden pane RichEditFiltersStatistic
@@ -47,6 +52,7 @@ struct TForecastParams {
 struct TForecastState {
   TMainPrognoz MainPrognoz;
   TReportPane FiltersStatistic;
+  TSecondChoice Second;  // the second-pool balls the last showing played with its table
 };
 
 // What a showing put into the result pane.
@@ -64,11 +70,14 @@ struct TForecastRunResult {
 
 // "New": discards the previous forecast, reads the available balls and the filters
 // (rewriting them in params), walks, writes the filter statistics and shows the result.
-// A cancelled walk leaves no forecast and no showing.
+// A cancelled walk leaves no forecast and no showing; second-pool balls refused (their
+// message shown) leave no forecast and walk nothing.
 TForecastRunResult RunForecast(const TLottery& lottery, TForecastParams& params,
                                TForecastState& state, TReportPane& pane, THost& host);
 // "Show": rebuilds the result pane from the last forecast with a new automatic selection and
-// fills MainPrognoz.ExportTable with the table it listed (emptied when nothing is shown).
+// fills MainPrognoz.ExportTable with the table it listed (emptied when nothing is shown) and
+// Second with the second-pool balls played with it; with some chosen, the pane says how many
+// tickets they make.
 TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& params,
                             TForecastState& state, TReportPane& pane, THost& host);
 
@@ -108,6 +117,9 @@ void AppendFiltersStatistics(TReportPane& result, const TReportPane& filtersStat
 void WriteForecastTitle(int nextTira, TReportPane& pane);
 
 QString NoForecastMessage();
+// The forecast's table as it is exported: the shown combinations, each followed by its
+// second-pool balls when some were played.
+iArray2D ForecastExportRows(const TForecastState& state);
 // A filter's name by its statistics number (1 "Even" .. 6 "Differences", 10 .. 19 "Any range
 // 0" .. "Any range 9"), as the filter statistics name it.
 QString FilterName(int index);

@@ -41,7 +41,7 @@ std::vector<double> Matches(int k, int drawn, int n) {
 
 // A count as digits grouped by thousands while a double holds it exactly, else six digits and
 // an exponent.
-QString CountText(double count) {
+QString TierCount(double count) {
   if (count < 9007199254740992.0) return GroupThousands(QString::number(std::llround(count)));
   return QString::number(count, 'g', 6);
 }
@@ -52,7 +52,7 @@ QString OneInText(const TOddsTier& tier, double total, QChar separator) {
   if (tier.Probability <= 0) return u"-"_s;
   const double oneIn = total / tier.Combinations;
   if (oneIn < 1000) return DecimalText(oneIn, 2, separator);
-  return CountText(static_cast<double>(RoundHalfEven(oneIn)));
+  return TierCount(static_cast<double>(RoundHalfEven(oneIn)));
 }
 
 // A chance in four significant digits, small ones with an exponent ("3.422e-09").
@@ -150,7 +150,7 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
     pane.AddLine(TText::tr("A ticket of %1 spots against a draw of %2: of its %3 choices, how "
                            "many hit j of the drawn balls.")
                      .arg(params.Spots)
-                     .arg(GameText(game), CountText(odds.Total)));
+                     .arg(GameText(game), TierCount(odds.Total)));
     pane.AddLine(TText::tr("P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), the hypergeometric law.")
                      .arg(game.BallsInDraw)
                      .arg(game.MaxBall - game.BallsInDraw)
@@ -159,7 +159,7 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
   } else {
     pane.AddLine(TText::tr("Every prize tier of %1: of the %2 tickets, how many match, and one in "
                            "how many tickets that is.")
-                     .arg(GameText(game), CountText(odds.Total)));
+                     .arg(GameText(game), TierCount(odds.Total)));
   }
   pane.AddLine(QString());
   const QString head = (keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(8) +
@@ -174,7 +174,7 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
     sum += tier.Probability;
     pane.AddLine(
         MatchText(tier, twoPools).leftJustified(8) +
-        CountText(tier.Combinations).rightJustified(22) +
+        TierCount(tier.Combinations).rightJustified(22) +
         ChanceText(tier.Probability, params.DecimalSeparator).rightJustified(14) +
         (keno ? ChanceText(tier.AtLeast, params.DecimalSeparator).rightJustified(14) : QString()) +
         OneInText(tier, odds.Total, params.DecimalSeparator).rightJustified(16));

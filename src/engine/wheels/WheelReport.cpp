@@ -67,6 +67,30 @@ void WritePrizes(const TWheelShown& shown, QChar decimalSeparator, TReportPane& 
   }
 }
 
+// The prize table of both pools: per j and per c the least and most best ticket.
+void WriteSecondPrizes(const TWheelShown& shown, TReportPane& pane) {
+  if (shown.SecondPrizes.empty()) return;
+  pane.AddLine(QString());
+  pane.AddLine(
+      TText::tr("Prize table of both pools: a draw's best ticket, main + second-pool "
+                "matches, when j drawn balls are among the chosen numbers and c drawn "
+                "second-pool balls among the chosen ones (least / most)"));
+  QString head = u"   j \\ c"_s;
+  for (const TSecondPrizeRow::TCell& cell : shown.SecondPrizes.front().Cells)
+    head += PadLeft(18, QString::number(cell.Chosen));
+  pane.AddLine(head);
+  for (const TSecondPrizeRow& row : shown.SecondPrizes) {
+    QString line = IntPadLeft(4, row.Drawn) + u"    "_s;
+    if (!row.Tallied) {
+      pane.AddLine(line + TText::tr("not tallied: too long to walk, or the work was stopped"));
+      continue;
+    }
+    for (const TSecondPrizeRow::TCell& cell : row.Cells)
+      line += PadLeft(18, BothMatchesText(cell.Least) + u" / "_s + BothMatchesText(cell.Most));
+    pane.AddLine(line);
+  }
+}
+
 // The verdict of the verifier on the guarantee "t if m": green when it holds, red with the
 // first set it misses, neither when the check was stopped.
 void WriteVerdict(const TWheelShown& shown, TWheelGuarantee guarantee, const TWheelCheck& check,
@@ -190,6 +214,16 @@ void WriteBalance(const TWheelShown& shown, TReportPane& pane) {
 
 }  // namespace
 
+QString BothMatchesText(const TBothMatches& matches) {
+  return QString::number(matches.Main) + u" + "_s + QString::number(matches.Second);
+}
+
+iArray2D ShownTickets(const TWheelShown& shown) {
+  iArray2D tickets = ApplyWheel(*shown.Wheel, shown.Numbers);
+  if (PlayedCount(std::ssize(tickets), shown.Second) > kMaxPlayedTickets) return tickets;
+  return PlaySecondPool(tickets, shown.Second);
+}
+
 int64_t ShownLowerBound(const TWheelShown& shown) {
   const TWheel& wheel = *shown.Wheel;
   return KeyedLowerBound(wheel.V, wheel.K, wheel.T, wheel.M, shown.Keys);
@@ -222,13 +256,25 @@ void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportP
   for (const auto& [guarantee, check] : shown.Also) WriteVerdict(shown, guarantee, check, pane);
   WriteBound(shown, pane);
   if (!shown.Origin.isEmpty()) pane.AddLine(shown.Origin);
+  const int64_t played = PlayedCount(std::ssize(wheel.Tickets), shown.Second);
+  if (shown.Second.Chosen())
+    pane.AddLine(played > kMaxPlayedTickets
+                     ? TooManyPlayedMessage(played)
+                     : PlayedCountText(std::ssize(wheel.Tickets), shown.Second));
   pane.AddLine(QString());
   pane.AddLine(TText::tr("     No.   Ticket"));
-  const iArray2D rows = ApplyWheel(wheel, shown.Numbers);
-  for (size_t r = 0; r < rows.size(); ++r)
-    pane.AddLine(IntPadLeft(8, static_cast<int64_t>(r) + 1) + u"   "_s + NumbersToText(3, rows[r]));
+  const iArray2D rows = ShownTickets(shown);
+  const auto main = static_cast<size_t>(wheel.K);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const iArray& row = rows[r];
+    QString line = IntPadLeft(8, static_cast<int64_t>(r) + 1) + u"   "_s;
+    for (size_t i = 0; i < row.size(); ++i)
+      line += (i == main ? u"   +"_s : QString()) + IntPadLeft(3, row[i]);
+    pane.AddLine(line);
+  }
   WriteBalance(shown, pane);
   WritePrizes(shown, decimalSeparator, pane);
+  WriteSecondPrizes(shown, pane);
 }
 
 QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets,

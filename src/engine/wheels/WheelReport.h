@@ -9,6 +9,7 @@
 #include "engine/lottery/Lottery.h"
 #include "engine/wheels/Wheel.h"
 #include "engine/wheels/WheelGuarantee.h"
+#include "engine/wheels/WheelSecondPrizes.h"
 #include "engine/wheels/WheelVerify.h"
 
 struct TWheelShown {
@@ -23,9 +24,18 @@ struct TWheelShown {
   TTicketMask Keys = 0;
   // The other guarantees asked of the wheel, each with its own check.
   std::vector<std::pair<TWheelGuarantee, TWheelCheck>> Also;
+  // A game of two pools: the second pool's balls played with the tickets (which the list
+  // shows with them) and the prize table of both pools.
+  TSecondChoice Second;
+  std::vector<TSecondPrizeRow> SecondPrizes;
 };
 
 void WriteWheelReport(const TWheelShown& shown, QChar decimalSeparator, TReportPane& pane);
+// The tickets as played: on the chosen numbers, each followed by its second-pool balls when
+// some are chosen (none past kMaxPlayedTickets: then the wheel's own).
+iArray2D ShownTickets(const TWheelShown& shown);
+// "m + b".
+QString BothMatchesText(const TBothMatches& matches);
 
 // The lower bound on the shown wheel's size (with its keys, WheelKeys.h), and whether the
 // wheel is proved to be as small as it.

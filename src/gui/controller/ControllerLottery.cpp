@@ -14,6 +14,7 @@
 #include "gui/app/SessionMemory.h"
 #include "gui/controller/Controller.h"
 #include "gui/panels/PanelMain.h"
+#include "gui/panels/advanced/PanelWheels.h"
 #include "gui/panels/analysis/PanelDrawsMap.h"
 #include "gui/panels/analysis/PanelHotCold.h"
 #include "gui/panels/analysis/PanelIntervals.h"
@@ -96,6 +97,9 @@ void TController::LotterySetup() {
     okno->setValue(HotWindow(m_lottery.BallsInDraw, m_lottery.MaxBall));
   }
   m_form.Panel<TPanelTiraMap>()->Reset(m_lottery);  // BuildDrawsMap: an empty grid of its balls
+  // The second pool's balls to play, for a game of two pools only.
+  m_form.PanelMain->SetSecondPool(m_lottery.Second);
+  m_form.Panel<TPanelWheel>()->SetSecondPool(m_lottery.Second);
   {
     // The interval edits show set 0 after every opening, clipped to this lottery's balls.
     TPanelIntervals* intervals = m_form.Panel<TPanelIntervals>();

@@ -69,11 +69,13 @@ void TController::CmdBacktest() {
 void TController::ExportForecast(TExportTarget target) {
   const auto* wheels = m_form.Panel<TPanelWheel>();
   if (const auto wheel = wheels->Shown(); wheel && m_paneFrom == wheels) {
-    ExportRows(target, wheel->Tickets(), ProposedExportPath(wheel->FileStem(), target), m_host);
+    ExportRows(target, wheel->PlayedTickets(), ProposedExportPath(wheel->FileStem(), target),
+               m_host, wheel->MainBalls());
     return;
   }
   // The table the forecast's last showing displayed; empty when nothing was shown.
   const TMainPrognoz& prognoz = m_forecast->MainPrognoz;
   ExportTable(target, prognoz.ExportTable,
-              ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host);
+              ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host,
+              m_forecast->Second);
 }

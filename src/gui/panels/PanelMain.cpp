@@ -70,6 +70,18 @@ constexpr auto kControls = std::to_array<TControlDef>({
                                "t: whichever survivor is drawn, some ticket holds t of its balls"),
      .Busy = true},
     {.Name = u"lbSurvivorGuarantee", .Caption = QT_TRANSLATE_NOOP("Captions", "Guarantee t")},
+    {.Name = u"lbSecondBalls", .Caption = QT_TRANSLATE_NOOP("Captions", "Second pool")},
+    {.Name = u"poleSecondBalls",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The second pool's balls to play with the combinations, e.g. "
+                               "\"4 9 17\"; empty: none"),
+     .Busy = true},
+    {.Name = u"cbSecondCycle",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "In turn"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The combinations take the second-pool balls in turn; unchecked: "
+                               "every combination with each of them"),
+     .Busy = true},
     {.Name = u"lbSurvivorSeconds", .Caption = QT_TRANSLATE_NOOP("Captions", "Seconds")},
     {.Name = u"seSurvivorSeconds",
      .Hint = QT_TRANSLATE_NOOP("Hints", "The time the wheel may take, its check included"),
@@ -130,7 +142,22 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   cbPrognozAuto->setGeometry(16, 214, 20, 20);
   Label241 = MakeLabel(this, u"Label241"_s, u"Автовыбор (Auto choise)"_s, 40, 216);
   BuildSurvivorWheel();
+  BuildSecondPool();
   SetForecastControlsVisible(false);
+}
+
+// Under the survivors' wheel, the label in a slot that holds its caption in either language.
+void TPanelMain::BuildSecondPool() {
+  lbSecondBalls = MakeLabel(this, u"lbSecondBalls"_s, u"Второй пул"_s, 16, 318);
+  poleSecondBalls = Make<QLineEdit>(this, u"poleSecondBalls"_s);
+  poleSecondBalls->setGeometry(96, 314, 120, 24);
+  cbSecondCycle = Make<QCheckBox>(this, u"cbSecondCycle"_s, u"По очереди"_s);
+  cbSecondCycle->setGeometry(224, 316, 100, 20);
+}
+
+void TPanelMain::SetSecondPool(const TSecondPool& pool) {
+  m_secondPool = pool.Has();
+  SetForecastControlsVisible(m_forecastShown);
 }
 
 // Under the forecast: the button, then t and the seconds, each label in a slot that holds
@@ -196,7 +223,11 @@ QList<QWidget*> TPanelMain::ForecastControls() const {
 }
 
 void TPanelMain::SetForecastControlsVisible(bool visible) {
+  m_forecastShown = visible;
   for (QWidget* control : ForecastControls()) control->setVisible(visible);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{lbSecondBalls, poleSecondBalls, cbSecondCycle})
+    control->setVisible(visible && m_secondPool);
 }
 
 void TPanelMain::FillForecastParams(TForecastParams& params) const {
@@ -204,4 +235,6 @@ void TPanelMain::FillForecastParams(TForecastParams& params) const {
   params.AvailableBalls = poleSharyEnable->text();
   params.NumCombiShow = sePrognozNumCombiShow->value();
   params.AutoOnly = cbPrognozAuto->isChecked();
+  params.SecondBalls = m_secondPool ? poleSecondBalls->text() : QString();
+  params.SecondPlay = cbSecondCycle->isChecked() ? TSecondPlay::Cycle : TSecondPlay::Every;
 }

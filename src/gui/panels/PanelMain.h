@@ -25,12 +25,14 @@ public:
   // The captions that follow the language, the hints and the busy state of its controls.
   static TControlTable Controls();
 
-  // Shows or hides Label98 ... Bevel83 and the survivors' wheel.
+  // Shows or hides Label98 ... Bevel83 and the survivors' wheel (and the second pool's balls
+  // for a game of two pools).
   void SetForecastControlsVisible(bool visible);
   QList<QWidget*> ForecastControls() const;
   // From the top to 8 pixels below the lowest shown control.
   int NeededHeight() const;
-  // The forecast draw T, the available balls, M and the automatic-only switch.
+  // The forecast draw T, the available balls, M, the automatic-only switch and the second
+  // pool's balls with their play.
   void FillForecastParams(TForecastParams& params) const;
 
   QSpinBox* seNextTira;
@@ -58,6 +60,14 @@ public:
   QLabel *lbSurvivorGuarantee, *lbSurvivorSeconds;
   QSpinBox *seSurvivorGuarantee, *seSurvivorSeconds;
   void SetForecastShown(bool shown);
+
+  // A game of two pools: the second pool's balls played with the forecast's combinations, and
+  // whether they take them in turn (else every combination with each); among the forecast's
+  // controls for such a game only.
+  QLabel* lbSecondBalls;
+  QLineEdit* poleSecondBalls;
+  QCheckBox* cbSecondCycle;
+  void SetSecondPool(const TSecondPool& pool);
   // The survivors' wheel "t if K" with the spin edits' t and seconds.
   TSurvivorWheelParams SurvivorWheelParams() const;
 
@@ -67,4 +77,7 @@ protected:
 private:
   void BuildSurvivorWheel();
   void ShowPoolChoices();
+  void BuildSecondPool();
+  bool m_forecastShown = false;  // the forecast's controls are shown
+  bool m_secondPool = false;     // the open game has a second pool
 };

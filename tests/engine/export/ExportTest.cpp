@@ -311,3 +311,37 @@ TEST(ReportSvg, TheChartOfAOneNumberReport) {
   EXPECT_EQ(empty.Code, 1);
   EXPECT_TRUE(empty.Err.contains(u"nothing to chart"_s));
 }
+
+TEST_F(Export, AForecastOfTwoPoolsCarriesTheSecondPoolsBalls) {
+  TCombinationTable table(5);
+  for (const iArray& row : iArray2D{{3, 11, 17, 25, 30}, {1, 2, 40, 50, 69}})
+    table.AppendRow(std::span<const int32_t>(row));
+  const TSecondChoice every = ReadSecondChoice(u"9 4", {1, 26}, TSecondPlay::Every).Choice;
+  TTestHost host;
+  const QString path = m_dir.filePath(u"two pools.xlsx"_s);
+  host.SaveAnswers = {path};
+  ASSERT_TRUE(In(
+      u"eng"_s, [&] { return ExportTable(TExportTarget::Spreadsheet, table, path, host, every); }));
+  EXPECT_EQ(ReadBack(kReadXlsx, path), (iArray2D{{3, 11, 17, 25, 30, 4},
+                                                 {3, 11, 17, 25, 30, 9},
+                                                 {1, 2, 40, 50, 69, 4},
+                                                 {1, 2, 40, 50, 69, 9}}));
+  // The text: " + " before the second pool; in turn, as many rows as the table.
+  const TSecondChoice cycle = ReadSecondChoice(u"3 5 8", {2, 12}, TSecondPlay::Cycle).Choice;
+  ASSERT_TRUE(
+      In(u"eng"_s, [&] { return ExportTable(TExportTarget::Clipboard, table, {}, host, cycle); }));
+  EXPECT_EQ(host.Clipboard, u"3 11 17 25 30 + 3 5 \r\n1 2 40 50 69 + 3 8 \r\n"_s);
+  // The limit counts the tickets played: 2,001 of them are refused before any dialog.
+  TCombinationTable many(5);
+  const iArray row = {1, 2, 3, 4, 5};
+  for (int r = 0; r < 667; ++r) many.AppendRow(std::span<const int32_t>(row));
+  const TSecondChoice three = ReadSecondChoice(u"1 2 3", {1, 26}, TSecondPlay::Every).Choice;
+  EXPECT_FALSE(
+      In(u"eng"_s, [&] { return ExportTable(TExportTarget::Document, many, path, host, three); }));
+  EXPECT_EQ(host.Messages.last(),
+            u"In the export table more than 2.000 lines. Export to Word is not available.\r"
+            u"Use export via Clipboard."_s);
+  EXPECT_EQ(host.SaveProposals.size(), 1);
+  // One pool: the text as before.
+  EXPECT_EQ(ExportText({{1, 2, 3}}), u"1 2 3 \r\n"_s);
+}

@@ -22,6 +22,7 @@
 #include "engine/wheels/WheelKeys.h"
 #include "engine/wheels/WheelLibrary.h"
 #include "engine/wheels/WheelReport.h"
+#include "engine/wheels/WheelSecondPrizes.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,17 @@ bool TakeFieldAlso(const QString& field, TShownWheel& wheel, THost& host) {
 
 }  // namespace
 
+iArray2D TShownWheel::PlayedTickets() const {
+  if (PlayedCount(std::ssize(Wheel.Tickets), Second) > kMaxPlayedTickets) return Tickets();
+  return PlaySecondPool(Tickets(), Second);
+}
+
+int TShownWheel::MainBalls() const {
+  return Second.Chosen() && PlayedCount(std::ssize(Wheel.Tickets), Second) <= kMaxPlayedTickets
+             ? Wheel.K
+             : 0;
+}
+
 QString TShownWheel::FileStem() const {
   return u"wheel %1-%2-%3-%4"_s.arg(Wheel.V).arg(Wheel.K).arg(Wheel.T).arg(Wheel.M);
 }
@@ -104,6 +116,16 @@ constexpr auto kControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Each chosen number on about as many tickets as the others (the "
                                "generator's wheel)")},
+    {.Name = u"lbWheelSecond", .Caption = QT_TRANSLATE_NOOP("Captions", "Second pool")},
+    {.Name = u"poleWheelSecond",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The second pool's balls to play with the tickets, e.g. \"4 9 "
+                               "17\"; empty: none")},
+    {.Name = u"cbWheelSecondCycle",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "In turn"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The tickets take the second-pool balls in turn; unchecked: every "
+                               "ticket with each of them")},
     {.Name = u"lbWheelTicket", .Caption = QT_TRANSLATE_NOOP("Captions", "Ticket size")},
     {.Name = u"seWheelTicket", .Hint = QT_TRANSLATE_NOOP("Hints", "k: the numbers of each ticket")},
     {.Name = u"lbWheelGuarantee", .Caption = QT_TRANSLATE_NOOP("Captions", "Guarantee t")},
@@ -182,6 +204,13 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
     grid->addWidget(sizes[i].second, 3 + i / 2, (i % 2) * 2 + 1);
   }
   grid->addWidget(cbWheelBalanced, 6, 0, 1, 2);
+  lbWheelSecond = MakeLabel(body, u"lbWheelSecond"_s, u"Second pool"_s);
+  poleWheelSecond = MakeLineEdit(body, u"poleWheelSecond"_s);
+  cbWheelSecondCycle = MakeCheckBox(body, u"cbWheelSecondCycle"_s, u"In turn"_s);
+  grid->addWidget(lbWheelSecond, 7, 0);
+  grid->addWidget(poleWheelSecond, 7, 1, 1, 2);
+  grid->addWidget(cbWheelSecondCycle, 7, 3);
+  SetSecondPool({});
   // The buttons in a block of their own, beside the fields where it fits, else under them.
   QGridLayout* buttons = AddBlock();
   int i = 0;
@@ -191,6 +220,25 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
     ++i;
   }
   connect(seWheelTicket, &QSpinBox::valueChanged, this, [this] { m_ticketChosen = true; });
+}
+
+void TPanelWheel::SetSecondPool(const TSecondPool& pool) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{lbWheelSecond, poleWheelSecond, cbWheelSecondCycle})
+    control->setVisible(pool.Has());
+}
+
+bool TPanelWheel::TakeFieldSecond(const TPanelContext& context, TShownWheel& wheel) const {
+  wheel.Pool = context.Lottery != nullptr ? context.Lottery->Second : TSecondPool{};
+  TSecondChoiceRead read = ReadSecondChoice(
+      poleWheelSecond->isHidden() ? QString() : poleWheelSecond->text(), wheel.Pool,
+      cbWheelSecondCycle->isChecked() ? TSecondPlay::Cycle : TSecondPlay::Every);
+  if (!read.Fault.isEmpty()) {
+    context.Host->ShowMessage(read.Fault);
+    return false;
+  }
+  wheel.Second = std::move(read.Choice);
+  return true;
 }
 
 void TPanelWheel::BeforeJob(const TPanelContext& context) {
@@ -249,6 +297,10 @@ TPaneJob TPanelWheel::ShowJob(std::shared_ptr<TShownWheel> wheel, const QString&
         wheel->Wheel, wheel->Also, wheel->Keys,
         [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
     if (!shown.Also.empty() && shown.Also.back().second.Cancelled) return;
+    shown.Second = wheel->Second;
+    shown.SecondPrizes = SecondPrizeTable(
+        wheel->Wheel, wheel->Second, wheel->Pool, drawn, [&host] { return GoOn(host); },
+        wheel->Keys);
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
     Keep(wheel);
   };
@@ -269,7 +321,9 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
   }
   TShownWheel asked{TWheel{request.V(), request.K, request.T, request.M, {}}, request.Numbers,
                     false, keys.Positions};
-  if (!TakeFieldAlso(poleWheelAlso->text(), asked, *context.Host)) return {};
+  if (!TakeFieldAlso(poleWheelAlso->text(), asked, *context.Host) ||
+      !TakeFieldSecond(context, asked))
+    return {};
   // With keys, the library's wheel and the generator's are those of the other numbers; with
   // other guarantees or balance asked, the library's wheel is only where the search starts.
   const TWheel others = OthersShape(request.V(), request.K, request.T, request.M, keys.Positions);
@@ -280,7 +334,8 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
   const auto before = Shown();
   const bool libraryShown = before && before->FromLibrary && before->Numbers == request.Numbers &&
                             before->Keys == keys.Positions && before->Wheel.K == request.K &&
-                            before->Wheel.T == request.T && before->Wheel.M == request.M;
+                            before->Wheel.T == request.T && before->Wheel.M == request.M &&
+                            before->Second == asked.Second;
   // The library's wheel first; the next press searches for a smaller one, starting from it,
   // unless it is as small as the bound: then no smaller one exists, and none is looked for.
   const bool minimal = library && std::ssize(library->Tickets) ==
@@ -292,9 +347,10 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
     return {};
   }
   if (library && !libraryShown && plain) {
-    return ShowJob(std::make_shared<TShownWheel>(
-                       TShownWheel{AddKeys(*library, keys.Positions, request.T, request.M),
-                                   request.Numbers, true, keys.Positions}),
+    auto shown = std::make_shared<TShownWheel>(asked);
+    shown->Wheel = AddKeys(*library, keys.Positions, request.T, request.M);
+    shown->FromLibrary = true;
+    return ShowJob(std::move(shown),
                    minimal ? tr("From the library of wheels.")
                            : tr("From the library of wheels. Press Generate again to search for "
                                 "a smaller one, starting from this one."),
@@ -356,6 +412,11 @@ TPaneJob TPanelWheel::SearchJob(const TWheelGenerateParams& params, const TShown
         result.Cancelled,
         wheel->Keys};
     shown.Also = AlsoChecksWithKeys(result, asked.Also, asked.Keys);
+    shown.Second = wheel->Second;
+    shown.SecondPrizes = SecondPrizeTable(
+        wheel->Wheel, wheel->Second, wheel->Pool, drawn,
+        [&host, deadline] { return GoOn(host) && std::chrono::steady_clock::now() < deadline; },
+        wheel->Keys);
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
     Keep(wheel);
   };
@@ -378,7 +439,8 @@ TPaneJob TPanelWheel::VerifyJob(const TPanelContext& context) {
     return {};
   }
   if (!TakeFieldKeys(poleWheelKeys->text(), *wheel, *context.Host) ||
-      !TakeFieldAlso(poleWheelAlso->text(), *wheel, *context.Host))
+      !TakeFieldAlso(poleWheelAlso->text(), *wheel, *context.Host) ||
+      !TakeFieldSecond(context, *wheel))
     return {};
   return ShowJob(wheel, {}, DrawnBalls(context, wheel->Wheel.K));
 }
@@ -424,7 +486,8 @@ TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
   seWheelCondition->setValue(read.Wheel->M);
   auto wheel = std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, numbers, false});
   if (!TakeFieldKeys(poleWheelKeys->text(), *wheel, *context.Host) ||
-      !TakeFieldAlso(poleWheelAlso->text(), *wheel, *context.Host))
+      !TakeFieldAlso(poleWheelAlso->text(), *wheel, *context.Host) ||
+      !TakeFieldSecond(context, *wheel))
     return {};
   return ShowJob(wheel, tr("Loaded from %1.").arg(QDir::toNativeSeparators(path)),
                  DrawnBalls(context, read.Wheel->K));

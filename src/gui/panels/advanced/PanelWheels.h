@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/lottery/SecondPlay.h"
 #include "engine/wheels/Wheel.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "gui/panels/AnalysisPanel.h"
@@ -23,7 +24,13 @@ struct TShownWheel {
   bool FromLibrary = false;
   TTicketMask Keys = 0;               // the key numbers' positions, on every ticket (WheelKeys.h)
   std::vector<TWheelGuarantee> Also;  // the other guarantees it is to hold
+  TSecondPool Pool;                   // the open game's second pool, whose balls Second plays
+  TSecondChoice Second;
   iArray2D Tickets() const { return ApplyWheel(Wheel, Numbers); }
+  // The tickets with their second-pool balls (the wheel's own past kMaxPlayedTickets), and
+  // the main balls of each (0: no second pool played).
+  iArray2D PlayedTickets() const;
+  int MainBalls() const;
   // "wheel 20-6-3-3": the name proposed for its files.
   QString FileStem() const;
 };
@@ -45,6 +52,12 @@ public:
 
   QLineEdit *poleWheelNumbers, *poleWheelKeys, *poleWheelAlso;
   QCheckBox* cbWheelBalanced;
+  // A game of two pools: the second pool's balls played with the tickets, in turn or each with
+  // every ticket; shown for such a game only.
+  QLabel* lbWheelSecond;
+  QLineEdit* poleWheelSecond;
+  QCheckBox* cbWheelSecondCycle;
+  void SetSecondPool(const TSecondPool& pool);
   QSpinBox *seWheelTicket, *seWheelGuarantee, *seWheelCondition, *seWheelSeconds;
   QSpinBox *seWheelFrom, *seWheelTo;
   QPushButton *btnWheelGenerate, *btnWheelVerify, *btnWheelLoad, *btnWheelSave, *btnWheelHistory;
@@ -61,6 +74,8 @@ private:
   // Shows the wheel (its check and prize table) in the pane and keeps it; on the job's thread.
   TPaneJob ShowJob(std::shared_ptr<TShownWheel> wheel, const QString& origin, int drawn);
   void Keep(std::shared_ptr<const TShownWheel> wheel);
+  // The second pool's field as the wheel's; false, the fault said, when it cannot be played.
+  bool TakeFieldSecond(const TPanelContext& context, TShownWheel& wheel) const;
 
   bool m_ticketChosen = false;  // the user set the ticket size
   mutable std::mutex m_mutex;   // m_shown is set by a job's thread
