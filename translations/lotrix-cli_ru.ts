@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>TCli</name>
@@ -47,16 +48,16 @@
         <translation>L: наибольший шар</translation>
     </message>
     <message>
-        <source>B: the matched balls, %1..%2 (default %3). The number is grouped by the locale's thousands separator.</source>
+        <source>B: the matched balls, %1..%2 (default %3). The number is grouped by the locale&apos;s thousands separator.</source>
         <translation>B: угаданные шары, %1..%2 (по умолчанию %3). Число группируется разделителем тысяч текущей локали.</translation>
     </message>
     <message>
-        <source>lotrix-cli: --%1 needs an amount of 0 or more, not "%2"</source>
-        <translation>lotrix-cli: для --%1 нужна сумма 0 или больше, а не "%2"</translation>
+        <source>lotrix-cli: --%1 needs an amount of 0 or more, not &quot;%2&quot;</source>
+        <translation>lotrix-cli: для --%1 нужна сумма 0 или больше, а не &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>k, the payout factor of a winning stake (default 45,0; "," or "." as the decimal separator, an exponent allowed).</source>
-        <translation>k, коэффициент выплаты выигрышной ставки (по умолчанию 45,0; десятичный разделитель "," или ".", допускается экспонента).</translation>
+        <source>k, the payout factor of a winning stake (default 45,0; &quot;,&quot; or &quot;.&quot; as the decimal separator, an exponent allowed).</source>
+        <translation>k, коэффициент выплаты выигрышной ставки (по умолчанию 45,0; десятичный разделитель &quot;,&quot; или &quot;.&quot;, допускается экспонента).</translation>
     </message>
     <message>
         <source>S0, the smallest stake (default 20; its first number).</source>
@@ -87,25 +88,25 @@
         <translation>Использование: </translation>
     </message>
     <message>
-        <source>lotrix-cli: --%1 must be one of %2, not "%3"</source>
-        <translation>lotrix-cli: значение --%1 должно быть одним из %2, а не "%3"</translation>
+        <source>lotrix-cli: --%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>lotrix-cli: значение --%1 должно быть одним из %2, а не &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Formats: text is the report as plain lines; ansi adds terminal colours; html is a
 standalone page; json is a stable contract for scripts:
-  {"lines":[{"text":"...","spans":[{"col":0,"len":2,"color":"#ff0000",
-    "background":"#ffffff","bold":true}]}]}
+  {&quot;lines&quot;:[{&quot;text&quot;:&quot;...&quot;,&quot;spans&quot;:[{&quot;col&quot;:0,&quot;len&quot;:2,&quot;color&quot;:&quot;#ff0000&quot;,
+    &quot;background&quot;:&quot;#ffffff&quot;,&quot;bold&quot;:true}]}]}
   Every line of the report in order; each span marks len characters from col (counted in
-  characters, not bytes) and is applied in order, later spans winning. "color" and
-  "bold" are null when the span leaves them unchanged; "background" is always set.
+  characters, not bytes) and is applied in order, later spans winning. &quot;color&quot; and
+  &quot;bold&quot; are null when the span leaves them unchanged; &quot;background&quot; is always set.
 </source>
         <translation>Форматы: text — отчёт простыми строками; ansi добавляет цвета терминала; html —
 самостоятельная страница; json — стабильный контракт для скриптов:
-  {"lines":[{"text":"...","spans":[{"col":0,"len":2,"color":"#ff0000",
-    "background":"#ffffff","bold":true}]}]}
+  {&quot;lines&quot;:[{&quot;text&quot;:&quot;...&quot;,&quot;spans&quot;:[{&quot;col&quot;:0,&quot;len&quot;:2,&quot;color&quot;:&quot;#ff0000&quot;,
+    &quot;background&quot;:&quot;#ffffff&quot;,&quot;bold&quot;:true}]}]}
   Все строки отчёта по порядку; каждый span отмечает len символов начиная с col (счёт
   в символах, а не в байтах) и применяется по порядку, более поздние span имеют
-  приоритет. "color" и "bold" равны null, когда span их не меняет; "background"
+  приоритет. &quot;color&quot; и &quot;bold&quot; равны null, когда span их не меняет; &quot;background&quot;
   задан всегда.
 </translation>
     </message>
@@ -170,11 +171,11 @@ standalone page; json is a stable contract for scripts:
         <translation>записать таблицу строк как книгу Excel (.xlsx), документ Word (.docx) или текст</translation>
     </message>
     <message>
-        <source>Writes the rows of a text table (one row per line that holds numbers, "-": standard
-input) as the window's File -&gt; Export does: OUT ending in .xlsx is a workbook with one
+        <source>Writes the rows of a text table (one row per line that holds numbers, &quot;-&quot;: standard
+input) as the window&apos;s File -&gt; Export does: OUT ending in .xlsx is a workbook with one
 number per cell, .docx a document with one table, any other name the clipboard text.
 At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
-        <translation>Записывает строки текстовой таблицы (по одной на каждую строку с числами; "-": стандартный
+        <translation>Записывает строки текстовой таблицы (по одной на каждую строку с числами; &quot;-&quot;: стандартный
 ввод) так же, как Файл -&gt; Экспорт окна: OUT с окончанием .xlsx — книга Excel с одним
 числом в ячейке, .docx — документ Word с одной таблицей, любое другое имя — текст буфера
 обмена. Не более 2,000 строк для книги или документа, 1,000,000 для текста.</translation>
@@ -212,8 +213,8 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
         <translation>Попадание — сумма &gt;= V (по умолчанию: сумма &lt;= V).</translation>
     </message>
     <message>
-        <source>run a forecast ("New") and print its result pane</source>
-        <translation>выполнить прогноз ("New") и вывести его панель результатов</translation>
+        <source>run a forecast (&quot;New&quot;) and print its result pane</source>
+        <translation>выполнить прогноз (&quot;New&quot;) и вывести его панель результатов</translation>
     </message>
     <message>
         <source>M, the size of the automatic selection (%1..%2, default %3).</source>
@@ -248,28 +249,28 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
         <translation>lotrix-cli %1: для --any-range нужны I (0..9), TEXT и WINTEXT</translation>
     </message>
     <message>
-        <source>Filter 01: allowed numbers of even balls, e.g. " 1 .. 4".</source>
-        <translation>Фильтр 01: допустимое число чётных шаров, например " 1 .. 4".</translation>
+        <source>Filter 01: allowed numbers of even balls, e.g. &quot; 1 .. 4&quot;.</source>
+        <translation>Фильтр 01: допустимое число чётных шаров, например &quot; 1 .. 4&quot;.</translation>
     </message>
     <message>
-        <source>Filter 02: allowed numbers of consecutive pairs, e.g. " 0 1".</source>
-        <translation>Фильтр 02: допустимое число пар последовательных шаров, например " 0 1".</translation>
+        <source>Filter 02: allowed numbers of consecutive pairs, e.g. &quot; 0 1&quot;.</source>
+        <translation>Фильтр 02: допустимое число пар последовательных шаров, например &quot; 0 1&quot;.</translation>
     </message>
     <message>
-        <source>Filter 03: allowed sums, e.g. " 72 .. 107 120 .. 124".</source>
-        <translation>Фильтр 03: допустимые суммы, например " 72 .. 107 120 .. 124".</translation>
+        <source>Filter 03: allowed sums, e.g. &quot; 72 .. 107 120 .. 124&quot;.</source>
+        <translation>Фильтр 03: допустимые суммы, например &quot; 72 .. 107 120 .. 124&quot;.</translation>
     </message>
     <message>
-        <source>Filter 04: first / last ball, e.g. " 1 .. 10 / 25 .. 36".</source>
-        <translation>Фильтр 04: первый / последний шар, например " 1 .. 10 / 25 .. 36".</translation>
+        <source>Filter 04: first / last ball, e.g. &quot; 1 .. 10 / 25 .. 36&quot;.</source>
+        <translation>Фильтр 04: первый / последний шар, например &quot; 1 .. 10 / 25 .. 36&quot;.</translation>
     </message>
     <message>
-        <source>Filter 05: hot/warm/cold codes, e.g. "212  122  0XX".</source>
-        <translation>Фильтр 05: коды горячих/тёплых/холодных, например "212  122  0XX".</translation>
+        <source>Filter 05: hot/warm/cold codes, e.g. &quot;212  122  0XX&quot;.</source>
+        <translation>Фильтр 05: коды горячих/тёплых/холодных, например &quot;212  122  0XX&quot;.</translation>
     </message>
     <message>
-        <source>Filter 06: difference zone codes, e.g. "211  121  0XX".</source>
-        <translation>Фильтр 06: коды зон разниц, например "211  121  0XX".</translation>
+        <source>Filter 06: difference zone codes, e.g. &quot;211  121  0XX&quot;.</source>
+        <translation>Фильтр 06: коды зон разниц, например &quot;211  121  0XX&quot;.</translation>
     </message>
     <message>
         <source>lotrix-cli %1: %2 of %3 has %4 combinations; the forecast is offered below 100.000.000</source>
@@ -308,12 +309,12 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
         <translation>Сортировать эту таблицу по частоте.</translation>
     </message>
     <message>
-        <source>lotrix-cli: --seed needs a whole number, not "%1"</source>
-        <translation>lotrix-cli: для --seed нужно целое число, а не "%1"</translation>
+        <source>lotrix-cli: --seed needs a whole number, not &quot;%1&quot;</source>
+        <translation>lotrix-cli: для --seed нужно целое число, а не &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>lotrix-cli: --intervals needs a json list of texts, e.g. '["1 .. 9"]'</source>
-        <translation>lotrix-cli: для --intervals нужен json-список текстов, например '["1 .. 9"]'</translation>
+        <source>lotrix-cli: --intervals needs a json list of texts, e.g. &apos;[&quot;1 .. 9&quot;]&apos;</source>
+        <translation>lotrix-cli: для --intervals нужен json-список текстов, например &apos;[&quot;1 .. 9&quot;]&apos;</translation>
     </message>
     <message>
         <source>lotrix-cli: at most %1 intervals</source>
@@ -324,12 +325,12 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
         <translation>Начать с хранимого набора интервалов N, 0..9 (только чтение, никогда не записывается).</translation>
     </message>
     <message>
-        <source>Several interval texts at once, as a json list: '["1 .. 9","","10 .. 18"]'.</source>
-        <translation>Несколько текстов интервалов сразу, json-списком: '["1 .. 9","","10 .. 18"]'.</translation>
+        <source>Several interval texts at once, as a json list: &apos;[&quot;1 .. 9&quot;,&quot;&quot;,&quot;10 .. 18&quot;]&apos;.</source>
+        <translation>Несколько текстов интервалов сразу, json-списком: &apos;[&quot;1 .. 9&quot;,&quot;&quot;,&quot;10 .. 18&quot;]&apos;.</translation>
     </message>
     <message>
-        <source>The next interval text, e.g. "1 .. 9" (repeatable; after --intervals).</source>
-        <translation>Следующий текст интервала, например "1 .. 9" (можно повторять; после --intervals).</translation>
+        <source>The next interval text, e.g. &quot;1 .. 9&quot; (repeatable; after --intervals).</source>
+        <translation>Следующий текст интервала, например &quot;1 .. 9&quot; (можно повторять; после --intervals).</translation>
     </message>
     <message>
         <source>H: past draws in each Win history</source>
@@ -344,7 +345,7 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
 
 Lotrix studies the history of one number lottery (K balls out of N). A draws file
 holds one draw per line: the draw number, then the balls. Its name gives the
-lottery: "5x36 results.txt" is 5 balls out of 36.
+lottery: &quot;5x36 results.txt&quot; is 5 balls out of 36.
 
 Commands:
 </source>
@@ -352,22 +353,22 @@ Commands:
 
 Lotrix исследует историю одной числовой лотереи (K шаров из N). Файл тиражей
 содержит по одному тиражу в строке: номер тиража, затем шары. Его имя задаёт
-лотерею: "5x36 results.txt" — 5 шаров из 36.
+лотерею: &quot;5x36 results.txt&quot; — 5 шаров из 36.
 
 Команды:
 </translation>
     </message>
     <message>
-        <source>lotrix-cli: unknown command "%1"</source>
-        <translation>lotrix-cli: неизвестная команда "%1"</translation>
+        <source>lotrix-cli: unknown command &quot;%1&quot;</source>
+        <translation>lotrix-cli: неизвестная команда &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Leave the rows of T .. T + 9 unfilled ("Show next" unticked).</source>
-        <translation>Оставить строки T .. T + 9 незаполненными (флажок "Показывать следующие" снят).</translation>
+        <source>Leave the rows of T .. T + 9 unfilled (&quot;Show next&quot; unticked).</source>
+        <translation>Оставить строки T .. T + 9 незаполненными (флажок &quot;Показывать следующие&quot; снят).</translation>
     </message>
     <message>
-        <source>lotrix-cli: --%1 needs a whole number, not "%2"</source>
-        <translation>lotrix-cli: для --%1 нужно целое число, а не "%2"</translation>
+        <source>lotrix-cli: --%1 needs a whole number, not &quot;%2&quot;</source>
+        <translation>lotrix-cli: для --%1 нужно целое число, а не &quot;%2&quot;</translation>
     </message>
     <message>
         <source>lotrix-cli: --%1 %2 is outside %3..%4; using %5</source>
@@ -382,8 +383,8 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Анализируемый тираж T (по умолчанию: следующий, ещё не разыгранный тираж).</translation>
     </message>
     <message>
-        <source>The candidate table: one row per line of FILE ("-": standard input) that holds numbers, read as the clipboard text is read (without it there is no table).</source>
-        <translation>Таблица кандидатов: по одной строке на каждую строку FILE ("-": стандартный ввод), содержащую числа; читается так же, как текст буфера обмена (без этой опции таблицы нет).</translation>
+        <source>The candidate table: one row per line of FILE (&quot;-&quot;: standard input) that holds numbers, read as the clipboard text is read (without it there is no table).</source>
+        <translation>Таблица кандидатов: по одной строке на каждую строку FILE (&quot;-&quot;: стандартный ввод), содержащую числа; читается так же, как текст буфера обмена (без этой опции таблицы нет).</translation>
     </message>
     <message>
         <source>W: the past draws compared</source>
@@ -394,16 +395,16 @@ Lotrix исследует историю одной числовой лотер�
         <translation>lotrix-cli report past-matches: --filter и --filter-text исключают друг друга</translation>
     </message>
     <message>
-        <source>Write the kept rows to FILE as the clipboard text ("в Буфер").</source>
-        <translation>Записать оставшиеся строки в FILE как текст буфера обмена ("в Буфер").</translation>
+        <source>Write the kept rows to FILE as the clipboard text (&quot;в Буфер&quot;).</source>
+        <translation>Записать оставшиеся строки в FILE как текст буфера обмена (&quot;в Буфер&quot;).</translation>
     </message>
     <message>
-        <source>Filter by this match filter ("Фильтровать" ticked): allowed values of the count of draws sharing 0, 1, 2, ... balls, the groups separated by "/", each a number list, an empty group allowing anything ("10..30 / 0..5").</source>
-        <translation>Фильтровать по этому фильтру совпадений (флажок "Фильтровать" отмечен): допустимые значения числа тиражей, имеющих 0, 1, 2, ... общих шаров; группы разделены "/", каждая — список чисел, пустая группа допускает всё ("10..30 / 0..5").</translation>
+        <source>Filter by this match filter (&quot;Фильтровать&quot; ticked): allowed values of the count of draws sharing 0, 1, 2, ... balls, the groups separated by &quot;/&quot;, each a number list, an empty group allowing anything (&quot;10..30 / 0..5&quot;).</source>
+        <translation>Фильтровать по этому фильтру совпадений (флажок &quot;Фильтровать&quot; отмечен): допустимые значения числа тиражей, имеющих 0, 1, 2, ... общих шаров; группы разделены &quot;/&quot;, каждая — список чисел, пустая группа допускает всё (&quot;10..30 / 0..5&quot;).</translation>
     </message>
     <message>
-        <source>The match filter field with "Фильтровать" unticked: only rewritten, every row kept.</source>
-        <translation>Поле фильтра совпадений при снятом флажке "Фильтровать": только перезаписывается, все строки остаются.</translation>
+        <source>The match filter field with &quot;Фильтровать&quot; unticked: only rewritten, every row kept.</source>
+        <translation>Поле фильтра совпадений при снятом флажке &quot;Фильтровать&quot;: только перезаписывается, все строки остаются.</translation>
     </message>
     <message>
         <source>For every row, how many of the draws T-1 .. T-W shared exactly 0, 1, .., min(K, row length) balls with it (a draw before the first shares none); with --filter a row is kept when every non-empty group allows its count. At most 1,000,000 rows.</source>
@@ -442,15 +443,15 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Шары, из которых составляются ряды (по умолчанию: все).</translation>
     </message>
     <message>
-        <source>Judge your own tickets instead of a random fill: one ticket per line of FILE ("-": standard input) that holds numbers, its distinct balls of the lottery kept.</source>
-        <translation>Оценить собственные билеты вместо случайного заполнения: по одному билету на каждую строку FILE ("-": стандартный ввод), содержащую числа; берутся её различные шары лотереи.</translation>
+        <source>Judge your own tickets instead of a random fill: one ticket per line of FILE (&quot;-&quot;: standard input) that holds numbers, its distinct balls of the lottery kept.</source>
+        <translation>Оценить собственные билеты вместо случайного заполнения: по одному билету на каждую строку FILE (&quot;-&quot;: стандартный ввод), содержащую числа; берутся её различные шары лотереи.</translation>
     </message>
     <message>
         <source>Seed of the random fill (default: the clock).</source>
         <translation>Зерно случайного заполнения (по умолчанию: текущее время).</translation>
     </message>
     <message>
-        <source>Each range's Win is how many of its balls draw T holds. Its bonus comes from the bonus table of draw T: over the W = round(10 N / K) draws T-1 .. T-W (newest first, a draw outside the table counting 0), Even = [v, c0, c1, .., cK] where v is the newest draw's even count and cn how often a draw with v even balls was followed, by the next newer draw, by one with n even balls (the Markov row of the newest value); Consecutive is the same for the pairs of neighbouring balls. The bonus adds, over every K-ball part of the range with e even balls and s neighbouring pairs, c_e of Even + c_s of Consecutive (the parts are counted, not walked). The deviation is that of the series: for every available ball, the number of ranges holding it, sorted ascending.</source>
+        <source>Each range&apos;s Win is how many of its balls draw T holds. Its bonus comes from the bonus table of draw T: over the W = round(10 N / K) draws T-1 .. T-W (newest first, a draw outside the table counting 0), Even = [v, c0, c1, .., cK] where v is the newest draw&apos;s even count and cn how often a draw with v even balls was followed, by the next newer draw, by one with n even balls (the Markov row of the newest value); Consecutive is the same for the pairs of neighbouring balls. The bonus adds, over every K-ball part of the range with e even balls and s neighbouring pairs, c_e of Even + c_s of Consecutive (the parts are counted, not walked). The deviation is that of the series: for every available ball, the number of ranges holding it, sorted ascending.</source>
         <translation>Win ряда — сколько его шаров содержит тираж T. Его бонус берётся из таблицы бонусов тиража T: по W = round(10 N / K) тиражам T-1 .. T-W (новые первыми, тираж вне таблицы считается за 0) Четные = [v, c0, c1, .., cK], где v — число чётных шаров в новейшем тираже, а cn — как часто за тиражом с v чётными шарами следующий, более новый тираж имел n чётных шаров (строка Маркова новейшего значения); Слипы — то же для пар соседних шаров. Бонус суммирует по всем частям ряда из K шаров с e чётными шарами и s парами соседних c_e из Четных + c_s из Слипов (части подсчитываются, а не обходятся). Отклонение — это отклонение ряда чисел: для каждого доступного шара — число содержащих его рядов, по возрастанию.</translation>
     </message>
     <message>
@@ -458,7 +459,7 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Ряд в том виде, как введён: каждая последовательность цифр — одно значение. Отклонение — сумма его первой десятой части, делённая на сумму последней десятой части.</translation>
     </message>
     <message>
-        <source>The pool report's deviation is this of its series: for every available ball, the number of ranges holding it, sorted ascending.</source>
+        <source>The pool report&apos;s deviation is this of its series: for every available ball, the number of ranges holding it, sorted ascending.</source>
         <translation>Отклонение отчёта пула — это отклонение его ряда чисел: для каждого доступного шара — число содержащих его рядов, по возрастанию.</translation>
     </message>
     <message>
@@ -502,7 +503,7 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Файл для записи вместо стандартного вывода; нужен для --format pdf (не более 100,000 строк или 10,000,000 символов) и svg (%1).</translation>
     </message>
     <message>
-        <source>the report's charts, one under another</source>
+        <source>the report&apos;s charts, one under another</source>
         <translation>графики отчёта, один под другим</translation>
     </message>
     <message>
@@ -526,12 +527,12 @@ Lotrix исследует историю одной числовой лотер�
         <translation>построить один отчёт и вывести его (см. report --help)</translation>
     </message>
     <message>
-        <source>The foton kind: Single, Double (default), Triple, Four, Drop2.3, Drop2.4 or Drop3.4 ("Drop 2.3" too).</source>
-        <translation>Вид фотона: Single, Double (по умолчанию), Triple, Four, Drop2.3, Drop2.4 или Drop3.4 (также "Drop 2.3").</translation>
+        <source>The foton kind: Single, Double (default), Triple, Four, Drop2.3, Drop2.4 or Drop3.4 (&quot;Drop 2.3&quot; too).</source>
+        <translation>Вид фотона: Single, Double (по умолчанию), Triple, Four, Drop2.3, Drop2.4 или Drop3.4 (также &quot;Drop 2.3&quot;).</translation>
     </message>
     <message>
-        <source>lotrix-cli: --kind must be Single, Double, Triple, Four, Drop2.3, Drop2.4 or Drop3.4, not "%1"</source>
-        <translation>lotrix-cli: --kind должен быть Single, Double, Triple, Four, Drop2.3, Drop2.4 или Drop3.4, а не "%1"</translation>
+        <source>lotrix-cli: --kind must be Single, Double, Triple, Four, Drop2.3, Drop2.4 or Drop3.4, not &quot;%1&quot;</source>
+        <translation>lotrix-cli: --kind должен быть Single, Double, Triple, Four, Drop2.3, Drop2.4 или Drop3.4, а не &quot;%1&quot;</translation>
     </message>
     <message>
         <source>H: the history length</source>
@@ -546,8 +547,8 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Сортировать список по пропуску (ни разу не вспыхивавшие фотоны в конце).</translation>
     </message>
     <message>
-        <source>List only fotons whose skip is in TEXT, e.g. "0 .. 5" (the Filter box ticked).</source>
-        <translation>Показывать только фотоны, чей пропуск есть в TEXT, например "0 .. 5" (флажок "Фильтр" отмечен).</translation>
+        <source>List only fotons whose skip is in TEXT, e.g. &quot;0 .. 5&quot; (the Filter box ticked).</source>
+        <translation>Показывать только фотоны, чей пропуск есть в TEXT, например &quot;0 .. 5&quot; (флажок &quot;Фильтр&quot; отмечен).</translation>
     </message>
     <message>
         <source>Print at most 20 values.</source>
@@ -574,10 +575,10 @@ Lotrix исследует историю одной числовой лотер�
         <translation>проверить файл тиражей и вывести то, что сообщила бы настольная версия</translation>
     </message>
     <message>
-        <source>Reads the lottery from the file name ("6x49 ..." = 6 balls of 49) and checks every
+        <source>Reads the lottery from the file name (&quot;6x49 ...&quot; = 6 balls of 49) and checks every
 draw. Prints the messages the desktop would show, in their order, and exits 1 when the
 history is invalid. Message lines are separated by CR in json, by line ends in text.</source>
-        <translation>Определяет лотерею по имени файла ("6x49 ..." = 6 шаров из 49) и проверяет каждый
+        <translation>Определяет лотерею по имени файла (&quot;6x49 ...&quot; = 6 шаров из 49) и проверяет каждый
 тираж. Выводит сообщения, которые показала бы настольная версия, в их порядке, и
 завершается с кодом 1, если история некорректна. Строки сообщений разделяются CR в json
 и концами строк в text.</translation>
@@ -591,8 +592,8 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
         <translation>lotrix-cli validate: укажите ровно один FILE (см. --help)</translation>
     </message>
     <message>
-        <source>The chosen numbers, e.g. "1 .. 20" or "3 8 11 19 24 30".</source>
-        <translation>Выбранные числа, например "1 .. 20" или "3 8 11 19 24 30".</translation>
+        <source>The chosen numbers, e.g. &quot;1 .. 20&quot; or &quot;3 8 11 19 24 30&quot;.</source>
+        <translation>Выбранные числа, например &quot;1 .. 20&quot; или &quot;3 8 11 19 24 30&quot;.</translation>
     </message>
     <message>
         <source>M: when this many drawn balls are among the chosen numbers, %1..%2 (default %3: as T).</source>
@@ -613,7 +614,7 @@ history is invalid. Message lines are separated by CR in json, by line ends in t
     <message>
         <source>Makes the smallest wheel it can prove within the time: tickets of K of the chosen numbers such that,
 whenever M drawn balls are among them, some ticket holds T of those. The output says
-whether it started from the library's wheel, the lower bound and the prize table.</source>
+whether it started from the library&apos;s wheel, the lower bound and the prize table.</source>
         <translation>Строит наименьшую карусель, которую успевает доказать: билеты по K из выбранных чисел, такие, что
 если среди них M выпавших шаров, какой-то билет содержит T из них. Вывод говорит,
 начат ли поиск с карусели из библиотеки, и показывает нижнюю границу и таблицу призов.</translation>
@@ -664,8 +665,8 @@ the draws file, per draw the best ticket and the tickets at each match, then a s
         <source>Usage: lotrix-cli wheel generate|verify|history [options]
 
   generate  make the smallest wheel it can prove
-  verify    check a wheel file's guarantee and show its prize table
-  history   judge a wheel's tickets over past draws
+  verify    check a wheel file&apos;s guarantee and show its prize table
+  history   judge a wheel&apos;s tickets over past draws
 
 lotrix-cli wheel SUBCOMMAND --help shows its options.
 </source>
@@ -683,23 +684,23 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>lotrix-cli: модуль записи PDF (lotrix-pdf) не загружен: %1</translation>
     </message>
     <message>
-        <source>A new draws file to write; its name gives K and N ("6x49 lotto.txt").</source>
+        <source>A new draws file to write; its name gives K and N (&quot;6x49 lotto.txt&quot;).</source>
         <translation>Новый файл тиражей; его имя задаёт K и N («6x49 lotto.txt»).</translation>
     </message>
     <message>
-        <source>An existing draws file to add the file's newer draws to.</source>
+        <source>An existing draws file to add the file&apos;s newer draws to.</source>
         <translation>Существующий файл тиражей, к которому добавить более новые тиражи.</translation>
     </message>
     <message>
-        <source>The ball columns: "Num1..Num6", "3..8" or "N1 N2 N3 N4 N5 N6" (names or numbers from 1), or the one column holding every ball (default: guessed).</source>
+        <source>The ball columns: &quot;Num1..Num6&quot;, &quot;3..8&quot; or &quot;N1 N2 N3 N4 N5 N6&quot; (names or numbers from 1), or the one column holding every ball (default: guessed).</source>
         <translation>Столбцы шаров: «Num1..Num6», «3..8» или «N1 N2 N3 N4 N5 N6» (имена или номера с 1) либо один столбец со всеми шарами (по умолчанию угадываются).</translation>
     </message>
     <message>
-        <source>The draw number's column, or none (default: guessed).</source>
+        <source>The draw number&apos;s column, or none (default: guessed).</source>
         <translation>Столбец номера тиража или none (по умолчанию угадывается).</translation>
     </message>
     <message>
-        <source>The date's column, or none (default: guessed).</source>
+        <source>The date&apos;s column, or none (default: guessed).</source>
         <translation>Столбец даты или none (по умолчанию угадывается).</translation>
     </message>
     <message>
@@ -707,7 +708,7 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>Столбцы, которые не читаются, через запятую.</translation>
     </message>
     <message>
-        <source>The oldest draw's number when the file has none (default: 1, or on from the appended history's last draw).</source>
+        <source>The oldest draw&apos;s number when the file has none (default: 1, or on from the appended history&apos;s last draw).</source>
         <translation>Номер самого старого тиража, если в файле номеров нет (по умолчанию 1 или следом за последним тиражом дополняемой истории).</translation>
     </message>
     <message>
@@ -727,7 +728,7 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>lotrix-cli import: укажите один SOURCE и либо --output, либо --append (см. --help)</translation>
     </message>
     <message>
-        <source>lotrix-cli import: "%1" exists; add the new draws to it with --append, or name a new file</source>
+        <source>lotrix-cli import: &quot;%1&quot; exists; add the new draws to it with --append, or name a new file</source>
         <translation>lotrix-cli import: «%1» уже есть; добавьте к нему новые тиражи с --append или назовите новый файл</translation>
     </message>
     <message>
@@ -747,7 +748,7 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>Ничего не записано.</translation>
     </message>
     <message>
-        <source>The order of the file's rows, for a file whose draw numbers or dates do not tell it (nothing is written then without it).</source>
+        <source>The order of the file&apos;s rows, for a file whose draw numbers or dates do not tell it (nothing is written then without it).</source>
         <translation>Порядок строк файла, если его не показывают ни номера тиражей, ни даты (без него тогда ничего не записывается).</translation>
     </message>
     <message>
@@ -756,7 +757,7 @@ blank separated, with or without a header; JSON records), finds the draw number,
 date and ball columns, and writes the draws oldest first, numbered and checked, to a
 new draws file (--output) or after the last draw of an existing one (--append).
 Nothing is written unless every row is good, or --skip-bad is given, nor when the
-file's order cannot be known (no draw numbers, no dates that read) and --order is
+file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
 not given. Every draw the file shares with the history is compared with it. Exits 0
 when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads
 stdin.</source>
@@ -793,7 +794,7 @@ stdin.</translation>
     <message>
         <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
 chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.
-The chosen numbers and the guarantee are the file header's unless the options give them
+The chosen numbers and the guarantee are the file header&apos;s unless the options give them
 (a file without a header: positions 1 .. v, 3 if 3).</source>
         <translation>Проверяет файл карусели (билет в строке, позиции или выбранные числа) на каждом наборе из M
 выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
@@ -821,16 +822,16 @@ The chosen numbers and the guarantee are the file header's unless the options gi
         <translation>Отчёты (lotrix-cli report NAME --help — параметры одного из них):</translation>
     </message>
     <message>
-        <source>lotrix-cli report: unknown report "%1" (see: lotrix-cli report --help)</source>
-        <translation>lotrix-cli report: неизвестный отчёт "%1" (см. lotrix-cli report --help)</translation>
+        <source>lotrix-cli report: unknown report &quot;%1&quot; (see: lotrix-cli report --help)</source>
+        <translation>lotrix-cli report: неизвестный отчёт &quot;%1&quot; (см. lotrix-cli report --help)</translation>
     </message>
     <message>
         <source>
 lotrix-cli COMMAND --help shows the options of one command. Every command takes
 --format (text, and json where it makes sense), --quiet (no progress bar or notice
 of success on stderr) and --lang eng|rus, the language of everything the run prints:
-without --lang, the language the window stored (its menu's language switch),
-Russian until one is chosen; the system's locale plays no part.
+without --lang, the language the window stored (its menu&apos;s language switch),
+Russian until one is chosen; the system&apos;s locale plays no part.
 Exit status: 0 success, 1 invalid data, 2 bad usage.
 
 Examples:
@@ -851,7 +852,7 @@ lotrix-cli COMMAND --help показывает опции одной коман�
         <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту (по умолчанию 1); вывод их учитывает.</translation>
     </message>
     <message>
-        <source>For every draw T of the range, runs the forecast of T as "New" would (the classes
+        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
 and zones of T, every counter) and compares it with what T drew: the survivors, whether
 draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
 statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
@@ -863,12 +864,12 @@ p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
 (Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried
 (--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:
 a lift above 1 alone shows nothing, and no verdict says what the next draw will be.
-A filter's mean deny share is, over the draws, the share of the combinations reaching
-it that it denied. csv: the draws, an empty line, then "summary,value" rows.
-json: {"draws":[{"draw","total","filtered","hit","rejected_by","matches","filters":[{"filter","accepted","denied"}]}],"summary":{"draws","hits","lift",
-"expected_hits","p_better","p_worse","p_two_sided","lift_ci95","tries","p_adjusted",
-"verdict","matches_against_chance":[{"at_least","observed","expected","ci95"}],...}}</source>
-        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы "New" (классы
+A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
+it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</source>
+        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
 и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
 был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
 номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
@@ -882,21 +883,21 @@ p_better = P(столько попаданий или больше случай�
 прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод не говорит, каким
 будет следующий тираж. Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля
 дошедших до него комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки
-"summary,value".
-json: {"draws":[{"draw","total","filtered","hit","rejected_by","matches","filters":[{"filter","accepted","denied"}]}],"summary":{"draws","hits","lift",
-"expected_hits","p_better","p_worse","p_two_sided","lift_ci95","tries","p_adjusted",
-"verdict","matches_against_chance":[{"at_least","observed","expected","ci95"}],...}}</translation>
+&quot;summary,value&quot;.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</translation>
     </message>
     <message>
-        <source>q, a step's chance of winning: 0,02, 2 %, 1/45 or "1 in 45" (default: none; given, the money at risk follows the table).</source>
-        <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или "1 из 45" (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
+        <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
+        <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
     <message>
         <source>H: the draws before T that are tested</source>
         <translation>H: число проверяемых тиражей до T</translation>
     </message>
     <message>
-        <source>Tests the null hypothesis that each draw is K balls taken at random from N, every combination equally likely, draws independent: the balls' counts, the most and the least drawn ball, the even counts and their transitions, the pairs, the gaps, the runs of the sums and the repeats. Each test gives its statistic, p and Holm-adjusted p; the verdict is taken at the 5 % level.</source>
+        <source>Tests the null hypothesis that each draw is K balls taken at random from N, every combination equally likely, draws independent: the balls&apos; counts, the most and the least drawn ball, the even counts and their transitions, the pairs, the gaps, the runs of the sums and the repeats. Each test gives its statistic, p and Holm-adjusted p; the verdict is taken at the 5 % level.</source>
         <translation>Проверяет нулевую гипотезу: каждый тираж — K шаров, взятых наугад из N, все комбинации равновероятны, тиражи независимы: частоты шаров, самый частый и самый редкий шар, число чётных и его переходы, пары, промежутки, серии сумм и повторы. Каждый тест даёт статистику, p и p с поправкой Холма; вывод делается на уровне 5 %.</translation>
     </message>
     <message>
@@ -912,35 +913,35 @@ json: {"draws":[{"draw","total","filtered","hit","rejected_by","matches","filter
         <translation>Записать набор фильтров, заданный этими параметрами, в FILE (JSON), затем выполнить команду.</translation>
     </message>
     <message>
-        <source>  A report compared with chance adds "chance": {"null", "n", "expected":
-  {value: probability}, "fit_statistic", "fit_dof", "fit_p", "markov_p"} (a
+        <source>  A report compared with chance adds &quot;chance&quot;: {&quot;null&quot;, &quot;n&quot;, &quot;expected&quot;:
+  {value: probability}, &quot;fit_statistic&quot;, &quot;fit_dof&quot;, &quot;fit_p&quot;, &quot;markov_p&quot;} (a
   p-value that could not be found is null); a report of several comparisons gives
-  {"sections": [the same with "name" and "fit_p_holm"]}.
+  {&quot;sections&quot;: [the same with &quot;name&quot; and &quot;fit_p_holm&quot;]}.
 </source>
-        <translation>  Отчёт, сравнённый со случаем, добавляет "chance": {"null", "n", "expected":
-  {значение: вероятность}, "fit_statistic", "fit_dof", "fit_p", "markov_p"}
+        <translation>  Отчёт, сравнённый со случаем, добавляет &quot;chance&quot;: {&quot;null&quot;, &quot;n&quot;, &quot;expected&quot;:
+  {значение: вероятность}, &quot;fit_statistic&quot;, &quot;fit_dof&quot;, &quot;fit_p&quot;, &quot;markov_p&quot;}
   (p-значение, которое найти нельзя, равно null); отчёт из нескольких сравнений даёт
-  {"sections": [то же самое с "name" и "fit_p_holm"]}.
+  {&quot;sections&quot;: [то же самое с &quot;name&quot; и &quot;fit_p_holm&quot;]}.
 </translation>
     </message>
     <message>
-        <source>Key numbers on every ticket, among the chosen numbers, e.g. "7 19": the guarantee then holds for the draws holding them all.</source>
+        <source>Key numbers on every ticket, among the chosen numbers, e.g. &quot;7 19&quot;: the guarantee then holds for the draws holding them all.</source>
         <translation>Ключевые номера на каждом билете, из выбранных чисел, например «7 19»: гарантия тогда действует для тиражей, в которых выпали они все.</translation>
     </message>
     <message>
-        <source>T: the balls a ticket is sure to hold, %1..%2 (default %3; verify: the file's header, else %3); or several guarantees at once, "3 if 4, 4 if 6".</source>
-        <translation>T: сколько шаров наверняка будет в билете, %1..%2 (по умолчанию %3; verify: из заголовка файла, иначе %3); или несколько гарантий сразу, "3 if 4, 4 if 6".</translation>
+        <source>T: the balls a ticket is sure to hold, %1..%2 (default %3; verify: the file&apos;s header, else %3); or several guarantees at once, &quot;3 if 4, 4 if 6&quot;.</source>
+        <translation>T: сколько шаров наверняка будет в билете, %1..%2 (по умолчанию %3; verify: из заголовка файла, иначе %3); или несколько гарантий сразу, &quot;3 if 4, 4 if 6&quot;.</translation>
     </message>
     <message>
-        <source>give M in the guarantees ("T if M") or with --if, not both</source>
-        <translation>задайте M в гарантиях ("T if M") или через --if, но не так и так</translation>
+        <source>give M in the guarantees (&quot;T if M&quot;) or with --if, not both</source>
+        <translation>задайте M в гарантиях (&quot;T if M&quot;) или через --if, но не так и так</translation>
     </message>
     <message>
-        <source>Make the wheel found as even as it can be: each chosen number on about as many tickets as the others (the panel's Balanced).</source>
+        <source>Make the wheel found as even as it can be: each chosen number on about as many tickets as the others (the panel&apos;s Balanced).</source>
         <translation>Сделать найденную карусель как можно ровнее: каждое выбранное число примерно на стольких же билетах, что и остальные (флажок «Поровну» панели).</translation>
     </message>
     <message>
-        <source>Start from nothing, not from the library's wheel (to measure the generator).</source>
+        <source>Start from nothing, not from the library&apos;s wheel (to measure the generator).</source>
         <translation>Начать с нуля, а не с карусели из библиотеки (чтобы измерить генератор).</translation>
     </message>
     <message>
@@ -955,13 +956,13 @@ json: {"draws":[{"draw","total","filtered","hit","rejected_by","matches","filter
         <source>Walks every combination of the available balls, keeps those that pass the ticked
 filters (a filter option ticks its filter with that text) and prints the result pane:
 the win statistics, all filtered combinations or the automatic random selection, and
-the filter statistics. Messages go to stderr (to "messages" in json). With --wheel T
-it then wheels the survivors for "T if K" and prints the tickets and the verdict.</source>
+the filter statistics. Messages go to stderr (to &quot;messages&quot; in json). With --wheel T
+it then wheels the survivors for &quot;T if K&quot; and prints the tickets and the verdict.</source>
         <translation>Обходит все комбинации доступных шаров, оставляет те, что проходят отмеченные фильтры
 (опция фильтра отмечает свой фильтр с заданным текстом), и выводит панель результатов:
 статистику выигрышей, все отфильтрованные комбинации или автоматическую случайную
-выборку и статистику фильтров. Сообщения идут в stderr (в "messages" в json). С --wheel T
-затем строит колесо из выживших для "T из K" и выводит билеты и вердикт.</translation>
+выборку и статистику фильтров. Сообщения идут в stderr (в &quot;messages&quot; в json). С --wheel T
+затем строит колесо из выживших для &quot;T из K&quot; и выводит билеты и вердикт.</translation>
     </message>
     <message>
         <source>lotrix-cli %1: --%2 %3 is outside %4..%5</source>
@@ -970,27 +971,27 @@ it then wheels the survivors for "T if K" and prints the tickets and the verdict
     <message>
         <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
 ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
-With --save OUT the history (in draw order; lines ended by LF when FILE's are, else by
-CR LF) is checked and written to OUT as the draws panel's Save writes it: OUT is
+With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
+CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
 replaced only when every byte is written, never beyond the 128 MB a draws file may
 hold, and a refused or failed save exits 1 with the message on stderr.
-A game of two pools ("5x69+1x26 powerball.txt") writes "   +" before the second
-pool's balls.
-json: {"draws":[{"draw":1,"balls":[19,24,27,35,18]},...]} (with a second pool
-also "second":[9]); with --save
-{"written":true,"messages":[...]}, the messages there instead of on stderr.</source>
+A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
+pool&apos;s balls.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
+also &quot;second&quot;:[9]); with --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.</source>
         <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
 каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
 С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
-CR LF) проверяется и записывается в OUT так же, как это делает кнопка "Сохранить"
+CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
 панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
 которые может содержать файл тиражей, а при отказе или сбое сохранения программа
 завершается с кодом 1 и сообщением в stderr.
-Игра с двумя барабанами ("5x69+1x26 powerball.txt") пишет "   +" перед шарами второго
+Игра с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) пишет &quot;   +&quot; перед шарами второго
 барабана.
-json: {"draws":[{"draw":1,"balls":[19,24,27,35,18]},...]} (со вторым барабаном ещё
-"second":[9]); с --save
-{"written":true,"messages":[...]}, сообщения там, а не в stderr.</translation>
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (со вторым барабаном ещё
+&quot;second&quot;:[9]); с --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.</translation>
     </message>
     <message>
         <source>%1 of %2 + %3 of %4</source>
@@ -1005,59 +1006,59 @@ json: {"draws":[{"draw":1,"balls":[19,24,27,35,18]},...]} (со вторым б�
         <translation>корректно: %1, тиражей: %2, числа от %3 до %4</translation>
     </message>
     <message>
-        <source>The pool to analyse in a game of two ("5x69+1x26 powerball.txt"): 1 the main pool (default), 2 the second pool, read as a game of its own (1 of 26).</source>
-        <translation>Барабан для анализа в игре с двумя барабанами ("5x69+1x26 powerball.txt"): 1 — основной (по умолчанию), 2 — второй, как отдельная игра (1 из 26).</translation>
+        <source>The pool to analyse in a game of two (&quot;5x69+1x26 powerball.txt&quot;): 1 the main pool (default), 2 the second pool, read as a game of its own (1 of 26).</source>
+        <translation>Барабан для анализа в игре с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;): 1 — основной (по умолчанию), 2 — второй, как отдельная игра (1 из 26).</translation>
     </message>
     <message>
         <source>lotrix-cli report pool: your own tickets are read with --tickets FILE</source>
         <translation>lotrix-cli report pool: свои билеты читаются из --tickets FILE</translation>
     </message>
     <message>
-        <source>lotrix-cli report %1: --pool 2 reads the second pool, and this game has one pool (a name such as "5x69+1x26 powerball.txt" gives two)</source>
-        <translation>lotrix-cli report %1: --pool 2 читает второй барабан, а в этой игре барабан один (имя вида "5x69+1x26 powerball.txt" даёт два)</translation>
+        <source>lotrix-cli report %1: --pool 2 reads the second pool, and this game has one pool (a name such as &quot;5x69+1x26 powerball.txt&quot; gives two)</source>
+        <translation>lotrix-cli report %1: --pool 2 читает второй барабан, а в этой игре барабан один (имя вида &quot;5x69+1x26 powerball.txt&quot; даёт два)</translation>
     </message>
     <message>
-        <source>The game as a draws file names it ("6x49", "5x69+1x26", "20x80"), or a draws file: only its name is read.</source>
-        <translation>Игра, как её называет файл тиражей ("6x49", "5x69+1x26", "20x80"), или файл тиражей: читается только его имя.</translation>
+        <source>The game as a draws file names it (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), or a draws file: only its name is read.</source>
+        <translation>Игра, как её называет файл тиражей (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), или файл тиражей: читается только его имя.</translation>
     </message>
     <message>
-        <source>k: a keno ticket of k spots against the game's draw (0: a ticket of the game's own balls, both pools)</source>
+        <source>k: a keno ticket of k spots against the game&apos;s draw (0: a ticket of the game&apos;s own balls, both pools)</source>
         <translation>k: билет кено из k спотов против тиража игры (0: билет из шаров самой игры, оба барабана)</translation>
     </message>
     <message>
-        <source>A ticket of the game's K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; "1 in" is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {"tiers": [{"main", "second", "combinations", "probability", "one_in"}], "total": ...}; with --spots the tiers hold "hits" and "at_least" instead of "main" and "second", and "spots" is k.</source>
-        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; "1 из" — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {"tiers": [{"main", "second", "combinations", "probability", "one_in"}], "total": ...}; с --spots уровни содержат "hits" и "at_least" вместо "main" и "second", а "spots" равно k.</translation>
+        <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k.</source>
+        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k.</translation>
     </message>
     <message>
         <source>
-In json the pane's "lines" come with "messages", "draw", "shown" (all, auto, none), "counters" (total, filtered and per filter
-accepted and denied; filter 0 is the common line), "stored" and "auto" (rows) and "fields"
-(every field as the panel shows it after the run); with --wheel, "wheel" ("tickets",
-"covered", "survivors", "verified", "t", "seconds"); with --second, "second" ("balls", "play",
-"tickets").
+In json the pane&apos;s &quot;lines&quot; come with &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none), &quot;counters&quot; (total, filtered and per filter
+accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;auto&quot; (rows) and &quot;fields&quot;
+(every field as the panel shows it after the run); with --wheel, &quot;wheel&quot; (&quot;tickets&quot;,
+&quot;covered&quot;, &quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;); with --second, &quot;second&quot; (&quot;balls&quot;, &quot;play&quot;,
+&quot;tickets&quot;).
 
 </source>
         <translation>
-В json к строкам панели "lines" добавляются "messages", "draw", "shown" (all, auto, none),
-"counters" (total, filtered и для каждого фильтра accepted и denied; фильтр 0 — общая
-строка), "stored" и "auto" (строки) и "fields" (каждое поле так, как его показывает
-панель после выполнения); с --wheel — "wheel" ("tickets", "covered",
-"survivors", "verified", "t", "seconds"); с --second — "second" ("balls",
-"play", "tickets").
+В json к строкам панели &quot;lines&quot; добавляются &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none),
+&quot;counters&quot; (total, filtered и для каждого фильтра accepted и denied; фильтр 0 — общая
+строка), &quot;stored&quot; и &quot;auto&quot; (строки) и &quot;fields&quot; (каждое поле так, как его показывает
+панель после выполнения); с --wheel — &quot;wheel&quot; (&quot;tickets&quot;, &quot;covered&quot;,
+&quot;survivors&quot;, &quot;verified&quot;, &quot;t&quot;, &quot;seconds&quot;); с --second — &quot;second&quot; (&quot;balls&quot;,
+&quot;play&quot;, &quot;tickets&quot;).
 
 </translation>
     </message>
     <message>
-        <source>lotrix-cli wheel generate: --second needs --game naming a game of two pools, e.g. "5x69+1x26"</source>
-        <translation>lotrix-cli wheel generate: --second требует --game, называющий игру из двух барабанов, например "5x69+1x26"</translation>
+        <source>lotrix-cli wheel generate: --second needs --game naming a game of two pools, e.g. &quot;5x69+1x26&quot;</source>
+        <translation>lotrix-cli wheel generate: --second требует --game, называющий игру из двух барабанов, например &quot;5x69+1x26&quot;</translation>
     </message>
     <message>
-        <source>The game as a draws file names it, e.g. "5x69+1x26" or "6x49 lotto.txt": the chosen numbers go up to its N, the prize table up to its K (unless --drawn), and --second plays its second pool.</source>
-        <translation>Игра, как её называет файл тиражей, например "5x69+1x26" или "6x49 lotto.txt": выбранные числа не выше её N, таблица выигрышей до её K (если не задан --drawn), а --second играет её второй барабан.</translation>
+        <source>The game as a draws file names it, e.g. &quot;5x69+1x26&quot; or &quot;6x49 lotto.txt&quot;: the chosen numbers go up to its N, the prize table up to its K (unless --drawn), and --second plays its second pool.</source>
+        <translation>Игра, как её называет файл тиражей, например &quot;5x69+1x26&quot; или &quot;6x49 lotto.txt&quot;: выбранные числа не выше её N, таблица выигрышей до её K (если не задан --drawn), а --second играет её второй барабан.</translation>
     </message>
     <message>
-        <source>A game of two pools: the second pool's balls to play with the tickets, e.g. "4 9 17" (1..N2; default: none).</source>
-        <translation>Игра из двух барабанов: шары второго барабана, которые играют с билетами, например "4 9 17" (1..N2; по умолчанию: никаких).</translation>
+        <source>A game of two pools: the second pool&apos;s balls to play with the tickets, e.g. &quot;4 9 17&quot; (1..N2; default: none).</source>
+        <translation>Игра из двух барабанов: шары второго барабана, которые играют с билетами, например &quot;4 9 17&quot; (1..N2; по умолчанию: никаких).</translation>
     </message>
     <message>
         <source>every (default): every ticket once with each of the second-pool balls (each set of K2 of them); cycle: the tickets take them in turn.</source>

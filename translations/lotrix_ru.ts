@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>Backtest</name>
@@ -91,7 +92,7 @@
         <translation>Случай здесь: в каждом тираже столько комбинаций, сколько оставила цепочка, взятых наугад</translation>
     </message>
     <message>
-        <source>the combinations of the available balls; the hits' law is then exact (Poisson-binomial).</source>
+        <source>the combinations of the available balls; the hits&apos; law is then exact (Poisson-binomial).</source>
         <translation>из комбинаций доступных шаров; закон попаданий тогда точный (пуассон-биномиальный).</translation>
     </message>
     <message>
@@ -365,35 +366,35 @@
         <translation>Таблица Маркова, каждое значение против следующего: проверки нет, мало пар (%1) для 5 ожидаемых пар в клетке.</translation>
     </message>
     <message>
-        <source>Markov table, each value against the next: χ² = %1, dof = %2, p = %3 (Pearson's test of independence, %4 pairs; values with fewer than 5 expected pairs pooled).</source>
+        <source>Markov table, each value against the next: χ² = %1, dof = %2, p = %3 (Pearson&apos;s test of independence, %4 pairs; values with fewer than 5 expected pairs pooled).</source>
         <translation>Таблица Маркова, каждое значение против следующего: χ² = %1, степеней свободы %2, p = %3 (проверка независимости Пирсона, пар: %4; значения, где ожидается меньше 5 пар, объединены).</translation>
     </message>
     <message>
-        <source>The fit's p with Holm's adjustment for the sections (%1): %2.</source>
+        <source>The fit&apos;s p with Holm&apos;s adjustment for the sections (%1): %2.</source>
         <translation>p согласия с поправкой Холма на число разделов (%1): %2.</translation>
     </message>
     <message>
-        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; the value's law is exact (%3).</source>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; the value&apos;s law is exact (%3).</source>
         <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; закон значения точный (%3).</translation>
     </message>
     <message>
-        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw's value has an exact law (%3) given what comes before it, and the law shown is the mean of the draws' laws (where they differ, Pearson's p errs on the large side).</source>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s value has an exact law (%3) given what comes before it, and the law shown is the mean of the draws&apos; laws (where they differ, Pearson&apos;s p errs on the large side).</source>
         <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; у значения каждого тиража точный закон (%3) при том, что было до него, а показан средний из законов тиражей (где законы различаются, p Пирсона скорее завышено).</translation>
     </message>
     <message>
-        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw's code counts its gaps in its own zones, its law by simulation (%3 random sets, seed %4, the same sets for every draw), and the law shown is the mean of the draws' laws.</source>
+        <source>Null: a fair draw of %1 of the %2 balls, every set of them equally likely; each draw&apos;s code counts its gaps in its own zones, its law by simulation (%3 random sets, seed %4, the same sets for every draw), and the law shown is the mean of the draws&apos; laws.</source>
         <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров, все наборы равновероятны; код тиража считает его разницы в его собственных зонах, закон кода найден моделированием (случайных наборов: %3, зерно %4, одни и те же наборы для всех тиражей), а показан средний из законов тиражей.</translation>
     </message>
     <message>
-        <source>Null: a fair draw of %1 of the %2 balls; a gap between neighbouring drawn balls is g with chance C(%2 − g, %3)/C(%2, %1) (exact). The gaps of one draw are not independent: the fit's p is approximate.</source>
+        <source>Null: a fair draw of %1 of the %2 balls; a gap between neighbouring drawn balls is g with chance C(%2 − g, %3)/C(%2, %1) (exact). The gaps of one draw are not independent: the fit&apos;s p is approximate.</source>
         <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров; разница соседних выпавших шаров равна g с вероятностью C(%2 − g, %3)/C(%2, %1) (точно). Разницы одного тиража зависят друг от друга: p согласия приближённое.</translation>
     </message>
     <message>
-        <source>Null: each typed value is independent of the one before (the values' own shares taken as they are). No lottery's law applies to a typed series, so its values are not fitted to one.</source>
+        <source>Null: each typed value is independent of the one before (the values&apos; own shares taken as they are). No lottery&apos;s law applies to a typed series, so its values are not fitted to one.</source>
         <translation>Нулевая гипотеза: каждое введённое значение не зависит от предыдущего (доли самих значений берутся как есть). Закон лотереи к введённому ряду не применим, поэтому согласие с законом не проверяется.</translation>
     </message>
     <message>
-        <source>The Markov table pairs each draw's Total with its Win, which depends on Total by chance alone: no test of independence.</source>
+        <source>The Markov table pairs each draw&apos;s Total with its Win, which depends on Total by chance alone: no test of independence.</source>
         <translation>Таблица Маркова сводит Total тиража с его Win, а Win зависит от Total и при чистом случае: проверки независимости нет.</translation>
     </message>
     <message>
@@ -408,47 +409,47 @@
 <context>
     <name>Export</name>
     <message>
-        <source>No data to export<byte value="xd" />or data over 1.000.000 lines.</source>
-        <translation>Нет данных для экспорта<byte value="xd" />или данных более 1.000.000 строк.</translation>
+        <source>No data to export<byte value="xd"/>or data over 1.000.000 lines.</source>
+        <translation>Нет данных для экспорта<byte value="xd"/>или данных более 1.000.000 строк.</translation>
     </message>
     <message>
         <source>In the export table more than 1.000.000 lines. Export to Clipboard is not available.</source>
         <translation>В таблице экспорта более 1.000.000 строк. Экспорт в Буфер Обмена не доступен.</translation>
     </message>
     <message>
-        <source>In the export table more than 2.000 lines. Export to %1 is not available.<byte value="xd" />Use export via Clipboard.</source>
-        <translation>В таблице экспорта более 2.000 строк. Экспорт в %1 не доступен.<byte value="xd" />Используйте экспорт через Буфер Обмена.</translation>
+        <source>In the export table more than 2.000 lines. Export to %1 is not available.<byte value="xd"/>Use export via Clipboard.</source>
+        <translation>В таблице экспорта более 2.000 строк. Экспорт в %1 не доступен.<byte value="xd"/>Используйте экспорт через Буфер Обмена.</translation>
     </message>
     <message>
         <source>Forecast results copied to Clipboard.</source>
         <translation>Результаты прогноза скопированы в буфер обмена.</translation>
     </message>
     <message>
-        <source>The export could not be written to the file "%1"</source>
-        <translation>Экспорт не удалось записать в файл "%1"</translation>
+        <source>The export could not be written to the file &quot;%1&quot;</source>
+        <translation>Экспорт не удалось записать в файл &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Saved to "%1"</source>
-        <translation>Сохранено в "%1"</translation>
+        <source>Saved to &quot;%1&quot;</source>
+        <translation>Сохранено в &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>FilterSet</name>
     <message>
-        <source>unknown field "%1"</source>
-        <translation>неизвестное поле "%1"</translation>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>"%1": %2 expected</source>
-        <translation>"%1": ожидается %2</translation>
+        <source>&quot;%1&quot;: %2 expected</source>
+        <translation>&quot;%1&quot;: ожидается %2</translation>
     </message>
     <message>
         <source>a text</source>
         <translation>текст</translation>
     </message>
     <message>
-        <source>"%1" is longer than %2 characters</source>
-        <translation>"%1" длиннее %2 знаков</translation>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>&quot;%1&quot; длиннее %2 знаков</translation>
     </message>
     <message>
         <source>true or false</source>
@@ -463,24 +464,24 @@
         <translation>список</translation>
     </message>
     <message numerus="yes">
-        <source>"any-range" holds %n entries; a set has at most 10</source>
+        <source>&quot;any-range&quot; holds %n entries; a set has at most 10</source>
         <translation>
-            <numerusform>"any-range" содержит %n запись; в наборе их не больше 10</numerusform>
-            <numerusform>"any-range" содержит %n записи; в наборе их не больше 10</numerusform>
-            <numerusform>"any-range" содержит %n записей; в наборе их не больше 10</numerusform>
+            <numerusform>&quot;any-range&quot; содержит %n запись; в наборе их не больше 10</numerusform>
+            <numerusform>&quot;any-range&quot; содержит %n записи; в наборе их не больше 10</numerusform>
+            <numerusform>&quot;any-range&quot; содержит %n записей; в наборе их не больше 10</numerusform>
         </translation>
     </message>
     <message>
-        <source>"version" is missing</source>
-        <translation>нет поля "version"</translation>
+        <source>&quot;version&quot; is missing</source>
+        <translation>нет поля &quot;version&quot;</translation>
     </message>
     <message>
         <source>a whole number</source>
         <translation>целое число</translation>
     </message>
     <message>
-        <source>"version" is %1; versions start at 1</source>
-        <translation>"version" равно %1, а версии начинаются с 1</translation>
+        <source>&quot;version&quot; is %1; versions start at 1</source>
+        <translation>&quot;version&quot; равно %1, а версии начинаются с 1</translation>
     </message>
     <message>
         <source>it was made by a newer Lotrix (filter set version %1; this one reads %2)</source>
@@ -510,8 +511,8 @@
         <translation>Доступных шаров: %1 (%2) — меньше %3 шаров тиража: перечислите каждый шар, диапазонов это поле не читает</translation>
     </message>
     <message>
-        <source>Ranges in the filter fields are cut at 99999:<byte value="xd" />larger values never occur in a forecast.</source>
-        <translation>Диапазоны в полях фильтров ограничены числом 99999:<byte value="xd" />большие значения в прогнозе не встречаются.</translation>
+        <source>Ranges in the filter fields are cut at 99999:<byte value="xd"/>larger values never occur in a forecast.</source>
+        <translation>Диапазоны в полях фильтров ограничены числом 99999:<byte value="xd"/>большие значения в прогнозе не встречаются.</translation>
     </message>
     <message>
         <source>Filter statistic %1 (%2):</source>
@@ -546,12 +547,12 @@
         <translation>Произвольный ряд %1</translation>
     </message>
     <message>
-        <source>No forecast was made or no combinations for the marked filters.<byte value="xd" />Set the filters differently and press the "New" button.</source>
-        <translation>Расчет не производился или нет комбинаций, удовлетворяющих всем фильтрам.<byte value="xd" />Установите другие значения фильтров и нажмите кнопку "New" (Новый прогноз).</translation>
+        <source>No forecast was made or no combinations for the marked filters.<byte value="xd"/>Set the filters differently and press the &quot;New&quot; button.</source>
+        <translation>Расчет не производился или нет комбинаций, удовлетворяющих всем фильтрам.<byte value="xd"/>Установите другие значения фильтров и нажмите кнопку &quot;New&quot; (Новый прогноз).</translation>
     </message>
     <message>
-        <source>Total possible combinations: %1<byte value="xd" />Filtered %2<byte value="xd" />You must change the filter values<byte value="xd" />to reduce the number of the filtered combinations less than 1.000.000.<byte value="xd" />Random %3 combinations will be shown.</source>
-        <translation>Всего возможных комбинаций: %1<byte value="xd" />Отфильтровано %2<byte value="xd" />Измените значения фильтров<byte value="xd" />для уменьшения числа отфильтрованых комбинаций менее 1.000.000.<byte value="xd" />Показаны будут случайные %3 комбинаций.</translation>
+        <source>Total possible combinations: %1<byte value="xd"/>Filtered %2<byte value="xd"/>You must change the filter values<byte value="xd"/>to reduce the number of the filtered combinations less than 1.000.000.<byte value="xd"/>Random %3 combinations will be shown.</source>
+        <translation>Всего возможных комбинаций: %1<byte value="xd"/>Отфильтровано %2<byte value="xd"/>Измените значения фильтров<byte value="xd"/>для уменьшения числа отфильтрованых комбинаций менее 1.000.000.<byte value="xd"/>Показаны будут случайные %3 комбинаций.</translation>
     </message>
     <message>
         <source>      No.</source>
@@ -713,24 +714,24 @@
         <translation>Показать последний прогноз снова, с новым автовыбором</translation>
     </message>
     <message>
-        <source>Allowed numbers of even balls, e.g. " 1 .. 4"</source>
-        <translation>Допустимое число чётных шаров, например " 1 .. 4"</translation>
+        <source>Allowed numbers of even balls, e.g. &quot; 1 .. 4&quot;</source>
+        <translation>Допустимое число чётных шаров, например &quot; 1 .. 4&quot;</translation>
     </message>
     <message>
-        <source>Allowed numbers of neighbouring pairs, e.g. " 0 1"</source>
-        <translation>Допустимое число пар соседних шаров, например " 0 1"</translation>
+        <source>Allowed numbers of neighbouring pairs, e.g. &quot; 0 1&quot;</source>
+        <translation>Допустимое число пар соседних шаров, например &quot; 0 1&quot;</translation>
     </message>
     <message>
-        <source>Allowed sums, e.g. " 72 .. 107"</source>
-        <translation>Допустимые суммы, например " 72 .. 107"</translation>
+        <source>Allowed sums, e.g. &quot; 72 .. 107&quot;</source>
+        <translation>Допустимые суммы, например &quot; 72 .. 107&quot;</translation>
     </message>
     <message>
-        <source>Allowed first / last balls, e.g. " 1 .. 10 / 25 .. 36"</source>
-        <translation>Допустимые первый / последний шары, например " 1 .. 10 / 25 .. 36"</translation>
+        <source>Allowed first / last balls, e.g. &quot; 1 .. 10 / 25 .. 36&quot;</source>
+        <translation>Допустимые первый / последний шары, например &quot; 1 .. 10 / 25 .. 36&quot;</translation>
     </message>
     <message>
-        <source>Allowed hot/warm/cold codes, X for any digit, e.g. "212  0XX"</source>
-        <translation>Допустимые коды горячих/тёплых/холодных, X - любая цифра, например "212  0XX"</translation>
+        <source>Allowed hot/warm/cold codes, X for any digit, e.g. &quot;212  0XX&quot;</source>
+        <translation>Допустимые коды горячих/тёплых/холодных, X - любая цифра, например &quot;212  0XX&quot;</translation>
     </message>
     <message>
         <source>Allowed difference zone codes, X for any digit</source>
@@ -741,8 +742,8 @@
         <translation>Допустимое число шаров из набора</translation>
     </message>
     <message>
-        <source>A set of balls, e.g. "1 .. 9"</source>
-        <translation>Набор шаров, например "1 .. 9"</translation>
+        <source>A set of balls, e.g. &quot;1 .. 9&quot;</source>
+        <translation>Набор шаров, например &quot;1 .. 9&quot;</translation>
     </message>
     <message>
         <source>Use this filter in the next forecast</source>
@@ -753,8 +754,8 @@
         <translation>Показывать только фотоны, чей пропуск есть в списке рядом</translation>
     </message>
     <message>
-        <source>Allowed skips, e.g. "0 .. 5" (0: never flashed)</source>
-        <translation>Допустимые пропуски, например "0 .. 5" (0: не выпадал)</translation>
+        <source>Allowed skips, e.g. &quot;0 .. 5&quot; (0: never flashed)</source>
+        <translation>Допустимые пропуски, например &quot;0 .. 5&quot; (0: не выпадал)</translation>
     </message>
     <message>
         <source>The skip frequency prints at most 20 values</source>
@@ -897,7 +898,7 @@
         <translation>Оставлена для совместимости: ничего не делает</translation>
     </message>
     <message>
-        <source>The v numbers the wheel plays, e.g. "1 .. 20"; empty: the available balls</source>
+        <source>The v numbers the wheel plays, e.g. &quot;1 .. 20&quot;; empty: the available balls</source>
         <translation>v чисел, которыми играет карусель, например «1 .. 20»; пусто — доступные шары</translation>
     </message>
     <message>
@@ -925,7 +926,7 @@
         <translation>Последний тираж истории; 0 — последний тираж</translation>
     </message>
     <message>
-        <source>The library's wheel when there is one; pressed again, the smallest wheel the generator proves in the time</source>
+        <source>The library&apos;s wheel when there is one; pressed again, the smallest wheel the generator proves in the time</source>
         <translation>Карусель из библиотеки, если она есть; при повторном нажатии — наименьшая карусель, которую генератор докажет за отведённое время</translation>
     </message>
     <message>
@@ -941,7 +942,7 @@
         <translation>Показанная карусель — в текстовый файл позиций</translation>
     </message>
     <message>
-        <source>How the wheel's tickets would have done in past draws</source>
+        <source>How the wheel&apos;s tickets would have done in past draws</source>
         <translation>Как сыграли бы билеты карусели в прошлых тиражах</translation>
     </message>
     <message>
@@ -957,15 +958,15 @@
         <translation>Закрыть поиск (Esc)</translation>
     </message>
     <message>
-        <source>The ball columns: "Num1..Num6", "3..8" or names; empty: guessed</source>
+        <source>The ball columns: &quot;Num1..Num6&quot;, &quot;3..8&quot; or names; empty: guessed</source>
         <translation>Столбцы шаров: «Num1..Num6», «3..8» или имена; пусто — угадываются</translation>
     </message>
     <message>
-        <source>The draw number's column, or none; empty: guessed</source>
+        <source>The draw number&apos;s column, or none; empty: guessed</source>
         <translation>Столбец номера тиража или none; пусто — угадывается</translation>
     </message>
     <message>
-        <source>The date's column, or none; empty: guessed</source>
+        <source>The date&apos;s column, or none; empty: guessed</source>
         <translation>Столбец даты или none; пусто — угадывается</translation>
     </message>
     <message>
@@ -973,7 +974,7 @@
         <translation>Столбцы, которые не читаются, через запятую</translation>
     </message>
     <message>
-        <source>The oldest draw's number when the file has none; 0: after the lottery's last draw</source>
+        <source>The oldest draw&apos;s number when the file has none; 0: after the lottery&apos;s last draw</source>
         <translation>Номер самого старого тиража, если в файле номеров нет; 0 — после последнего тиража лотереи</translation>
     </message>
     <message>
@@ -997,7 +998,7 @@
         <translation>Добавить новые тиражи в лотерею, указанную выше, и сохранить её</translation>
     </message>
     <message>
-        <source>A step's chance of winning: 0,02, 2 %, 1/45 (the calculator's number of combinations N as 1/N); given, the money at risk follows the table</source>
+        <source>A step&apos;s chance of winning: 0,02, 2 %, 1/45 (the calculator&apos;s number of combinations N as 1/N); given, the money at risk follows the table</source>
         <translation>Шанс выигрыша шага: 0,02, 2 %, 1/45 (число комбинаций N калькулятора как 1/N); если задан, после таблицы — деньги под риском</translation>
     </message>
     <message>
@@ -1021,19 +1022,19 @@
         <translation>Взять все фильтры и доступные шары из файла</translation>
     </message>
     <message>
-        <source>Copy the chance of matching B balls, 1 in the number of combinations, into the martingale planner's win chance</source>
+        <source>Copy the chance of matching B balls, 1 in the number of combinations, into the martingale planner&apos;s win chance</source>
         <translation>Перенести шанс угадать B шаров, 1 из числа комбинаций, в шанс выигрыша стратегии мартингейл</translation>
     </message>
     <message>
-        <source>Numbers on every ticket, among the chosen ones, e.g. "7 19"; the guarantee then holds for the draws holding them all</source>
+        <source>Numbers on every ticket, among the chosen ones, e.g. &quot;7 19&quot;; the guarantee then holds for the draws holding them all</source>
         <translation>Номера на каждом билете, из выбранных, например «7 19»; гарантия тогда действует для тиражей, в которых выпали они все</translation>
     </message>
     <message>
-        <source>Other guarantees the wheel must hold as well, e.g. "4 if 6" or "2 if 3, 4 if 6"; empty: none</source>
+        <source>Other guarantees the wheel must hold as well, e.g. &quot;4 if 6&quot; or &quot;2 if 3, 4 if 6&quot;; empty: none</source>
         <translation>Другие гарантии, которые карусель тоже должна выполнять, например «4 если 6» или «2 если 3, 4 если 6»; пусто — нет</translation>
     </message>
     <message>
-        <source>Each chosen number on about as many tickets as the others (the generator's wheel)</source>
+        <source>Each chosen number on about as many tickets as the others (the generator&apos;s wheel)</source>
         <translation>Каждое выбранное число примерно на стольких же билетах, что и остальные (карусель генератора)</translation>
     </message>
     <message>
@@ -1057,20 +1058,20 @@
         <translation>Каждый призовой уровень открытой игры, оба барабана: число билетов в нём и один из скольких</translation>
     </message>
     <message>
-        <source>k: the odds of a keno ticket of k spots; 0: a ticket of the game's own balls</source>
+        <source>k: the odds of a keno ticket of k spots; 0: a ticket of the game&apos;s own balls</source>
         <translation>k: шансы билета кено из k спотов; 0: билет из шаров самой игры</translation>
     </message>
     <message>
-        <source>The second pool's balls to play with the tickets, e.g. "4 9 17"; empty: none</source>
-        <translation>Шары второго барабана, которые играют с билетами, например "4 9 17"; пусто: никаких</translation>
+        <source>The second pool&apos;s balls to play with the tickets, e.g. &quot;4 9 17&quot;; empty: none</source>
+        <translation>Шары второго барабана, которые играют с билетами, например &quot;4 9 17&quot;; пусто: никаких</translation>
     </message>
     <message>
         <source>The tickets take the second-pool balls in turn; unchecked: every ticket with each of them</source>
         <translation>Билеты берут шары второго барабана по очереди; без отметки: каждый билет с каждым из них</translation>
     </message>
     <message>
-        <source>The second pool's balls to play with the combinations, e.g. "4 9 17"; empty: none</source>
-        <translation>Шары второго барабана, которые играют с комбинациями, например "4 9 17"; пусто: никаких</translation>
+        <source>The second pool&apos;s balls to play with the combinations, e.g. &quot;4 9 17&quot;; empty: none</source>
+        <translation>Шары второго барабана, которые играют с комбинациями, например &quot;4 9 17&quot;; пусто: никаких</translation>
     </message>
     <message>
         <source>The combinations take the second-pool balls in turn; unchecked: every combination with each of them</source>
@@ -1104,7 +1105,7 @@
         <translation>нет шара в %1</translation>
     </message>
     <message>
-        <source>"%1" in %2 is no ball number</source>
+        <source>&quot;%1&quot; in %2 is no ball number</source>
         <translation>«%1» в %2 — не номер шара</translation>
     </message>
     <message>
@@ -1116,11 +1117,11 @@
         <translation>шар %1 записан дважды</translation>
     </message>
     <message>
-        <source>the draw number "%1" is no whole number from 1 to %2</source>
+        <source>the draw number &quot;%1&quot; is no whole number from 1 to %2</source>
         <translation>номер тиража «%1» — не целое число от 1 до %2</translation>
     </message>
     <message>
-        <source>%1: the date "%2" does not read as a date (%3, as the others)</source>
+        <source>%1: the date &quot;%2&quot; does not read as a date (%3, as the others)</source>
         <translation>%1: дата «%2» не читается как дата (%3, как остальные)</translation>
     </message>
     <message>
@@ -1148,7 +1149,7 @@
         <translation>Номера тиражей вышли бы за %1.</translation>
     </message>
     <message>
-        <source>The file has no draw numbers, and none of its draws is the history's last one (draw %1: %2): give the number of its oldest draw.</source>
+        <source>The file has no draw numbers, and none of its draws is the history&apos;s last one (draw %1: %2): give the number of its oldest draw.</source>
         <translation>В файле нет номеров тиражей, и ни один его тираж не совпадает с последним тиражом истории (тираж %1: %2): укажите номер его самого старого тиража.</translation>
     </message>
     <message>
@@ -1156,7 +1157,7 @@
         <translation>тираж %1: в файле %2, в истории %3 (исправленный результат или другая лотерея?)</translation>
     </message>
     <message>
-        <source>the history ends at draw %1 and the file's new draws start at %2: draws %3 … %4 are missing</source>
+        <source>the history ends at draw %1 and the file&apos;s new draws start at %2: draws %3 … %4 are missing</source>
         <translation>история кончается тиражом %1, а новые тиражи файла начинаются с %2: нет тиражей %3 … %4</translation>
     </message>
     <message>
@@ -1276,15 +1277,15 @@
         <translation>столбец %1</translation>
     </message>
     <message>
-        <source>After the history's last draw (%1): %2 new draws, %3 already there.</source>
+        <source>After the history&apos;s last draw (%1): %2 new draws, %3 already there.</source>
         <translation>После последнего тиража истории (%1): новых тиражей %2, уже есть %3.</translation>
     </message>
     <message>
-        <source>the order given is the newest draw first, and the file's dates run the oldest first</source>
+        <source>the order given is the newest draw first, and the file&apos;s dates run the oldest first</source>
         <translation>задан порядок «сначала новейший тираж», а даты файла идут от старых к новым</translation>
     </message>
     <message>
-        <source>the order given is the oldest draw first, and the file's dates run the newest first</source>
+        <source>the order given is the oldest draw first, and the file&apos;s dates run the newest first</source>
         <translation>задан порядок «сначала самый старый тираж», а даты файла идут от новых к старым</translation>
     </message>
     <message>
@@ -1292,7 +1293,7 @@
         <translation>%1: тот же тираж, что и %2 (те же шары в тот же день)</translation>
     </message>
     <message>
-        <source>The file has no draw numbers, and the history's last draw (draw %1) is in it %2 times: give the number of its oldest draw.</source>
+        <source>The file has no draw numbers, and the history&apos;s last draw (draw %1) is in it %2 times: give the number of its oldest draw.</source>
         <translation>В файле нет номеров тиражей, а последний тираж истории (тираж %1) встречается в нём %2 раз: укажите номер самого старого тиража файла.</translation>
     </message>
     <message>
@@ -1340,8 +1341,8 @@
         <translation>В файле больше %1 строк — больше, чем читает импорт: разделите его.</translation>
     </message>
     <message>
-        <source>Line %1: a quote (") opened here is never closed: the rest of the file would be one field.</source>
-        <translation>Строка %1: открытая здесь кавычка (") нигде не закрыта — весь остаток файла стал бы одним полем.</translation>
+        <source>Line %1: a quote (&quot;) opened here is never closed: the rest of the file would be one field.</source>
+        <translation>Строка %1: открытая здесь кавычка (&quot;) нигде не закрыта — весь остаток файла стал бы одним полем.</translation>
     </message>
     <message>
         <source>lines %1–%2</source>
@@ -1355,20 +1356,20 @@
 <context>
     <name>Lottery</name>
     <message>
-        <source>The history holds %1 draws, more than the draws editor holds: it shows the newest %2, read-only.<byte value="xd" />Edit a history this long in a text editor.</source>
-        <translation>В истории %1 тиражей - больше, чем помещается в редактор тиражей: он показывает последние %2 и только для чтения.<byte value="xd" />Редактируйте такую длинную историю в текстовом редакторе.</translation>
+        <source>The history holds %1 draws, more than the draws editor holds: it shows the newest %2, read-only.<byte value="xd"/>Edit a history this long in a text editor.</source>
+        <translation>В истории %1 тиражей - больше, чем помещается в редактор тиражей: он показывает последние %2 и только для чтения.<byte value="xd"/>Редактируйте такую длинную историю в текстовом редакторе.</translation>
     </message>
     <message>
         <source>Error at line %1: (Draw number %2), </source>
         <translation>Ошибка в строке %1: (Тираж номер %2), </translation>
     </message>
     <message>
-        <source>Error in source data. The draw results not loaded.<byte value="xd" />Correct the error and click button Save.</source>
-        <translation>Ошибка в исходных данных. Результаты тиражей не загружены.<byte value="xd" />Исправьте ошибку и нажмите кнопку Сохранить.</translation>
+        <source>Error in source data. The draw results not loaded.<byte value="xd"/>Correct the error and click button Save.</source>
+        <translation>Ошибка в исходных данных. Результаты тиражей не загружены.<byte value="xd"/>Исправьте ошибку и нажмите кнопку Сохранить.</translation>
     </message>
     <message>
-        <source>The draw results not saved.<byte value="xd" />Correct the errors in the source data and click button Save.</source>
-        <translation>Результаты тиражей не сохранены.<byte value="xd" />Исправьте ошибки в исходных данных и нажмите кнопку Сохранить.</translation>
+        <source>The draw results not saved.<byte value="xd"/>Correct the errors in the source data and click button Save.</source>
+        <translation>Результаты тиражей не сохранены.<byte value="xd"/>Исправьте ошибки в исходных данных и нажмите кнопку Сохранить.</translation>
     </message>
     <message>
         <source>The draw results successfully saved.</source>
@@ -1387,20 +1388,20 @@
         <translation>Результаты тиражей не удалось записать в файл %1</translation>
     </message>
     <message>
-        <source>The draw results file is not found "%1"<byte value="xd" />Enter the draw results to the table "In draw order" and click button Save.</source>
-        <translation>Не обнаружен файл "%1"<byte value="xd" />Введите результаты тиражей в таблицу "В порядке выпадения" и нажмите кнопку Сохранить.</translation>
+        <source>The draw results file is not found &quot;%1&quot;<byte value="xd"/>Enter the draw results to the table &quot;In draw order&quot; and click button Save.</source>
+        <translation>Не обнаружен файл &quot;%1&quot;<byte value="xd"/>Введите результаты тиражей в таблицу &quot;В порядке выпадения&quot; и нажмите кнопку Сохранить.</translation>
     </message>
     <message>
-        <source>File name error.<byte value="xd" />Rename source data file as described in the Help %1.</source>
-        <translation>Ошибка наименования файла.<byte value="xd" />Переименуйте файл с исходными данными, как описано в инструкции %1.</translation>
+        <source>File name error.<byte value="xd"/>Rename source data file as described in the Help %1.</source>
+        <translation>Ошибка наименования файла.<byte value="xd"/>Переименуйте файл с исходными данными, как описано в инструкции %1.</translation>
     </message>
     <message>
         <source>The number %1 in the name is too large: the highest ball is at most %2.</source>
         <translation>Число %1 в имени слишком велико: наибольший номер шара - не больше %2.</translation>
     </message>
     <message>
-        <source>The name %1 holds fewer than two numbers: the first is the balls per draw, the second the highest ball ("6x49 lotto.txt").</source>
-        <translation>В имени %1 меньше двух чисел: первое - число шаров в тираже, второе - наибольший номер шара ("6x49 lotto.txt").</translation>
+        <source>The name %1 holds fewer than two numbers: the first is the balls per draw, the second the highest ball (&quot;6x49 lotto.txt&quot;).</source>
+        <translation>В имени %1 меньше двух чисел: первое - число шаров в тираже, второе - наибольший номер шара (&quot;6x49 lotto.txt&quot;).</translation>
     </message>
     <message>
         <source>The balls per draw (K = %1) and the highest ball (N = %2) must be above 0.</source>
@@ -1443,12 +1444,12 @@
         <translation>Есть одинаковые Шары.</translation>
     </message>
     <message>
-        <source>The draws file "%1" holds no draw: it is empty.</source>
-        <translation>В файле тиражей "%1" нет ни одного тиража: он пуст.</translation>
+        <source>The draws file &quot;%1&quot; holds no draw: it is empty.</source>
+        <translation>В файле тиражей &quot;%1&quot; нет ни одного тиража: он пуст.</translation>
     </message>
     <message>
-        <source>The draws in the editor have unsaved changes.<byte value="xd" />Save them before going on?</source>
-        <translation>В редакторе тиражей есть несохранённые изменения.<byte value="xd" />Сохранить их, прежде чем продолжить?</translation>
+        <source>The draws in the editor have unsaved changes.<byte value="xd"/>Save them before going on?</source>
+        <translation>В редакторе тиражей есть несохранённые изменения.<byte value="xd"/>Сохранить их, прежде чем продолжить?</translation>
     </message>
     <message>
         <source>Select the draw results file.</source>
@@ -1459,16 +1460,16 @@
         <translation>Тиражи заняли бы %1 строк — больше %2 строк с числами, которые читает программа: ничего не записано.</translation>
     </message>
     <message>
-        <source>The draws file "%1" has changed since it was read (another program wrote it): nothing was written over it. Open it again, then repeat.</source>
-        <translation>Файл тиражей "%1" изменился после того, как был прочитан (его записала другая программа): поверх него ничего не записано. Откройте его снова и повторите.</translation>
+        <source>The draws file &quot;%1&quot; has changed since it was read (another program wrote it): nothing was written over it. Open it again, then repeat.</source>
+        <translation>Файл тиражей &quot;%1&quot; изменился после того, как был прочитан (его записала другая программа): поверх него ничего не записано. Откройте его снова и повторите.</translation>
     </message>
     <message>
-        <source>The draws file "%1" is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
-        <translation>Файл тиражей "%1" сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
+        <source>The draws file &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
+        <translation>Файл тиражей &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
     </message>
     <message>
-        <source>The second pool after "+" takes K2 balls of N2 ("5x69+1x26 powerball.txt"): K2 above 0 and below N2, N2 at most %1.</source>
-        <translation>Второй барабан после "+" — это K2 шаров из N2 ("5x69+1x26 powerball.txt"): K2 больше 0 и меньше N2, N2 не больше %1.</translation>
+        <source>The second pool after &quot;+&quot; takes K2 balls of N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 above 0 and below N2, N2 at most %1.</source>
+        <translation>Второй барабан после &quot;+&quot; — это K2 шаров из N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 больше 0 и меньше N2, N2 не больше %1.</translation>
     </message>
     <message>
         <source>There is a main-pool number out of range 1 - %1.</source>
@@ -1716,7 +1717,7 @@
         <translation>история слишком коротка для этого теста: он не учтён</translation>
     </message>
     <message>
-        <source>balls: Pearson's X² of the %1 ball counts (%2 expected each) times (N − 1)/(N − K) = %3, as a draw takes its balls without replacement.</source>
+        <source>balls: Pearson&apos;s X² of the %1 ball counts (%2 expected each) times (N − 1)/(N − K) = %3, as a draw takes its balls without replacement.</source>
         <translation>balls: X² Пирсона по частотам шаров (шаров: %1, ожидается по %2) умножен на (N − 1)/(N − K) = %3, так как тираж берёт шары без возвращения.</translation>
     </message>
     <message>
@@ -1728,19 +1729,19 @@
         <translation>even: число чётных шаров в тираже против гипергеометрического закона (чётных %1 из %2 шаров); ячеек после объединения хвостов до ожидаемых 5 и более: %3.</translation>
     </message>
     <message>
-        <source>markov-even: independence of the even counts of consecutive draws, Pearson's test on their table of transitions, %1 × %1 after pooling.</source>
+        <source>markov-even: independence of the even counts of consecutive draws, Pearson&apos;s test on their table of transitions, %1 × %1 after pooling.</source>
         <translation>markov-even: независимость числа чётных шаров соседних тиражей, критерий Пирсона по таблице переходов, %1 × %1 после объединения.</translation>
     </message>
     <message>
-        <source>pairs: Pearson's X² of the %1 pairs' counts (%2 expected each) less the part the balls' own counts explain, divided by %3, the variance of the rest.</source>
+        <source>pairs: Pearson&apos;s X² of the %1 pairs&apos; counts (%2 expected each) less the part the balls&apos; own counts explain, divided by %3, the variance of the rest.</source>
         <translation>pairs: X² Пирсона по частотам пар (пар: %1, ожидается по %2) за вычетом части, которую объясняют частоты самих шаров, делённый на %3, дисперсию остатка.</translation>
     </message>
     <message>
-        <source>gaps: each ball's waiting times against the geometric law: at each lag g, how often a ball absent for g − 1 draws is drawn at the g-th, against %1; lags below %2 one by one, %2 and longer pooled.</source>
+        <source>gaps: each ball&apos;s waiting times against the geometric law: at each lag g, how often a ball absent for g − 1 draws is drawn at the g-th, against %1; lags below %2 one by one, %2 and longer pooled.</source>
         <translation>gaps: время ожидания каждого шара против геометрического закона: для каждого промежутка g — как часто шар, не выпадавший g − 1 тиражей, выпадает в g-м, против %1; промежутки меньше %2 по одному, %2 и длиннее вместе.</translation>
     </message>
     <message>
-        <source>sum-runs: runs up and down of the draws' sums (%1 values, equal neighbours taken once): %2 runs, %3 expected, standard deviation %4; the statistic is the normal score.</source>
+        <source>sum-runs: runs up and down of the draws&apos; sums (%1 values, equal neighbours taken once): %2 runs, %3 expected, standard deviation %4; the statistic is the normal score.</source>
         <translation>sum-runs: серии подъёмов и спадов сумм тиражей (значений: %1, равные соседи взяты один раз): серий %2, ожидается %3, стандартное отклонение %4; статистика — нормированное отклонение.</translation>
     </message>
     <message>
@@ -1823,8 +1824,8 @@
         <translation>Окно результатов пусто: сохранять и печатать нечего.</translation>
     </message>
     <message>
-        <source>The report could not be written to the file "%1"</source>
-        <translation>Отчёт не удалось записать в файл "%1"</translation>
+        <source>The report could not be written to the file &quot;%1&quot;</source>
+        <translation>Отчёт не удалось записать в файл &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1837,12 +1838,12 @@
 <context>
     <name>SecondPool</name>
     <message>
-        <source>This game has no second pool: no second-pool balls can be played with it (a draws file named as "5x69+1x26 powerball.txt" has one).</source>
-        <translation>У этой игры нет второго барабана: шары второго барабана с ней не играются (он есть у файла тиражей с именем вида "5x69+1x26 powerball.txt").</translation>
+        <source>This game has no second pool: no second-pool balls can be played with it (a draws file named as &quot;5x69+1x26 powerball.txt&quot; has one).</source>
+        <translation>У этой игры нет второго барабана: шары второго барабана с ней не играются (он есть у файла тиражей с именем вида &quot;5x69+1x26 powerball.txt&quot;).</translation>
     </message>
     <message>
-        <source>The second-pool balls hold "%1": give whole numbers 1 … %2 parted by blanks or commas, and ranges as "1 .. 10".</source>
-        <translation>В шарах второго барабана есть "%1": дайте целые числа 1 … %2 через пробелы или запятые, а диапазоны как "1 .. 10".</translation>
+        <source>The second-pool balls hold &quot;%1&quot;: give whole numbers 1 … %2 parted by blanks or commas, and ranges as &quot;1 .. 10&quot;.</source>
+        <translation>В шарах второго барабана есть &quot;%1&quot;: дайте целые числа 1 … %2 через пробелы или запятые, а диапазоны как &quot;1 .. 10&quot;.</translation>
     </message>
     <message>
         <source>Choose %1 second-pool balls or more: a ticket plays %1 of them.</source>
@@ -1880,12 +1881,12 @@
         <translation>%1 из %2 · %3 тиражей · анализ тиража %4</translation>
     </message>
     <message>
-        <source>No program could open the manual (a PDF viewer is needed). It is here:<byte value="xd" />%1</source>
-        <translation>Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:<byte value="xd" />%1</translation>
+        <source>No program could open the manual (a PDF viewer is needed). It is here:<byte value="xd"/>%1</source>
+        <translation>Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>The manual "%1" is not found beside the program.</source>
-        <translation>Описание "%1" не найдено рядом с программой.</translation>
+        <source>The manual &quot;%1&quot; is not found beside the program.</source>
+        <translation>Описание &quot;%1&quot; не найдено рядом с программой.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -1908,8 +1909,8 @@
         <translation>Ничего не импортировано: причина — в отчёте выше.</translation>
     </message>
     <message>
-        <source>The file has no draw numbers, and its dates do not tell which draw came first.<byte value="xd" />Which row of the file is the oldest draw?</source>
-        <translation>В файле нет номеров тиражей, а по его датам не видно, какой тираж был раньше.<byte value="xd" />Какая строка файла — самый старый тираж?</translation>
+        <source>The file has no draw numbers, and its dates do not tell which draw came first.<byte value="xd"/>Which row of the file is the oldest draw?</source>
+        <translation>В файле нет номеров тиражей, а по его датам не видно, какой тираж был раньше.<byte value="xd"/>Какая строка файла — самый старый тираж?</translation>
     </message>
     <message>
         <source>The first row (oldest first)</source>
@@ -1928,11 +1929,11 @@
         </translation>
     </message>
     <message>
-        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press "Распознать".</source>
+        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
         <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
     <message>
-        <source>"%1" exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
+        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
         <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
     </message>
 </context>
@@ -1950,8 +1951,8 @@
 <context>
     <name>TPanelPrognoz</name>
     <message>
-        <source>Draw %1 is outside the draws %2 … %3 of this lottery: the backtest takes %4.<byte value="xd" /></source>
-        <translation>Тираж %1 вне тиражей %2 … %3 этой лотереи: бэктест берёт %4.<byte value="xd" /></translation>
+        <source>Draw %1 is outside the draws %2 … %3 of this lottery: the backtest takes %4.<byte value="xd"/></source>
+        <translation>Тираж %1 вне тиражей %2 … %3 этой лотереи: бэктест берёт %4.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Filter sets (*.json)</source>
@@ -1992,7 +1993,7 @@
         <translation>вставленной таблицы</translation>
     </message>
     <message>
-        <source>Import of %1 into "%2" (%3 of %4):</source>
+        <source>Import of %1 into &quot;%2&quot; (%3 of %4):</source>
         <translation>Импорт %1 в «%2» (%3 из %4):</translation>
     </message>
     <message>
@@ -2020,11 +2021,11 @@
         <translation>Сначала новые</translation>
     </message>
     <message>
-        <source>Into the open lottery "%1" (%2 of %3)</source>
+        <source>Into the open lottery &quot;%1&quot; (%2 of %3)</source>
         <translation>В открытую лотерею «%1» (%2 из %3)</translation>
     </message>
     <message>
-        <source>Into a new lottery "%1" (%2 of %3)</source>
+        <source>Into a new lottery &quot;%1&quot; (%2 of %3)</source>
         <translation>В новую лотерею «%1» (%2 из %3)</translation>
     </message>
     <message>
@@ -2032,7 +2033,7 @@
         <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
     <message>
-        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press "Распознать".</source>
+        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
         <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
 </context>
@@ -2102,7 +2103,7 @@
 <context>
     <name>TReportView</name>
     <message>
-        <source>"%1" is not in the report</source>
+        <source>&quot;%1&quot; is not in the report</source>
         <translation>«%1» в отчёте не найдено</translation>
     </message>
     <message>
@@ -2176,23 +2177,23 @@
         <translation>Коэффициент k = %1 не больше числа ставок шага n = %2: выигрыш не возвращает потраченного, и таблицы нет.</translation>
     </message>
     <message>
-        <source>'%1' is not a valid floating point value</source>
-        <translation>'%1' — недопустимое число с плавающей точкой</translation>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; — недопустимое число с плавающей точкой</translation>
     </message>
     <message>
-        <source>Ticket %1 ("%2") holds the ball %3, outside 1 … %4 of this lottery: the tickets are refused.</source>
-        <translation>Билет %1 ("%2") содержит шар %3 вне 1 … %4 этой лотереи: билеты не приняты.</translation>
+        <source>Ticket %1 (&quot;%2&quot;) holds the ball %3, outside 1 … %4 of this lottery: the tickets are refused.</source>
+        <translation>Билет %1 (&quot;%2&quot;) содержит шар %3 вне 1 … %4 этой лотереи: билеты не приняты.</translation>
     </message>
     <message>
-        <source>'%1' is not a win chance: write a share (0,02), a percentage (2 %) or one in N (1/45).</source>
-        <translation>'%1' — не шанс выигрыша: напишите долю (0,02), процент (2 %) или один из N (1/45).</translation>
+        <source>&apos;%1&apos; is not a win chance: write a share (0,02), a percentage (2 %) or one in N (1/45).</source>
+        <translation>&apos;%1&apos; — не шанс выигрыша: напишите долю (0,02), процент (2 %) или один из N (1/45).</translation>
     </message>
     <message>
         <source>On average this series loses money: its expected net result is negative.</source>
         <translation>В среднем эта серия проигрывает: её ожидаемый итог отрицателен.</translation>
     </message>
     <message>
-        <source>(Steps played until the first win; a win at step i pays that step's profit, losing every step costs the last step's cost.)</source>
+        <source>(Steps played until the first win; a win at step i pays that step&apos;s profit, losing every step costs the last step&apos;s cost.)</source>
         <translation>(Шаги играются до первого выигрыша; выигрыш на шаге i приносит навар этого шага, проигрыш всех шагов стоит затрат последнего шага.)</translation>
     </message>
     <message>
@@ -2219,7 +2220,7 @@
         <translation>Карусель строится из 2–%1 выбранных чисел, а не из %2.</translation>
     </message>
     <message>
-        <source>The guarantee "%1 if %2" needs 1 ≤ t ≤ m.</source>
+        <source>The guarantee &quot;%1 if %2&quot; needs 1 ≤ t ≤ m.</source>
         <translation>Гарантия «%1 если %2» требует 1 ≤ t ≤ m.</translation>
     </message>
     <message numerus="yes">
@@ -2259,7 +2260,7 @@
         <translation>объёмная граница</translation>
     </message>
     <message>
-        <source>Line %1: a wheel's header names v, k, t and m.</source>
+        <source>Line %1: a wheel&apos;s header names v, k, t and m.</source>
         <translation>Строка %1: заголовок карусели называет v, k, t и m.</translation>
     </message>
     <message>
@@ -2367,7 +2368,7 @@
         <translation>Создано за %1 с.</translation>
     </message>
     <message numerus="yes">
-        <source>Started from the library's wheel of %1 tickets.</source>
+        <source>Started from the library&apos;s wheel of %1 tickets.</source>
         <translation>
             <numerusform>Начато с карусели из библиотеки на %1 билет.</numerusform>
             <numerusform>Начато с карусели из библиотеки на %1 билета.</numerusform>
@@ -2407,11 +2408,11 @@
         </translation>
     </message>
     <message>
-        <source>The chosen numbers hold "%1": give whole numbers 1 … %2 parted by blanks or commas, and ranges as "1 .. 10".</source>
+        <source>The chosen numbers hold &quot;%1&quot;: give whole numbers 1 … %2 parted by blanks or commas, and ranges as &quot;1 .. 10&quot;.</source>
         <translation>В выбранных числах есть «%1»: нужны целые числа 1 … %2 через пробел или запятую, диапазоны — как «1 .. 10».</translation>
     </message>
     <message numerus="yes">
-        <source>The chosen numbers %1 are above %2, the lottery's largest ball.</source>
+        <source>The chosen numbers %1 are above %2, the lottery&apos;s largest ball.</source>
         <translation>
             <numerusform>Выбранное число %1 больше %2, наибольшего шара лотереи.</numerusform>
             <numerusform>Выбранные числа %1 больше %2, наибольшего шара лотереи.</numerusform>
@@ -2447,7 +2448,7 @@
         <translation>Лучшая опубликованная: %1 (%2).</translation>
     </message>
     <message>
-        <source>The key numbers hold "%1": give the keys as whole numbers parted by blanks or commas.</source>
+        <source>The key numbers hold &quot;%1&quot;: give the keys as whole numbers parted by blanks or commas.</source>
         <translation>В ключевых номерах есть «%1»: укажите ключевые номера целыми числами через пробелы или запятые.</translation>
     </message>
     <message>
@@ -2527,11 +2528,11 @@
         <translation>Билетов с каждым числом: количества для чисел, кроме ключевых, различаются не больше чем на %1.</translation>
     </message>
     <message>
-        <source>"%1" is no guarantee: write T if M, e.g. 3 if 4.</source>
+        <source>&quot;%1&quot; is no guarantee: write T if M, e.g. 3 if 4.</source>
         <translation>«%1» — не гарантия: пишите T если M, например 3 если 4.</translation>
     </message>
     <message>
-        <source>"%1": a guarantee T if M needs 1 ≤ T ≤ M ≤ %2.</source>
+        <source>&quot;%1&quot;: a guarantee T if M needs 1 ≤ T ≤ M ≤ %2.</source>
         <translation>«%1»: гарантии T если M нужно 1 ≤ T ≤ M ≤ %2.</translation>
     </message>
     <message>
@@ -2551,12 +2552,12 @@
         <translation>Комбинации из %1 шаров: колесо берёт комбинации не более чем из %2.</translation>
     </message>
     <message>
-        <source>The wheel's index would hold %1 entries (C(%2, %3) for each of %4 combinations) and %5 sets of %3 of their %6 balls: at most %7 of each. Take fewer combinations or another guarantee.</source>
+        <source>The wheel&apos;s index would hold %1 entries (C(%2, %3) for each of %4 combinations) and %5 sets of %3 of their %6 balls: at most %7 of each. Take fewer combinations or another guarantee.</source>
         <translation>Индекс колеса содержал бы %1 записей (C(%2, %3) для каждой из %4 комбинаций) и %5 наборов по %3 из их %6 шаров: допустимо не более %7 каждого. Возьмите меньше комбинаций или другую гарантию.</translation>
     </message>
     <message>
-        <source>Wheel of the survivors: "%1 if %2" over %3 combinations</source>
-        <translation>Колесо из выживших: "%1 из %2" по %3 комбинациям</translation>
+        <source>Wheel of the survivors: &quot;%1 if %2&quot; over %3 combinations</source>
+        <translation>Колесо из выживших: &quot;%1 из %2&quot; по %3 комбинациям</translation>
     </message>
     <message>
         <source>Cancelled before a wheel was found.</source>
@@ -2583,7 +2584,7 @@
         <translation>Не проверено: для %1 из %2 комбинаций нет билета, содержащего %3 их шаров.</translation>
     </message>
     <message>
-        <source>Prize table of both pools: a draw's best ticket, main + second-pool matches, when j drawn balls are among the chosen numbers and c drawn second-pool balls among the chosen ones (least / most)</source>
+        <source>Prize table of both pools: a draw&apos;s best ticket, main + second-pool matches, when j drawn balls are among the chosen numbers and c drawn second-pool balls among the chosen ones (least / most)</source>
         <translation>Таблица выигрышей обоих барабанов: лучший билет тиража, совпадения основного + второго барабана, когда j выпавших шаров среди выбранных чисел и c выпавших шаров второго барабана среди выбранных (наименьшее / наибольшее)</translation>
     </message>
     <message>
