@@ -7,10 +7,12 @@
 //   1280x800 4000 btnSkipsRefresh   (the analysed draw, then a button of the panel)
 //   xvfb-run -s "-screen 0 1280x800x24" build/tools/lotrix_screenshot out.png menuSlice
 //   1280x800 4000 btnSliceShow,cbShowChart rus   (buttons in turn; the language)
+//   800x600 1390 cbPool=1 (a combo box's choice)
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -73,7 +75,11 @@ int main(int argc, char** argv) {
     for (const QString& name : QString::fromLocal8Bit(argv[5]).split(u',')) {
       controller.Work().WaitForFinished();
       QApplication::processEvents();
-      if (auto* button = form.findChild<QAbstractButton*>(name)) button->click();
+      // "cbPool=1": a choice of a combo box; any other name: a button clicked.
+      if (auto* box = form.findChild<QComboBox*>(name.section(u'=', 0, 0)); box != nullptr)
+        box->setCurrentIndex(name.section(u'=', 1).toInt());
+      else if (auto* button = form.findChild<QAbstractButton*>(name))
+        button->click();
     }
   }
   if (command == u"menuRangeStat"_s) {

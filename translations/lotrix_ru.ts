@@ -1877,10 +1877,6 @@
 <context>
     <name>TController</name>
     <message>
-        <source>%1 of %2 · %3 draws · analysed draw %4</source>
-        <translation>%1 из %2 · %3 тиражей · анализ тиража %4</translation>
-    </message>
-    <message>
         <source>No program could open the manual (a PDF viewer is needed). It is here:<byte value="xd"/>%1</source>
         <translation>Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:<byte value="xd"/>%1</translation>
     </message>
@@ -1935,6 +1931,18 @@
     <message>
         <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
         <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
+    </message>
+    <message>
+        <source>%1 of %2 + %3 of %4</source>
+        <translation>%1 из %2 + %3 из %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 draws · analysed draw %3</source>
+        <translation>%1 · %2 тиражей · анализ тиража %3</translation>
     </message>
 </context>
 <context>
