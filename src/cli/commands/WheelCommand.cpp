@@ -1,5 +1,6 @@
 // lotrix-cli wheel generate | verify | history: the wheels of the Wheeling systems panel.
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include "cli/framework/PdfOutput.h"
 #include "cli/framework/SecondOptions.h"
 #include "engine/base/Combinatorics.h"
+#include "engine/base/NumbersInText.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelKeys.h"
 #include "engine/wheels/WheelLibrary.h"
@@ -33,6 +35,8 @@ struct TWheelOptions {
   int Threads = 0;
   int Drawn = 0;  // balls a draw holds, for the prize table (0: the ticket size)
   int From = 0, To = 0;
+  int Spots = 0;   // keno tickets of k balls (history)
+  QString Second;  // the second-pool balls every ticket plays (history)
   QString Wheel, Output, Format, Language;
   bool Quiet = false;
   bool Balanced = false, NoLibrary = false;
@@ -431,20 +435,54 @@ int Verify(const QStringList& arguments) {
   return holds ? kExitOk : kExitInvalidData;
 }
 
-int History(const QStringList& arguments) {
-  W options;
+// The history's options, each writing into `options`.
+TOptions<W> HistoryOptions(W& options) {
   TOption<W> wheelFile = Text(u"wheel"_s, u"WHEEL"_s, TCli::tr("The wheel file."), &W::Wheel);
   wheelFile.Usage = u"--wheel WHEEL"_s;
-  TOption<W> numbers = Numbers();
-  const TOptions<W> rows = {
+  return {
       wheelFile,
-      numbers,
+      Numbers(),
       Strict(u"from"_s, u"T1"_s, TCli::tr("The first draw (default: the 100th before the last)."),
              &W::From, {0, kMaxDrawNumber, 0}),
       Strict(u"to"_s, u"T2"_s, TCli::tr("The last draw (default: the last draw)."), &W::To,
              {0, kMaxDrawNumber, 0}),
+      Spots<W>(u"wheel history"_s),
+      Text(u"second"_s, u"LIST"_s,
+           TCli::tr("In a game of two pools, the balls of the second pool every ticket plays, "
+                    "e.g. \"9\": each ticket's matches are then \"main + second\"."),
+           &W::Second),
       FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options),
       LanguageOf(options)};
+}
+
+// The checks that need the lottery: --spots within it and the wheel's tickets of that many
+// numbers, --second within its second pool. An exit code.
+int CheckHistoryOptions(const TOptions<W>& rows, const QCommandLineParser& parser,
+                        const TLottery& lottery, const TWheel& wheel, W& options, iArray& second) {
+  if (ApplyOptions(rows, {parser, &lottery, TApply::WithLottery}, options) != kExitOk)
+    return kExitUsage;
+  QString fault;
+  if (options.Spots > 0 && options.Spots != wheel.K)
+    fault = TCli::tr("the wheel's tickets hold %1 numbers, not the %2 spots asked")
+                .arg(wheel.K)
+                .arg(options.Spots);
+  second = ExtractNumbers(options.Second);
+  if (fault.isEmpty() && !second.empty() && !lottery.Second.Has())
+    fault = TCli::tr("--second: this lottery has no second pool");
+  std::ranges::sort(second);
+  second.erase(std::unique(second.begin(), second.end()), second.end());
+  if (fault.isEmpty() && !second.empty() &&
+      (second.front() < 1 || second.back() > lottery.Second.MaxBall))
+    fault =
+        TCli::tr("--second: the balls of the second pool are 1 … %1").arg(lottery.Second.MaxBall);
+  if (fault.isEmpty()) return kExitOk;
+  Err() << "lotrix-cli wheel history: " << fault << '\n' << Qt::flush;
+  return kExitUsage;
+}
+
+int History(const QStringList& arguments) {
+  W options;
+  const TOptions<W> rows = HistoryOptions(options);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       TCli::tr("How the wheel would have done: its tickets on the chosen numbers judged over the "
@@ -454,7 +492,8 @@ int History(const QStringList& arguments) {
   if (const int code = ParseOptions(parser, arguments, u"lotrix-cli wheel history DRAWS"_s, rows);
       code >= 0)
     return code;
-  if (ApplyOptions(rows, {parser, nullptr}, options) != kExitOk) return kExitUsage;
+  if (ApplyOptions(rows, {parser, nullptr, TApply::BeforeLottery}, options) != kExitOk)
+    return kExitUsage;
   if (parser.positionalArguments().size() != 1 || options.Wheel.isEmpty()) {
     Err() << TCli::tr(
                  "lotrix-cli wheel history: give the DRAWS file and --wheel WHEEL (see --help)")
@@ -485,9 +524,14 @@ int History(const QStringList& arguments) {
     Err() << "lotrix-cli wheel history: " << above << '\n' << Qt::flush;
     return kExitUsage;
   }
-  const TWheelHistory history = WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers),
-                                             wheel->K, wheel->T, options.From, options.To);
-  WriteHistory(history, options.Format);
+  iArray second;
+  if (const int code = CheckHistoryOptions(rows, parser, loaded.Lottery, *wheel, options, second);
+      code != kExitOk)
+    return code;
+  const TWheelHistory history =
+      WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers), wheel->K, wheel->T,
+                   {options.From, options.To, second, options.Spots});
+  WriteHistory(history, options.Format, host.DecimalSeparator());
   return kExitOk;
 }
 

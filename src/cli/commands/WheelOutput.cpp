@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <numeric>
 
 #include "cli/framework/Command.h"
 #include "engine/document/ReportRender.h"
@@ -150,32 +151,62 @@ void WriteWheel(const TWheelShown& shown, const QString& format, QChar separator
 }
 
 // The history as the format asks: json, csv, or the report.
-void WriteHistory(const TWheelHistory& history, const QString& format) {
+namespace {
+
+void WriteHistoryJson(const TWheelHistory& history) {
+  const bool pools = !history.Pools.empty();
+  QJsonArray draws;
+  for (const TWheelHistoryDraw& draw : history.Draws) {
+    QJsonArray wins;
+    for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
+    QJsonObject row{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}};
+    if (pools) row[u"second"_s] = draw.SecondHits;
+    draws.append(row);
+  }
+  QJsonArray totals;
+  for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
+  QJsonObject json{{u"draws"_s, draws},
+                   {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
+                   {u"wins"_s, totals}};
+  if (pools) {
+    QJsonObject matches;
+    for (size_t m = 0; m < history.Pools.size(); ++m)
+      for (size_t s = 0; s < history.Pools[m].size(); ++s)
+        matches[PoolsMatchText(static_cast<int>(m), static_cast<int>(s))] =
+            static_cast<qint64>(history.Pools[m][s]);
+    json[u"matches"_s] = matches;
+  }
+  if (!history.Chances.empty()) {
+    const int64_t tickets =
+        std::accumulate(history.TotalWins.begin(), history.TotalWins.end(), int64_t{0});
+    QJsonArray expected;
+    for (const double chance : history.Chances)
+      expected.append(chance * static_cast<double>(tickets));
+    json[u"expected"_s] = expected;
+  }
+  WriteJson(json);
+}
+
+}  // namespace
+
+void WriteHistory(const TWheelHistory& history, const QString& format, QChar separator) {
   if (format == u"json") {
-    QJsonArray draws;
-    for (const TWheelHistoryDraw& draw : history.Draws) {
-      QJsonArray wins;
-      for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
-      draws.append(QJsonObject{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}});
-    }
-    QJsonArray totals;
-    for (const int64_t n : history.TotalWins) totals.append(static_cast<qint64>(n));
-    WriteJson({{u"draws"_s, draws},
-               {u"draws_with_t"_s, static_cast<qint64>(history.DrawsWithT)},
-               {u"wins"_s, totals}});
+    WriteHistoryJson(history);
   } else if (format == u"csv") {
+    const bool pools = !history.Pools.empty();
     Out() << "draw,best";
     for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
-    Out() << '\n';
+    Out() << (pools ? ",second\n" : "\n");
     for (const TWheelHistoryDraw& draw : history.Draws) {
       Out() << draw.Draw << ',' << draw.Best;
       for (const int64_t n : draw.Wins) Out() << ',' << n;
+      if (pools) Out() << ',' << draw.SecondHits;
       Out() << '\n';
     }
     Out().flush();
   } else {
     TReportPane pane;
-    WriteWheelHistory(history, pane);
+    WriteWheelHistory(history, pane, separator);
     WritePane(pane, u"text"_s);
   }
 }

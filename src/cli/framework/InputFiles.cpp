@@ -16,6 +16,16 @@ std::optional<iArray2D> ReadRowsFile(const QString& path) {
   return std::nullopt;
 }
 
+std::optional<QString> ReadTextFile(const QString& path) {
+  QString text, reason;
+  const TReadFault fault = ReadWholeText(path, text, reason);
+  if (fault == TReadFault::None) return text;
+  Err() << "lotrix-cli: "
+        << ReadFaultMessage(fault, path, reason, TTextFile::Rows).replace(u'\r', u'\n') << '\n'
+        << Qt::flush;
+  return std::nullopt;
+}
+
 std::optional<uint64_t> SeedOption(const QCommandLineParser& parser, bool* ok) {
   if (!parser.isSet(u"seed"_s)) return std::nullopt;
   bool number = false;

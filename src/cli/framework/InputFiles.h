@@ -14,6 +14,9 @@
 // (128 MB, 2,000,000 rows, plain text only). Nothing, with the reason on stderr, when refused.
 std::optional<iArray2D> ReadRowsFile(const QString& path);
 
+// The whole text of such a file, with the same bounds; nothing, with the reason on stderr.
+std::optional<QString> ReadTextFile(const QString& path);
+
 // --seed S: nothing when not given; *ok false (said on stderr) for no whole number.
 std::optional<uint64_t> SeedOption(const QCommandLineParser& parser, bool* ok);
 

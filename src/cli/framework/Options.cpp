@@ -53,3 +53,10 @@ bool ReadStrict(const QCommandLineParser& parser, const QString& command, const 
   value = static_cast<int>(read);
   return true;
 }
+
+QString SpotsHelp() {
+  return TCli::tr(
+      "k: keno tickets of k balls, 1..min(20, K), judged against the K balls of each "
+      "draw (hits 0 … k) beside the counts chance alone gives (default: tickets as "
+      "before).");
+}

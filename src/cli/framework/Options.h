@@ -18,6 +18,7 @@
 #include "cli/framework/CommonOptions.h"
 #include "cli/framework/LotteryLoader.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/lottery/Spots.h"
 
 // Which options ApplyOptions reads: a command checks the others before it opens the draws
 // file, and those that read the lottery after.
@@ -158,6 +159,26 @@ TOption<TRecord> Draw(int TRecord::*field = &TRecord::NextTira) {
       [](const TLottery& lottery) {
         return TSpinBounds{lottery.FirstTira, lottery.NewTira, lottery.NewTira};
       });
+}
+
+// What --spots means wherever it is taken.
+QString SpotsHelp();
+
+// --spots k: keno tickets of k balls, 1 .. min(20, K), judged against the K balls of each draw
+// (hits 0 … k); 0, tickets as before, when not given. A value outside is refused, not clamped:
+// tickets of another size would answer another question.
+template <typename TRecord>
+TOption<TRecord> Spots(const QString& command, int TRecord::*field = &TRecord::Spots) {
+  TOption<TRecord> option{QStringLiteral("spots"), QStringLiteral("k"), SpotsHelp(),
+                          [=](const TOptionContext& context, TRecord& record) {
+                            const TSpinBounds bounds{1, MaxSpots(*context.Lottery), 0};
+                            return ReadStrict(context.Parser, command, QStringLiteral("spots"),
+                                              bounds, record.*field)
+                                       ? kExitOk
+                                       : kExitUsage;
+                          }};
+  option.ReadsLottery = true;
+  return option;
 }
 
 // A check box: given, the field is `whenGiven`; not given, the other value.

@@ -70,6 +70,16 @@ int ReadFilter(const TOptionContext& context, TMatches& params) {
   return kExitOk;
 }
 
+// With --spots, a table whose every row is a ticket of that many balls.
+int SpotsRows(const TOptionContext& context, TMatches& params) {
+  if (!params.Tables) return kExitOk;
+  const QString fault = SpotsFault(params.Tables->SourceTable, params.Spots);
+  if (fault.isEmpty()) return kExitOk;
+  Err() << "lotrix-cli: " << context.Parser.value(u"source"_s) << ": " << fault << '\n'
+        << Qt::flush;
+  return kExitInvalidData;
+}
+
 // Its --output is the file of the rows it keeps, written after the report.
 class TPastMatchesReport : public TDeclaredReport<TMatches> {
 public:
@@ -134,12 +144,17 @@ private:
                  "kept."),
         none);
     filterText.Usage = QString();
-    return {.Options = {Draw<P>(), Source<P>(), Window<P>(), filter, filterText},
-            .Details =
-                TCli::tr("For every row, how many of the draws T-1 .. T-W shared exactly 0, 1, .., "
-                         "min(K, row length) balls with it (a draw before the first shares none); "
-                         "with --filter a row is kept when every non-empty group allows its count. "
-                         "At most 1,000,000 rows.")};
+    return {.Options = {Draw<P>(), Source<P>(), Window<P>(), filter, filterText,
+                        Spots<P>(u"report past-matches"_s)},
+            .Details = TCli::tr(
+                "For every row, how many of the draws T-1 .. T-W shared exactly 0, 1, .., "
+                "min(K, row length) balls with it (a draw before the first shares none); "
+                "with --filter a row is kept when every non-empty group allows its count. "
+                "At most 1,000,000 rows. With --spots k every row is a keno ticket of k "
+                "balls (a table with another row is refused), and the pairs of a row and "
+                "a draw with 0 … k hits, over every row, are set beside the count expected "
+                "were each draw a random K of N (the hypergeometric law)."),
+            .Check = &SpotsRows};
   }
   static QString KeptText(const TMatches& params) {
     TSilentHost host;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/NumbersInText.h"
+#include "engine/lottery/Spots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +153,22 @@ QString PastMatchesHeader(int ballPart, int columns) {
   return header;
 }
 
+// Keno spots: the pairs of a row and a draw of the window by hits, over every row, beside what
+// random draws would give; after the first line. Draws outside the table are no trials.
+void InsertSpotsChance(const TLottery& lottery, const TPastMatchesParams& params,
+                       std::vector<int64_t> hits, QStringList& lines) {
+  int drawn = 0;
+  for (int d = params.NextTira - params.Window; d < params.NextTira; ++d)
+    drawn += !lottery.DrawBallsView(d).empty();
+  const int64_t rows = std::ssize(params.Tables->SourceTable);
+  hits.front() -= rows * (params.Window - drawn);  // the draws before the first shared none
+  const QStringList block = SpotsChanceLines(
+      RandomDrawsNull(lottery.BallsInDraw, lottery.MaxBall), hits,
+      SpotHitChances(params.Spots, lottery.BallsInDraw, lottery.MaxBall), rows * drawn);
+  for (qsizetype i = 0; i < block.size(); ++i) lines.insert(1 + i, block[i]);
+  lines.insert(1 + block.size(), QString());
+}
+
 }  // namespace
 
 bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, TReportPane& pane,
@@ -178,8 +195,14 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
   const int ballPart = width * static_cast<int>(std::min<size_t>(longest, kMaxBallLimit)) + 11;
   lines.append(PastMatchesHeader(ballPart, std::min(k, static_cast<int>(longest))));
 
+  if (const QString fault = SpotsFault(source, params.Spots); !fault.isEmpty()) {
+    tables.FilteredTable.clear();
+    pane.ReplaceLines(QStringList{lines.front(), fault});
+    return true;
+  }
   const TRecentDraws recent(lottery, t, w);
   tables.FilteredTable.clear();
+  std::vector<int64_t> hits(static_cast<size_t>(std::max(params.Spots, 0)) + 1, 0);
   TListingBudget budget(params.MaxListingChars);
   const int64_t total = static_cast<int64_t>(source.size());
   int64_t kept = 0;
@@ -190,6 +213,8 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
     }
     const iArray& row = At(source, i);
     const iArray counts = recent.MatchCounts(row, std::min(k, static_cast<int>(row.size())));
+    if (params.Spots > 0)
+      for (size_t j = 0; j < counts.size() && j < hits.size(); ++j) hits[j] += counts[j];
     if (!PassesMatchFilter(counts, filter)) continue;
     ++kept;
     tables.FilteredTable.push_back(row);
@@ -210,6 +235,7 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
     lines.append(line);
   }
   if (budget.Cut()) lines.append(budget.CutLine(u"«в Буфер» копирует все (copies them all)"_s));
+  if (params.Spots > 0) InsertSpotsChance(lottery, params, hits, lines);
   pane.ReplaceLines(lines);
   return true;
 }

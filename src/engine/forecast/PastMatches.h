@@ -103,8 +103,12 @@ struct TPastMatchesParams {
   QString FilterText;   // poleFilterFromLastFilter
   std::shared_ptr<TPastMatchesTables> Tables;
   int64_t MaxListingChars = kMaxListingChars;
+  // Keno tickets of this many balls (0: rows of any length): every row must hold that many,
+  // and the counts of all rows are set beside what random draws would give.
+  int Spots = 0;
 };
-// False when the host stopped it (FilteredTable is then emptied).
+// False when the host stopped it (FilteredTable is then emptied). With spots and a row not of
+// that many balls, the pane says so and nothing is filtered.
 bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, TReportPane& pane,
                      THost* host = nullptr);
 

@@ -29,6 +29,14 @@ iArray2D FileRows(const TLottery& lottery) {
   return lottery.Second.Has() ? JoinPools(lottery.Tirazhi, lottery.SecondDraws) : lottery.Tirazhi;
 }
 
+std::span<const int32_t> SecondDrawBalls(const TLottery& lottery, int64_t n) {
+  const iArray2D& rows = lottery.SecondDraws;
+  if (!lottery.Second.Has() || rows.empty() || rows.front().empty()) return {};
+  const int64_t index = n - rows.front()[0];
+  if (index < 0 || index >= std::ssize(rows) || At(rows, index).size() < 2) return {};
+  return std::span<const int32_t>(At(rows, index)).subspan(1);
+}
+
 int WrittenMainBalls(const TLottery& lottery) {
   return lottery.Second.Has() ? lottery.BallsInDraw : 0;
 }

@@ -3,6 +3,8 @@
 // pool's) and as the analyses read them (each pool a table of its own), and either pool seen
 // as a lottery of its own.
 
+#include <span>
+
 #include "engine/base/Arrays.h"
 #include "engine/lottery/Lottery.h"
 
@@ -12,6 +14,8 @@ void SplitPools(iArray2D& rows, int mainBalls, iArray2D& second);
 iArray2D JoinPools(const iArray2D& main, const iArray2D& second);
 // The rows the draws file holds: Tirazhi alone, or both pools joined.
 iArray2D FileRows(const TLottery& lottery);
+// The second-pool balls of draw n (none for a draw outside the table or a game of one pool).
+std::span<const int32_t> SecondDrawBalls(const TLottery& lottery, int64_t n);
 // The written form's mainBalls for the lottery: K with a second pool, else 0 (one pool).
 int WrittenMainBalls(const TLottery& lottery);
 

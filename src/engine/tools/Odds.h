@@ -10,9 +10,7 @@
 #include "engine/document/ReportInfo.h"
 #include "engine/document/ReportPane.h"
 #include "engine/lottery/Lottery.h"
-
-// The most spots a keno ticket has.
-inline constexpr int kMaxSpots = 20;
+#include "engine/lottery/Spots.h"  // kMaxSpots, the most spots a keno ticket has
 
 struct TOddsParams {
   static constexpr TReportInfo Report{

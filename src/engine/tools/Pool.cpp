@@ -6,6 +6,8 @@
 
 #include "engine/base/NumbersInText.h"
 #include "engine/base/Random.h"
+#include "engine/lottery/SecondPool.h"
+#include "engine/lottery/Spots.h"
 #include "engine/stats/Statistic.h"
 #include "engine/tools/BonusTable.h"
 
@@ -13,24 +15,54 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Bonus and win of every range, then the pool's table and win series.
+// Bonus and win of every range (per pool), then the pool's table and win series.
 void Judge(const TLottery& lottery, TmyPool& pool, THost* host = nullptr) {
   TBonusTable bonus;
   bonus.Next = pool.Otbor.Next;
   bonus.Refresh(lottery);
   const iArray drawn = lottery.DrawBalls(pool.Otbor.Next);
+  const std::span<const int32_t> secondView = SecondDrawBalls(lottery, pool.Otbor.Next);
+  const iArray secondDrawn(secondView.begin(), secondView.end());
   pool.PoolTable.clear();
   pool.WinFrequency.clear();
+  pool.SecondWins.clear();
   for (TRandomRange& range : pool.Ranges) {
     range.Bonus = bonus.Bonus(range.Range);
     range.Win = CountCommon(range.Range, drawn);
     pool.PoolTable.push_back(range.Range);
     pool.WinFrequency.push_back(range.Win);
+    if (lottery.Second.Has()) {
+      range.SecondWin = CountCommon(range.Second, secondDrawn);
+      pool.SecondWins.push_back(range.SecondWin);
+    }
     if (host != nullptr && (pool.PoolTable.size() & 4095) == 0)
       host->Progress(static_cast<int64_t>(pool.PoolTable.size()),
                      static_cast<int64_t>(pool.Ranges.size()));
   }
   if (host != nullptr) host->Progress(std::ssize(pool.Ranges), std::ssize(pool.Ranges));
+}
+
+// `size` balls of `left` drawn one by one, descending (none when there are fewer).
+iArray DrawRange(TRandomUse& random, iArray left, int size) {
+  iArray range;
+  if (size <= 0 || size > static_cast<int>(left.size())) return range;
+  for (int k = 0; k < size; ++k) {
+    const auto p = static_cast<size_t>(random.Uniform(0, static_cast<int64_t>(left.size()) - 1));
+    range.push_back(left[p]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(p));
+  }
+  std::sort(range.begin(), range.end(), std::greater<>());
+  return range;
+}
+
+// Each distinct ball of `row` in 1 … maxBall, descending.
+iArray DistinctDescending(const iArray& row, int maxBall) {
+  iArray balls;
+  for (const int32_t ball : row)
+    if (ball >= 1 && ball <= maxBall) balls.push_back(ball);
+  std::sort(balls.begin(), balls.end(), std::greater<>());
+  balls.erase(std::unique(balls.begin(), balls.end()), balls.end());
+  return balls;
 }
 
 }  // namespace
@@ -39,21 +71,14 @@ bool FillRandomPool(const TLottery& lottery, TmyPool& pool, std::optional<uint64
                     THost* host) {
   const TPoolOtbor& otbor = pool.Otbor;
   pool.Ranges.assign(static_cast<size_t>(std::max(otbor.PoolSize, 0)), {});
+  iArray secondBalls;
+  for (int ball = 1; ball <= otbor.Second.MaxBall; ++ball) secondBalls.push_back(ball);
   {
     TRandomUse random(seed);
     for (size_t i = 0; i < pool.Ranges.size(); ++i) {
-      iArray& range = pool.Ranges[i].Range;
-      const int size = otbor.RangeSize;
-      if (size > 0 && size <= static_cast<int>(otbor.SourceRange.size())) {
-        iArray left = otbor.SourceRange;
-        for (int k = 0; k < size; ++k) {
-          const auto p =
-              static_cast<size_t>(random.Uniform(0, static_cast<int64_t>(left.size()) - 1));
-          range.push_back(left[p]);
-          left.erase(left.begin() + static_cast<std::ptrdiff_t>(p));
-        }
-        std::sort(range.begin(), range.end(), std::greater<>());
-      }
+      pool.Ranges[i].Range = DrawRange(random, otbor.SourceRange, otbor.RangeSize);
+      if (otbor.Second.Has())
+        pool.Ranges[i].Second = DrawRange(random, secondBalls, otbor.Second.BallsInDraw);
       if (host != nullptr && (i & 255) == 255 &&
           !host->Progress(static_cast<int64_t>(i), static_cast<int64_t>(pool.Ranges.size())))
         return false;
@@ -63,14 +88,14 @@ bool FillRandomPool(const TLottery& lottery, TmyPool& pool, std::optional<uint64
   return true;
 }
 
-void FillPoolFromRows(const TLottery& lottery, TmyPool& pool, const iArray2D& rows, THost* host) {
+void FillPoolFromTickets(const TLottery& lottery, TmyPool& pool, const TTickets& tickets,
+                         THost* host) {
   pool.Ranges.clear();
-  for (const iArray& row : rows) {
+  for (size_t t = 0; t < tickets.Main.size(); ++t) {
     TRandomRange range;
-    for (const int32_t ball : row)
-      if (ball >= 1 && ball <= lottery.MaxBall) range.Range.push_back(ball);
-    std::sort(range.Range.begin(), range.Range.end(), std::greater<>());
-    range.Range.erase(std::unique(range.Range.begin(), range.Range.end()), range.Range.end());
+    range.Range = DistinctDescending(tickets.Main[t], lottery.MaxBall);
+    if (lottery.Second.Has() && t < tickets.Second.size())
+      range.Second = DistinctDescending(tickets.Second[t], lottery.Second.MaxBall);
     pool.Ranges.push_back(std::move(range));
   }
   pool.Otbor.PoolSize = static_cast<int>(pool.Ranges.size());
@@ -78,24 +103,6 @@ void FillPoolFromRows(const TLottery& lottery, TmyPool& pool, const iArray2D& ro
   for (const TRandomRange& range : pool.Ranges)
     pool.Otbor.RangeSize = std::max(pool.Otbor.RangeSize, static_cast<int>(range.Range.size()));
   Judge(lottery, pool, host);
-}
-
-QString TicketOutsideLotteryMessage(const iArray2D& tickets, int maxBall) {
-  for (size_t t = 0; t < tickets.size(); ++t)
-    for (const int32_t ball : tickets[t])
-      if (ball < 1 || ball > maxBall) {
-        QStringList balls;
-        for (const int32_t b : tickets[t]) balls << QString::number(b);
-        return QCoreApplication::translate(
-                   "Tools",
-                   "Ticket %1 (\"%2\") holds the ball %3, outside 1 … %4 of "
-                   "this lottery: the tickets are refused.")
-            .arg(t + 1)
-            .arg(balls.join(u' '))
-            .arg(ball)
-            .arg(maxBall);
-      }
-  return {};
 }
 
 iArray PoolDeviationSeries(const TmyPool& pool) {
@@ -117,35 +124,98 @@ QString PoolDeviationText(const iArray& series, QChar decimalSeparator) {
          u" / balls in no range: "_s + QString::number(unheld) + u")"_s;
 }
 
-void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, int maxBall) {
+void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, int maxBall,
+               const iArray& secondDrawn) {
   const int width = BallWidth(maxBall);
-  pane.AddLine(PadRight(width * pool.Otbor.RangeSize + 10, u"# п/п       Пул (Pool):"_s) +
-               u"        Бонус"_s);
+  const int secondWidth = BallWidth(pool.Otbor.Second.MaxBall);
+  const int secondPart =
+      pool.Otbor.Second.Has() ? 4 + secondWidth * pool.Otbor.Second.BallsInDraw : 0;
+  pane.AddLine(
+      PadRight(width * pool.Otbor.RangeSize + 10 + secondPart, u"# п/п       Пул (Pool):"_s) +
+      u"        Бонус"_s);
   int64_t number = 0;
   for (const TRandomRange& range : pool.Ranges) {
-    QString balls;
+    QString balls, second;
     for (const int32_t ball : range.Range) AppendIntPadLeft(balls, ball, width);
-    const int line = pane.AddLine(IntPadLeft(5, ++number) + u"     "_s + balls + u"        "_s +
-                                  IntPadLeft(5, range.Bonus));
+    if (pool.Otbor.Second.Has()) {
+      second = u"   +"_s;
+      for (const int32_t ball : range.Second) AppendIntPadLeft(second, ball, secondWidth);
+    }
+    const int line = pane.AddLine(IntPadLeft(5, ++number) + u"     "_s + balls + second +
+                                  u"        "_s + IntPadLeft(5, range.Bonus));
     HighlightNumbers(drawBalls, line, 10, balls, clRed, pane);
+    if (!second.isEmpty())
+      HighlightNumbers(secondDrawn, line, 10 + static_cast<int>(balls.size()), second, clRed, pane);
   }
 }
 
 std::optional<TmyPool> MakePool(const TLottery& lottery, const TPoolParams& params, THost* host) {
   TmyPool pool;
   pool.Otbor.Next = params.NextTira;
-  pool.Otbor.RangeSize = params.RangeSize;
+  pool.Otbor.RangeSize = params.Spots > 0 ? params.Spots : params.RangeSize;
   pool.Otbor.PoolSize = params.PoolSize;
   pool.Otbor.SourceRange = AvailableBalls(params.AvailableBalls, lottery.MaxBall, nullptr);
+  pool.Otbor.Second = lottery.Second;
   if (params.Tickets) {
-    FillPoolFromRows(lottery, pool, *params.Tickets, host);
+    FillPoolFromTickets(lottery, pool, *params.Tickets, host);
   } else if (!FillRandomPool(lottery, pool, params.Seed, host)) {
     return std::nullopt;
   }
   return pool;
 }
 
+std::vector<double> PoolHitChances(const TLottery& lottery, const TPoolParams& params,
+                                   const TmyPool& pool) {
+  const iArray drawn = lottery.DrawBalls(params.NextTira);
+  if (params.Spots <= 0 || drawn.empty()) return {};
+  if (params.Tickets) return SpotHitChances(params.Spots, std::ssize(drawn), lottery.MaxBall);
+  const iArray& source = pool.Otbor.SourceRange;
+  return SpotHitChances(params.Spots, CountCommon(source, drawn), static_cast<int>(source.size()));
+}
+
 namespace {
+
+// The win statistic of a game of two pools: the ranges by their wins in each, "3 + 1", every
+// pair up to the longest range or the draw in each pool.
+void PrintPoolsStatistic(const TLottery& lottery, const TmyPool& pool, QChar decimalSeparator,
+                         TReportPane& pane) {
+  int mainMost = 0, secondMost = 0;
+  for (const TRandomRange& range : pool.Ranges) {
+    mainMost = std::max(mainMost, static_cast<int>(range.Range.size()));
+    secondMost = std::max(secondMost, static_cast<int>(range.Second.size()));
+  }
+  mainMost = std::min(mainMost, lottery.BallsInDraw);
+  secondMost = std::min(secondMost, lottery.Second.BallsInDraw);
+  std::vector<iArray> counts(static_cast<size_t>(mainMost) + 1,
+                             iArray(static_cast<size_t>(secondMost) + 1, 0));
+  for (const TRandomRange& range : pool.Ranges) ++At(At(counts, range.Win), range.SecondWin);
+  const auto total = static_cast<int64_t>(pool.Ranges.size());
+  pane.AddLine(u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s);
+  pane.AddLine(u"Всего Комбинаций   = "_s + PadLeft(11, GroupThousands(QString::number(total))));
+  for (int m = 0; m <= mainMost; ++m)
+    for (int s = 0; s <= secondMost; ++s) {
+      const int64_t count = At(At(counts, m), s);
+      const double percent = total > 0 ? 100.0 * static_cast<double>(count) / total : 0.0;
+      pane.AddLine(u"Совпадений "_s + IntPadLeft(2, m) + u" + "_s + QString::number(s) + u"  = "_s +
+                   PadLeft(11, GroupThousands(QString::number(count))) + u"    "_s +
+                   PadLeft(6, DecimalText(percent, 3, decimalSeparator)) + u'%');
+    }
+}
+
+// Keno spots: the ranges by their hits beside what random tickets would give.
+void PrintSpotsChance(const TLottery& lottery, const TPoolParams& params, const TmyPool& pool,
+                      TReportPane& pane) {
+  const std::vector<double> chances = PoolHitChances(lottery, params, pool);
+  if (chances.empty()) return;
+  std::vector<int64_t> observed(chances.size(), 0);
+  for (const TRandomRange& range : pool.Ranges)
+    if (range.Win < std::ssize(observed)) ++At(observed, range.Win);
+  const int balls =
+      params.Tickets ? lottery.MaxBall : static_cast<int>(pool.Otbor.SourceRange.size());
+  pane.AddLine(QString());
+  WriteSpotsChance(pane, RandomTicketsNull(params.Spots, balls), observed, chances,
+                   std::ssize(pool.Ranges), params.DecimalSeparator);
+}
 
 void ShowEven5x36(const TmyPool& pool, const iArray& drawn, int maxBall, TReportPane& pane) {
   for (const QString& line : {u"Генератор Случайных Чисел (Random Number Generator)"_s, QString(),
@@ -176,16 +246,22 @@ void ShowPool(const TLottery& lottery, const TPoolParams& params, const TmyPool&
   pane.AddLine(u"Генератор Случайных Чисел (Random Number Generator)"_s);
   pane.AddLine(QString());
   pane.AddLine(QString());
-  TWinStatistic statistic;
-  statistic.Zagolovok = u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s;
-  statistic.DecimalSeparator = params.DecimalSeparator;
-  statistic.ReLoad(pool.PoolTable, drawn);
-  statistic.Print(pane, -1);
+  if (lottery.Second.Has()) {
+    PrintPoolsStatistic(lottery, pool, params.DecimalSeparator, pane);
+  } else {
+    TWinStatistic statistic;
+    statistic.Zagolovok = u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s;
+    statistic.DecimalSeparator = params.DecimalSeparator;
+    statistic.ReLoad(pool.PoolTable, drawn);
+    statistic.Print(pane, -1);
+  }
+  PrintSpotsChance(lottery, params, pool, pane);
   pane.AddLine(QString());
   pane.AddLine(u"Разброс Шаров Пула (Deviation) = "_s +
                PoolDeviationText(PoolDeviationSeries(pool), params.DecimalSeparator));
   pane.AddLine(QString());
-  PrintPool(pane, pool, drawn, lottery.MaxBall);
+  const std::span<const int32_t> second = SecondDrawBalls(lottery, params.NextTira);
+  PrintPool(pane, pool, drawn, lottery.MaxBall, iArray(second.begin(), second.end()));
 }
 
 void GenerateRandomPool(const TLottery& lottery, const TPoolParams& params, TReportPane& pane,

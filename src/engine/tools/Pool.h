@@ -2,7 +2,9 @@
 // Random pools: a number of ranges, each a random set of balls drawn from the available
 // balls, judged against a draw (the win statistic) and listed with that draw's balls
 // highlighted and a bonus per range (BonusTable.h). The user's own tickets can be judged the
-// same way.
+// same way. In a game of two pools every range carries the second pool's balls too and its
+// win is counted per pool ("3 + 1"); keno tickets of k spots are ranges of k balls, shown
+// beside what chance alone gives.
 
 #include <QChar>
 #include <QString>
@@ -15,6 +17,7 @@
 #include "engine/document/ReportInfo.h"
 #include "engine/document/ReportPane.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/tools/Tickets.h"
 
 // seRNGRangeSize and seRNGPoolSize; the research variant's range size.
 constexpr int kRangeSizeDefault = 6, kRangeSizeMin = 4, kRangeSizeMax = 25;
@@ -27,18 +30,22 @@ struct TPoolOtbor {
   int PoolSize = kPoolSizeDefault;
   int OtborType = 0;   // 0: random fill
   iArray SourceRange;  // the balls ranges are drawn from, ascending, distinct
+  TSecondPool Second;  // the game's second pool: each random range draws K2 of 1 … N2 too
 };
 
 struct TRandomRange {
   iArray Range;  // descending
   int64_t Bonus = 0;
-  int Win = 0;  // balls of the range among the balls of draw Next
+  int Win = 0;        // balls of the range among the balls of draw Next
+  iArray Second;      // with a second pool: the range's balls of it, descending
+  int SecondWin = 0;  // those among the second-pool balls of draw Next
 };
 
 struct TmyPool {
   std::vector<TRandomRange> Ranges;
   iArray2D PoolTable;   // one row per range: its balls
   iArray WinFrequency;  // the Win of each range, in pool order
+  iArray SecondWins;    // with a second pool: the SecondWin of each range
   TPoolOtbor Otbor;
 };
 
@@ -47,12 +54,9 @@ struct TmyPool {
 // its bonus and win. Stops early (false) when the host asks to.
 bool FillRandomPool(const TLottery& lottery, TmyPool& pool, std::optional<uint64_t> seed,
                     THost* host = nullptr);
-// Why the user's tickets are refused: the first ticket (counting lines with numbers) holding
-// a ball outside 1..maxBall, with its balls and that ball; empty when every ball is in range.
-QString TicketOutsideLotteryMessage(const iArray2D& tickets, int maxBall);
-// The given tickets as the pool: each row's distinct balls of the lottery, descending.
-void FillPoolFromRows(const TLottery& lottery, TmyPool& pool, const iArray2D& rows,
-                      THost* host = nullptr);
+// The given tickets as the pool: each ticket's distinct balls of each pool, descending.
+void FillPoolFromTickets(const TLottery& lottery, TmyPool& pool, const TTickets& tickets,
+                         THost* host = nullptr);
 
 // For every available ball the number of ranges holding it, ascending: the series whose
 // deviation the report prints.
@@ -61,9 +65,10 @@ iArray PoolDeviationSeries(const TmyPool& pool);
 // 0.000 with how many balls no range holds (the placeholder "x.xxx" is for no series).
 QString PoolDeviationText(const iArray& series, QChar decimalSeparator);
 
-// The listing: the header, then per range its number, its balls (the draw's highlighted)
-// and its bonus.
-void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, int maxBall);
+// The listing: the header, then per range its number, its balls (the draw's highlighted; with
+// a second pool "   +" and its balls, those of secondDrawn highlighted) and its bonus.
+void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, int maxBall,
+               const iArray& secondDrawn = {});
 
 // The generator panel's report (or the KENO button's), or the research variant's.
 enum class TPoolReportKind { Standard, Even5x36 };
@@ -75,8 +80,9 @@ struct TPoolParams {
   int RangeSize = kRangeSizeDefault;
   int PoolSize = kPoolSizeDefault;
   QString AvailableBalls;           // poleSharyEnable (empty: every ball)
-  std::optional<iArray2D> Tickets;  // the user's own tickets instead of a random fill
-  std::optional<uint64_t> Seed;     // lotrix-cli --seed; else the process's seeding
+  std::optional<TTickets> Tickets;  // the user's own tickets instead of a random fill
+  int Spots = 0;                 // keno tickets of this many balls (RangeSize then unused); 0: none
+  std::optional<uint64_t> Seed;  // lotrix-cli --seed; else the process's seeding
   QChar DecimalSeparator = QLatin1Char('.');
   TPoolReportKind Kind = TPoolReportKind::Standard;
 };
@@ -84,6 +90,11 @@ struct TPoolParams {
 // The pool the parameters make (random, or the tickets); nothing when the host stopped it.
 std::optional<TmyPool> MakePool(const TLottery& lottery, const TPoolParams& params,
                                 THost* host = nullptr);
+// Keno spots (params.Spots > 0) against a drawn draw T: the chance of a ticket with j hits,
+// j = 0 … k, under the null of random tickets (a random k of the available balls, or, for the
+// user's tickets, of all N); empty otherwise.
+std::vector<double> PoolHitChances(const TLottery& lottery, const TPoolParams& params,
+                                   const TmyPool& pool);
 void GenerateRandomPool(const TLottery& lottery, const TPoolParams& params, TReportPane& pane,
                         THost* host = nullptr);
 // The report of a pool already made.

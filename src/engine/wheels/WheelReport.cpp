@@ -5,10 +5,14 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <numeric>
+#include <span>
 #include <utility>
 
 #include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
+#include "engine/lottery/SecondPool.h"
+#include "engine/lottery/Spots.h"
 #include "engine/wheels/WheelKeys.h"
 #include "engine/wheels/WheelRecords.h"
 
@@ -289,34 +293,59 @@ QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets,
   return origin;
 }
 
-TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t, int from,
-                           int to) {
+QString PoolsMatchText(int main, int second) {
+  return QString::number(main) + u" + "_s + QString::number(second);
+}
+
+namespace {
+
+using TBallBits = std::array<uint64_t, 4>;  // balls are at most 255: four 64-bit words
+
+TBallBits BallBits(std::span<const int32_t> balls) {
+  TBallBits set{};
+  for (const int32_t ball : balls)
+    if (ball > 0 && ball < 256) At(set, ball >> 6) |= uint64_t{1} << (ball & 63);
+  return set;
+}
+
+int Common(const TBallBits& a, const TBallBits& b) {
+  int common = 0;
+  for (size_t w = 0; w < a.size(); ++w) common += std::popcount(a[w] & b[w]);
+  return common;
+}
+
+}  // namespace
+
+TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t,
+                           const TWheelHistoryRange& range) {
   TWheelHistory history;
   history.K = k;
   history.T = t;
   history.TotalWins.assign(static_cast<size_t>(k) + 1, 0);
+  history.TwoPools = lottery.Second.Has();
+  if (history.TwoPools) history.Second = range.Second;
+  const auto secondMost = static_cast<size_t>(history.Second.size());
+  if (!history.Second.empty())
+    history.Pools.assign(static_cast<size_t>(k) + 1, std::vector<int64_t>(secondMost + 1, 0));
+  if (range.Spots > 0)
+    history.Chances = SpotHitChances(range.Spots, lottery.BallsInDraw, lottery.MaxBall);
+  history.Drawn = lottery.BallsInDraw;
+  history.Balls = lottery.MaxBall;
   const int last = lottery.NewTira - 1, first = lottery.FirstTira;
-  const int end = to > 0 ? std::min(to, last) : last;
-  const int begin = from > 0 ? std::max(from, first) : std::max(first, end - 99);
-  // Each ticket as a set of balls (balls are at most 255: four 64-bit words).
-  std::vector<std::array<uint64_t, 4>> sets;
-  for (const iArray& ticket : tickets) {
-    std::array<uint64_t, 4> set{};
-    for (const int32_t ball : ticket)
-      if (ball > 0 && ball < 256) At(set, ball >> 6) |= uint64_t{1} << (ball & 63);
-    sets.push_back(set);
-  }
+  const int end = range.To > 0 ? std::min(range.To, last) : last;
+  const int begin = range.From > 0 ? std::max(range.From, first) : std::max(first, end - 99);
+  std::vector<TBallBits> sets;
+  for (const iArray& ticket : tickets) sets.push_back(BallBits(ticket));
+  const TBallBits played = BallBits(history.Second);
   for (int d = begin; d <= end; ++d) {
-    std::array<uint64_t, 4> drawn{};
-    for (const int32_t ball : lottery.DrawBallsView(d))
-      if (ball > 0 && ball < 256) At(drawn, ball >> 6) |= uint64_t{1} << (ball & 63);
+    const TBallBits drawn = BallBits(lottery.DrawBallsView(d));
     TWheelHistoryDraw draw{d, 0, std::vector<int64_t>(static_cast<size_t>(k) + 1, 0)};
-    for (const auto& set : sets) {
-      int matches = 0;
-      for (size_t w = 0; w < 4; ++w) matches += std::popcount(set[w] & drawn[w]);
-      matches = std::min(matches, k);
+    draw.SecondHits = Common(played, BallBits(SecondDrawBalls(lottery, d)));
+    for (const TBallBits& set : sets) {
+      const int matches = std::min(Common(set, drawn), k);
       ++At(draw.Wins, matches);
       ++At(history.TotalWins, matches);
+      if (!history.Pools.empty()) ++At(At(history.Pools, matches), draw.SecondHits);
       draw.Best = std::max(draw.Best, matches);
     }
     if (draw.Best >= t) ++history.DrawsWithT;
@@ -325,7 +354,26 @@ TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int
   return history;
 }
 
-void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane) {
+namespace {
+
+// Tickets by their matches over every draw: "0: 12, 1: 30, …", or "0 + 0: 9, 0 + 1: 3, …".
+QString TotalsText(const TWheelHistory& history) {
+  QStringList totals;
+  if (history.Pools.empty()) {
+    for (size_t i = 0; i < history.TotalWins.size(); ++i)
+      totals << QString::number(i) + u": "_s + Grouped(history.TotalWins[i]);
+  } else {
+    for (size_t m = 0; m < history.Pools.size(); ++m)
+      for (size_t s = 0; s < history.Pools[m].size(); ++s)
+        totals << PoolsMatchText(static_cast<int>(m), static_cast<int>(s)) + u": "_s +
+                      Grouped(history.Pools[m][s]);
+  }
+  return totals.join(u", "_s);
+}
+
+}  // namespace
+
+void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane, QChar decimalSeparator) {
   pane.Clear();
   if (history.Draws.empty()) {
     pane.AddLine(TText::tr("No draw of the lottery lies in the range."));
@@ -336,22 +384,39 @@ void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane) {
                    .arg(history.Draws.front().Draw)
                    .arg(history.Draws.back().Draw)
                    .arg(history.Draws.size()));
+  if (history.TwoPools)
+    pane.AddLine(history.Second.empty()
+                     ? TText::tr("Every ticket plays no ball of the second pool.")
+                     : TText::tr("Every ticket plays %1 of the second pool: matches are written "
+                                 "\"main + second\".")
+                           .arg(NumbersToText(1, history.Second).simplified()));
   pane.AddLine(QString());
-  QString head = TText::tr("   Draw   Best   tickets with 0 … %1 balls").arg(history.K);
-  pane.AddLine(head);
+  const bool pools = !history.Pools.empty();
+  pane.AddLine(pools ? TText::tr("   Draw    Best   tickets with 0 … %1 balls, + the second "
+                                 "pool's")
+                           .arg(history.K)
+                     : TText::tr("   Draw   Best   tickets with 0 … %1 balls").arg(history.K));
   for (const TWheelHistoryDraw& draw : history.Draws) {
-    QString line = IntPadLeft(7, draw.Draw) + IntPadLeft(7, draw.Best) + u"  "_s;
+    const int bestWidth = pools ? 8 : 7;
+    QString line = IntPadLeft(7, draw.Draw) +
+                   (pools ? PadLeft(bestWidth, PoolsMatchText(draw.Best, draw.SecondHits))
+                          : IntPadLeft(bestWidth, draw.Best)) +
+                   u"  "_s;
     for (const int64_t wins : draw.Wins) line += IntPadLeft(6, wins);
+    if (pools) line += u"   + "_s + QString::number(draw.SecondHits);
     const int index = pane.AddLine(line);
-    if (draw.Best >= history.T) pane.HighlightSpan(index, 7, 7, clRed, clWhite, fsBold);
+    if (draw.Best >= history.T) pane.HighlightSpan(index, 7, bestWidth, clRed, clWhite, fsBold);
   }
   pane.AddLine(QString());
   pane.AddLine(TText::tr("Draws with a ticket of %1 or more: %2 of %3")
                    .arg(history.T)
                    .arg(history.DrawsWithT)
                    .arg(history.Draws.size()));
-  QStringList totals;
-  for (size_t i = 0; i < history.TotalWins.size(); ++i)
-    totals << QString::number(i) + u": "_s + Grouped(history.TotalWins[i]);
-  pane.AddLine(TText::tr("Tickets by matches over every draw: %1").arg(totals.join(u", "_s)));
+  pane.AddLine(TText::tr("Tickets by matches over every draw: %1").arg(TotalsText(history)));
+  if (history.Chances.empty()) return;
+  pane.AddLine(QString());
+  const int64_t tickets =
+      std::accumulate(history.TotalWins.begin(), history.TotalWins.end(), int64_t{0});
+  WriteSpotsChance(pane, RandomDrawsNull(history.Drawn, history.Balls), history.TotalWins,
+                   history.Chances, tickets, decimalSeparator);
 }

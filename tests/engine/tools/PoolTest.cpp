@@ -142,7 +142,7 @@ TEST(Pool, TheUsersTicketsAndTheResearchVariant) {
   const TLottery lottery = LoadExample(u"5x36 sample.txt"_s);
   TPoolParams params;
   params.NextTira = 400;  // 2 4 7 23 30
-  params.Tickets = iArray2D{{2, 4, 7, 8, 9}, {30, 30, 99, 23, 1}};
+  params.Tickets = TTickets{{{2, 4, 7, 8, 9}, {30, 30, 99, 23, 1}}, {}};
   TReportPane pane;
   GenerateRandomPool(lottery, params, pane);
   EXPECT_TRUE(pane.Line(5).startsWith(u"Совпадений  0      =           0 "_s));

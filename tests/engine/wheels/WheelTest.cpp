@@ -380,13 +380,13 @@ TEST(WheelFile, TheChosenNumbersFieldRefusesWhatIsNoNumber) {
 TEST(WheelHistory, EachDrawsBestTicketAndTheSummary) {
   const TLottery lottery = MakeLottery(3, 7, {{1, 1, 2, 4}, {2, 3, 5, 6}, {3, 1, 2, 3}});
   const iArray2D tickets = ApplyWheel(Wheel(7, 2, 2, kFano), {1, 2, 3, 4, 5, 6, 7});
-  const TWheelHistory history = WheelHistory(lottery, tickets, 3, 2, 0, 0);
+  const TWheelHistory history = WheelHistory(lottery, tickets, 3, 2, {});
   ASSERT_EQ(history.Draws.size(), 3u);
   EXPECT_EQ(history.Draws[0].Best, 3);                                   // draw 1 is a line
   EXPECT_EQ(history.Draws[0].Wins, (std::vector<int64_t>{0, 6, 0, 1}));  // lines meet in one
   EXPECT_EQ(history.Draws[1].Best, 2);                                   // every pair is on a line
   EXPECT_EQ(history.DrawsWithT, 3);
-  EXPECT_EQ(WheelHistory(lottery, tickets, 3, 2, 2, 2).Draws.size(), 1u);
+  EXPECT_EQ(WheelHistory(lottery, tickets, 3, 2, {.From = 2, .To = 2}).Draws.size(), 1u);
   TReportPane pane;
   WriteWheelHistory(history, pane);
   EXPECT_EQ(pane.Line(0), u"How the wheel would have done: draws 1 - 3 (3 draws)"_s);

@@ -510,8 +510,9 @@ TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
   }
   return [lottery = context.Lottery, shown, from = seWheelFrom->value(), to = seWheelTo->value()](
              THost&, TReportPane& pane) {
-    WriteWheelHistory(
-        WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T, from, to), pane);
+    WriteWheelHistory(WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T,
+                                   {.From = from, .To = to}),
+                      pane);
   };
 }
 
