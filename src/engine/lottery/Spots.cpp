@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("Spots", text, nullptr, n);
-}
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Spots)
+};
 
 }  // namespace
 
@@ -32,8 +32,8 @@ std::vector<double> SpotHitChances(int spots, int marked, int total) {
 QStringList SpotsChanceLines(const QString& null, const std::vector<int64_t>& observed,
                              const std::vector<double>& chances, int64_t trials,
                              QChar decimalSeparator) {
-  QStringList lines{Tr("Under chance (%1), with how many hits:").arg(null),
-                    Tr("   Hits     Observed     Expected")};
+  QStringList lines{TText::tr("Under chance (%1), with how many hits:").arg(null),
+                    TText::tr("   Hits     Observed     Expected")};
   for (size_t j = 0; j < observed.size() && j < chances.size(); ++j) {
     const double expected = static_cast<double>(trials) * chances[j];
     lines.append(IntPadLeft(7, static_cast<int64_t>(j)) +
@@ -57,20 +57,21 @@ QString SpotsFault(const iArray2D& tickets, int spots) {
     if (held == spots) continue;
     QStringList texts;
     for (const int32_t ball : tickets[t]) texts << QString::number(ball);
-    return Tr("Ticket %1 (\"%2\") holds %n different balls, not the %3 spots asked: the "
-              "tickets are refused.",
-              static_cast<int>(held))
+    return TText::tr(
+               "Ticket %1 (\"%2\") is not of %3 spots (different balls: %4): the tickets "
+               "are refused.")
         .arg(t + 1)
         .arg(texts.join(u' '))
-        .arg(spots);
+        .arg(spots)
+        .arg(held);
   }
   return {};
 }
 
 QString RandomTicketsNull(int spots, int balls) {
-  return Tr("each ticket a random %1 of %2 balls").arg(spots).arg(balls);
+  return TText::tr("each ticket a random %1 of %2 balls").arg(spots).arg(balls);
 }
 
 QString RandomDrawsNull(int drawn, int balls) {
-  return Tr("each draw a random %1 of %2 balls").arg(drawn).arg(balls);
+  return TText::tr("each draw a random %1 of %2 balls").arg(drawn).arg(balls);
 }

@@ -11,7 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Tools", text); }
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Tools)
+};
 
 QString BallsText(const iArray& balls) {
   QStringList texts;
@@ -39,8 +41,9 @@ QString TicketFault(const TTickets& tickets, size_t t, const TLottery& lottery) 
   const bool two = lottery.Second.Has();
   const QString text = TicketText(tickets, t, two);
   if (const int32_t ball = Outside(tickets.Main[t], lottery.MaxBall); ball >= 0)
-    return Tr("Ticket %1 (\"%2\") holds the ball %3, outside 1 … %4 of this lottery: the "
-              "tickets are refused.")
+    return TText::tr(
+               "Ticket %1 (\"%2\") holds the ball %3, outside 1 … %4 of this lottery: the "
+               "tickets are refused.")
         .arg(t + 1)
         .arg(text)
         .arg(ball)
@@ -49,13 +52,15 @@ QString TicketFault(const TTickets& tickets, size_t t, const TLottery& lottery) 
     const iArray none;
     const iArray& second = t < tickets.Second.size() ? tickets.Second[t] : none;
     if (second.empty() || tickets.Main[t].empty())
-      return Tr("Ticket %1 (\"%2\") is not the main balls, a \"+\" and the balls of the second "
-                "pool (as in \"3 7 19 22 31 + 9\"): the tickets are refused.")
+      return TText::tr(
+                 "Ticket %1 (\"%2\") is not the main balls, a \"+\" and the balls of the second "
+                 "pool (as in \"3 7 19 22 31 + 9\"): the tickets are refused.")
           .arg(t + 1)
           .arg(text);
     if (const int32_t ball = Outside(second, lottery.Second.MaxBall); ball >= 0)
-      return Tr("Ticket %1 (\"%2\") holds the ball %3 in its second pool, outside 1 … %4: the "
-                "tickets are refused.")
+      return TText::tr(
+                 "Ticket %1 (\"%2\") holds the ball %3 in its second pool, outside 1 … %4: the "
+                 "tickets are refused.")
           .arg(t + 1)
           .arg(text)
           .arg(ball)
