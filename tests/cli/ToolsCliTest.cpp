@@ -1,4 +1,4 @@
-// lotrix-cli report calculator / martingale.
+// lotrix-cli report calculator / martingale / pool (of two pools, of keno spots) / past-matches.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "CliRun.h"
 
@@ -188,4 +189,102 @@ TEST(ToolsCli, PastMatchesHistoryOfTheRealDraws) {
   EXPECT_EQ(lines[0], u"Совпадения в прошедших 30 тиражах."_s);
   EXPECT_TRUE(lines[202].startsWith(u" 200          400      2  4  7 23 30"_s));
   EXPECT_TRUE(lines.contains(u"<-- История совпадений 0 <--"_s));
+}
+
+TEST(ToolsCli, APoolOfTwoPoolsAndYourTicketsWithAPlus) {
+  QTemporaryDir dir;
+  const QString draws =
+      WriteTestFile(dir, u"5x69+1x26 pb.txt"_s, "1 5 10 15 20 25 + 9\n2 1 2 3 4 5 + 26\n");
+  const QString tickets =
+      WriteTestFile(dir, u"mine.txt"_s, "5 10 15 1 2 + 9\r\n\r\n5 1 2 3 4 + 8\r\n");
+  const QJsonObject json = Json(RunCli({u"report"_s, u"pool"_s, draws, u"--draw"_s, u"1"_s,
+                                        u"--pool"_s, tickets, u"--format"_s, u"json"_s}));
+  EXPECT_EQ(json[u"wins"_s].toArray(), (QJsonArray{3, 1}));
+  EXPECT_EQ(json[u"second_wins"_s].toArray(), (QJsonArray{1, 0}));
+  EXPECT_EQ(json[u"matches"_s].toArray(), (QJsonArray{u"3 + 1"_s, u"1 + 0"_s}));
+  // A random pool of two pools: each range with its second-pool ball.
+  const TCliRun random = RunCli({u"report"_s, u"pool"_s, draws, u"--draw"_s, u"1"_s,
+                                 u"--range-size"_s, u"5"_s, u"--seed"_s, u"4"_s});
+  ASSERT_EQ(random.Code, 0) << random.Err.toStdString();
+  EXPECT_TRUE(random.Out.contains(u"Совпадений  0 + 1  = "_s));
+  EXPECT_EQ(random.Out.count(u"   + "_s), 10);
+  // A ticket without its second pool is refused, in either language.
+  const QString bare = WriteTestFile(dir, u"bare.txt"_s, "5 10 15 1 2 + 9\n5 10 15 1 2\n");
+  for (const auto& [language, text] :
+       {std::pair{u"eng"_s,
+                  u"Ticket 2 (\"5 10 15 1 2\") is not the main balls, a \"+\" and the "
+                  u"balls of the second pool (as in \"3 7 19 22 31 + 9\"): the tickets "
+                  u"are refused.\n"_s},
+        std::pair{u"rus"_s,
+                  u"Билет 2 (\"5 10 15 1 2\") — не основные шары, \"+\" и шары второго "
+                  u"пула (как в \"3 7 19 22 31 + 9\"): билеты не приняты.\n"_s}}) {
+    const TCliRun refused =
+        RunCli({u"report"_s, u"pool"_s, draws, u"--pool"_s, bare, u"--lang"_s, language});
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_EQ(refused.Err, u"lotrix-cli: "_s + bare + u": "_s + text);
+  }
+}
+
+TEST(ToolsCli, KenoSpotsInThePoolAndPastMatches) {
+  const QString keno = Example(u"20x80 hungary keno.txt"_s);
+  const QStringList pool = {u"report"_s, u"pool"_s,        keno,     u"--spots"_s,
+                            u"6"_s,      u"--pool-size"_s, u"200"_s, u"--seed"_s,
+                            u"5"_s,      u"--draw"_s,      u"9000"_s};
+  const QJsonObject json = Json(RunCli(pool + QStringList{u"--format"_s, u"json"_s}));
+  const QJsonArray expected = json[u"expected"_s].toArray();
+  ASSERT_EQ(expected.size(), 7);
+  double sum = 0;
+  for (const QJsonValue& e : expected) sum += e.toDouble();
+  EXPECT_NEAR(sum, 200, 1e-9);
+  const QJsonArray wins = json[u"wins"_s].toArray();
+  ASSERT_EQ(wins.size(), 200);
+  for (const QJsonValue& win : wins) EXPECT_LE(win.toInt(), 6);
+  const TCliRun text = RunCli(pool + QStringList{u"--lang"_s, u"eng"_s});
+  EXPECT_TRUE(
+      text.Out.contains(u"Under chance (each ticket a random 6 of 80 balls), with how many hits:\n"
+                        u"   Hits     Observed     Expected\n"_s));
+  EXPECT_TRUE(RunCli(pool + QStringList{u"--lang"_s, u"rus"_s})
+                  .Out.contains(u"  Совп.    Наблюдено    Ожидается\n"_s));
+  // Spots outside 1 … min(20, K), or beside a range size, are refused.
+  for (const auto& [spots, maximum] : {std::pair{u"21"_s, u"20"_s}, std::pair{u"0"_s, u"20"_s}}) {
+    const TCliRun outside =
+        RunCli({u"report"_s, u"pool"_s, keno, u"--spots"_s, spots, u"--lang"_s, u"eng"_s});
+    EXPECT_EQ(outside.Code, 2);
+    EXPECT_EQ(outside.Err, u"lotrix-cli report pool: --spots "_s + spots + u" is outside 1.."_s +
+                               maximum + u"\n"_s);
+  }
+  EXPECT_EQ(RunCli({u"report"_s, u"pool"_s, Example(u"5x36 sample.txt"_s), u"--spots"_s, u"6"_s,
+                    u"--lang"_s, u"eng"_s})
+                .Err,
+            u"lotrix-cli report pool: --spots 6 is outside 1..5\n"_s);
+  const TCliRun both = RunCli({u"report"_s, u"pool"_s, keno, u"--spots"_s, u"5"_s,
+                               u"--range-size"_s, u"5"_s, u"--lang"_s, u"eng"_s});
+  EXPECT_EQ(both.Code, 2);
+  EXPECT_EQ(both.Err, u"lotrix-cli report pool: --spots and --range-size exclude each other\n"_s);
+
+  QTemporaryDir dir;
+  const QString rows = WriteTestFile(dir, u"rows.txt"_s, "1 2 3 4 5\n6 7 8 9 10\n");
+  const TCliRun matches =
+      RunCli({u"report"_s, u"past-matches"_s, keno, u"--source"_s, rows, u"--spots"_s, u"5"_s,
+              u"--window"_s, u"100"_s, u"--lang"_s, u"eng"_s});
+  ASSERT_EQ(matches.Code, 0) << matches.Err.toStdString();
+  const QStringList lines = matches.Lines();
+  EXPECT_EQ(lines[1], u"Under chance (each draw a random 20 of 80 balls), with how many hits:"_s);
+  int64_t pairs = 0;
+  for (int j = 0; j <= 5; ++j)
+    pairs += lines[3 + j].split(u' ', Qt::SkipEmptyParts)[1].toLongLong();
+  EXPECT_EQ(pairs, 2 * 100);  // each row against each of the 100 draws
+  const TCliRun refused = RunCli({u"report"_s, u"past-matches"_s, keno, u"--source"_s, rows,
+                                  u"--spots"_s, u"4"_s, u"--lang"_s, u"eng"_s});
+  EXPECT_EQ(refused.Code, 1);
+  EXPECT_EQ(refused.Err, u"lotrix-cli: "_s + rows +
+                             u": Ticket 1 (\"1 2 3 4 5\") is not of 4 spots (different balls: 5): "
+                             u"the tickets are refused.\n"_s);
+  // The option is in each command's help, in both languages.
+  for (const QString& report : {u"pool"_s, u"past-matches"_s}) {
+    EXPECT_TRUE(RunCli({u"report"_s, report, u"--help"_s, u"--lang"_s, u"eng"_s})
+                    .Out.contains(u"k: keno tickets of k balls,"_s));
+    EXPECT_TRUE(RunCli({u"report"_s, report, u"--help"_s, u"--lang"_s, u"rus"_s})
+                    .Out.contains(u"k: билеты кено из k шаров"_s));
+  }
 }

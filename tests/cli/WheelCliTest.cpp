@@ -335,3 +335,59 @@ TEST(WheelCli, KeysAreOnEveryTicketAndTheJsonSaysSo) {
   EXPECT_EQ(refused.Err,
             u"lotrix-cli wheel generate: The key 12 is not among the chosen numbers.\n"_s);
 }
+
+TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {
+  QTemporaryDir dir;
+  const QString wheel = Write(dir, u"w.txt"_s, "1 2 3 4 5\n6 7 8 9 10\n");
+  const QString draws =
+      Write(dir, u"5x69+1x26 pb.txt"_s, "1 1 2 3 40 50 + 9\n2 6 7 60 61 62 + 4\n");
+  const QStringList base = {draws, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s};
+  const TCliRun run =
+      Wheel(u"history"_s, base + QStringList{u"--second"_s, u"9"_s, u"--format"_s, u"json"_s});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  const QJsonObject json = Json(run);
+  const QJsonObject matches = json[u"matches"_s].toObject();
+  EXPECT_EQ(matches[u"3 + 1"_s].toInt(), 1);
+  EXPECT_EQ(matches[u"0 + 1"_s].toInt(), 1);
+  EXPECT_EQ(matches[u"2 + 0"_s].toInt(), 1);
+  EXPECT_EQ(matches[u"0 + 0"_s].toInt(), 1);
+  EXPECT_EQ(json[u"draws"_s].toArray()[0].toObject()[u"second"_s].toInt(), 1);
+  EXPECT_TRUE(
+      Wheel(u"history"_s, base + QStringList{u"--second"_s, u"9"_s})
+          .Out.contains(u"      1   3 + 1       1     0     0     1     0     0   + 1\n"_s));
+  // Faults of --second and --spots, each said.
+  struct TCase {
+    QStringList Arguments;
+    QString Error;
+  };
+  const QString keno = Example(u"20x80 hungary keno.txt"_s);
+  const TCase cases[] = {
+      {base + QStringList{u"--second"_s, u"27"_s},
+       u"--second: the balls of the second pool are 1 … 26"_s},
+      {QStringList{Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s,
+                   u"--second"_s, u"3"_s},
+       u"--second: this lottery has no second pool"_s},
+      {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"4"_s},
+       u"the wheel's tickets hold 5 numbers, not the 4 spots asked"_s},
+      {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"21"_s},
+       u"--spots 21 is outside 1..20"_s},
+  };
+  for (const TCase& c : cases) {
+    const TCliRun refused = Wheel(u"history"_s, c.Arguments);
+    EXPECT_EQ(refused.Code, 2);
+    EXPECT_EQ(refused.Err, u"lotrix-cli wheel history: "_s + c.Error + u'\n');
+  }
+  // Keno spots: the tickets at each hit count beside what random draws give.
+  const QJsonObject spots =
+      Json(Wheel(u"history"_s, {keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s,
+                                u"--spots"_s, u"5"_s, u"--format"_s, u"json"_s}));
+  const QJsonArray expected = spots[u"expected"_s].toArray();
+  ASSERT_EQ(expected.size(), 6);
+  double sum = 0;
+  for (const QJsonValue& e : expected) sum += e.toDouble();
+  EXPECT_NEAR(sum, 2 * 100, 1e-9);  // two tickets, the last 100 draws
+  EXPECT_TRUE(Wheel(u"history"_s,
+                    {keno, u"--wheel"_s, wheel, u"--spots"_s, u"5"_s, u"--numbers"_s, u"1 .. 10"_s})
+                  .Out.contains(u"Under chance (each draw a random 20 of 80 balls)"_s));
+  EXPECT_TRUE(Wheel(u"history"_s, {u"--help"_s}).Out.contains(u"--spots <k>"_s));
+}
