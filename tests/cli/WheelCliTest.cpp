@@ -363,12 +363,12 @@ TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {
   const QString keno = Example(u"20x80 hungary keno.txt"_s);
   const TCase cases[] = {
       {base + QStringList{u"--second"_s, u"27"_s},
-       u"--second: the balls of the second pool are 1 … 26"_s},
+       u"The balls of the second pool are 1 … 26."_s},
       {QStringList{Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s,
                    u"--second"_s, u"3"_s},
-       u"--second: this lottery has no second pool"_s},
+       u"This lottery has no second pool."_s},
       {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"4"_s},
-       u"the wheel's tickets hold 5 numbers, not the 4 spots asked"_s},
+       u"The wheel's tickets hold 5 numbers, not the 4 spots asked."_s},
       {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"21"_s},
        u"--spots 21 is outside 1..20"_s},
   };

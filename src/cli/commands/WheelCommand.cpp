@@ -1,6 +1,5 @@
 // lotrix-cli wheel generate | verify | history: the wheels of the Wheeling systems panel.
 #include <QFile>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -15,7 +14,6 @@
 #include "cli/framework/PdfOutput.h"
 #include "cli/framework/SecondOptions.h"
 #include "engine/base/Combinatorics.h"
-#include "engine/base/NumbersInText.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelKeys.h"
 #include "engine/wheels/WheelLibrary.h"
@@ -458,23 +456,12 @@ TOptions<W> HistoryOptions(W& options) {
 // The checks that need the lottery: --spots within it and the wheel's tickets of that many
 // numbers, --second within its second pool. An exit code.
 int CheckHistoryOptions(const TOptions<W>& rows, const QCommandLineParser& parser,
-                        const TLottery& lottery, const TWheel& wheel, W& options, iArray& second) {
+                        const TLottery& lottery, const TWheel& wheel, W& options,
+                        TWheelHistoryRange& range) {
   if (ApplyOptions(rows, {parser, &lottery, TApply::WithLottery}, options) != kExitOk)
     return kExitUsage;
-  QString fault;
-  if (options.Spots > 0 && options.Spots != wheel.K)
-    fault = TCli::tr("the wheel's tickets hold %1 numbers, not the %2 spots asked")
-                .arg(wheel.K)
-                .arg(options.Spots);
-  second = ExtractNumbers(options.Second);
-  if (fault.isEmpty() && !second.empty() && !lottery.Second.Has())
-    fault = TCli::tr("--second: this lottery has no second pool");
-  std::ranges::sort(second);
-  second.erase(std::unique(second.begin(), second.end()), second.end());
-  if (fault.isEmpty() && !second.empty() &&
-      (second.front() < 1 || second.back() > lottery.Second.MaxBall))
-    fault =
-        TCli::tr("--second: the balls of the second pool are 1 … %1").arg(lottery.Second.MaxBall);
+  range = {options.From, options.To, SecondPoolBalls(options.Second), options.Spots};
+  const QString fault = WheelHistoryFault(lottery, wheel.K, range);
   if (fault.isEmpty()) return kExitOk;
   Err() << "lotrix-cli wheel history: " << fault << '\n' << Qt::flush;
   return kExitUsage;
@@ -524,13 +511,12 @@ int History(const QStringList& arguments) {
     Err() << "lotrix-cli wheel history: " << above << '\n' << Qt::flush;
     return kExitUsage;
   }
-  iArray second;
-  if (const int code = CheckHistoryOptions(rows, parser, loaded.Lottery, *wheel, options, second);
+  TWheelHistoryRange range;
+  if (const int code = CheckHistoryOptions(rows, parser, loaded.Lottery, *wheel, options, range);
       code != kExitOk)
     return code;
   const TWheelHistory history =
-      WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers), wheel->K, wheel->T,
-                   {options.From, options.To, second, options.Spots});
+      WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers), wheel->K, wheel->T, range);
   WriteHistory(history, options.Format, host.DecimalSeparator());
   return kExitOk;
 }

@@ -18,6 +18,13 @@ struct TText {
 
 int MaxSpots(const TLottery& lottery) { return std::min(kMaxSpots, lottery.BallsInDraw); }
 
+QString SpotsOutsideMessage(int spots, const TLottery& lottery) {
+  if (spots >= 0 && spots <= MaxSpots(lottery)) return {};
+  return TText::tr("Spots: %1 is more than this lottery allows (1 … %2, that is min(20, K)).")
+      .arg(spots)
+      .arg(MaxSpots(lottery));
+}
+
 std::vector<double> SpotHitChances(int spots, int marked, int total) {
   std::vector<double> chances(static_cast<size_t>(std::max(spots, 0)) + 1, 0.0);
   if (spots < 0 || marked < 0 || total <= 0 || spots > total || marked > total) return chances;

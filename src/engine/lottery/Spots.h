@@ -17,6 +17,9 @@ inline constexpr int kMaxSpots = 20;
 // The most spots a ticket of the lottery may have: min(20, K).
 int MaxSpots(const TLottery& lottery);
 
+// Why k spots do not fit the lottery (k above min(20, K)); empty when they do or k is 0.
+QString SpotsOutsideMessage(int spots, const TLottery& lottery);
+
 // P(j hits), j = 0 .. spots, for a ticket of `spots` of `total` balls of which `marked` are
 // the draw's (Boost.Math's hypergeometric law). All zero for a shape that cannot be.
 std::vector<double> SpotHitChances(int spots, int marked, int total);

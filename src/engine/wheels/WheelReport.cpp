@@ -354,6 +354,28 @@ TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int
   return history;
 }
 
+iArray SecondPoolBalls(const QString& text) {
+  iArray balls = ExtractNumbers(text);
+  std::ranges::sort(balls);
+  balls.erase(std::unique(balls.begin(), balls.end()), balls.end());
+  return balls;
+}
+
+QString WheelHistoryFault(const TLottery& lottery, int ticketSize,
+                          const TWheelHistoryRange& range) {
+  if (QString outside = SpotsOutsideMessage(range.Spots, lottery); !outside.isEmpty())
+    return outside;
+  if (range.Spots > 0 && range.Spots != ticketSize)
+    return TText::tr("The wheel's tickets hold %1 numbers, not the %2 spots asked.")
+        .arg(ticketSize)
+        .arg(range.Spots);
+  if (range.Second.empty()) return {};
+  if (!lottery.Second.Has()) return TText::tr("This lottery has no second pool.");
+  if (range.Second.front() < 1 || range.Second.back() > lottery.Second.MaxBall)
+    return TText::tr("The balls of the second pool are 1 … %1.").arg(lottery.Second.MaxBall);
+  return {};
+}
+
 namespace {
 
 // Tickets by their matches over every draw: "0: 12, 1: 30, …", or "0 + 0: 9, 0 + 1: 3, …".

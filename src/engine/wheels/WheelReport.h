@@ -80,6 +80,12 @@ struct TWheelHistoryRange {
 };
 TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t,
                            const TWheelHistoryRange& range);
+// The second-pool balls of a field: its numbers, distinct, ascending.
+iArray SecondPoolBalls(const QString& text);
+// Why the history of tickets of `ticketSize` numbers cannot be run so: spots outside the
+// lottery or not the tickets' size, second-pool balls in a game of one pool or outside
+// 1 … N2; empty when it can.
+QString WheelHistoryFault(const TLottery& lottery, int ticketSize, const TWheelHistoryRange& range);
 void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane,
                        QChar decimalSeparator = QLatin1Char('.'));
 // "3 + 1": matches in the main pool and in the second.

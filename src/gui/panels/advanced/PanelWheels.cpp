@@ -17,6 +17,8 @@
 #include "engine/base/Combinatorics.h"
 #include "engine/base/NumberList.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/lottery/Spots.h"
+#include "engine/lottery/Spots.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelGuarantee.h"
 #include "engine/wheels/WheelKeys.h"
@@ -144,6 +146,11 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"lbWheelTo", .Caption = QT_TRANSLATE_NOOP("Captions", "to draw")},
     {.Name = u"seWheelTo",
      .Hint = QT_TRANSLATE_NOOP("Hints", "The last draw of the history; 0: the last draw")},
+    {.Name = u"lbWheelSpots", .Caption = QT_TRANSLATE_NOOP("Captions", "Spots")},
+    {.Name = u"seWheelSpots",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Keno: the tickets are of this many spots, their hits in the "
+                               "history beside what chance gives; 0: none")},
     {.Name = u"btnWheelGenerate",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Generate"),
      .Hint = QT_TRANSLATE_NOOP("Hints",
@@ -181,6 +188,8 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
   seWheelSeconds = MakeSpinEdit(body, u"seWheelSeconds"_s, {60, 1, 3600, 4});
   seWheelFrom = MakeSpinEdit(body, u"seWheelFrom"_s, {0, 0, kMaxDrawNumber, 9});
   seWheelTo = MakeSpinEdit(body, u"seWheelTo"_s, {0, 0, kMaxDrawNumber, 9});
+  seWheelSpots = MakeSpinEdit(body, u"seWheelSpots"_s, {0, 0, kMaxSpots, 2});
+  seWheelSpots->setSpecialValueText(u"—"_s);
   btnWheelGenerate = MakeButton(body, u"btnWheelGenerate"_s, u"Generate"_s);
   btnWheelVerify = MakeButton(body, u"btnWheelVerify"_s, u"Verify"_s);
   btnWheelLoad = MakeButton(body, u"btnWheelLoad"_s, u"Load…"_s);
@@ -198,12 +207,13 @@ TPanelWheel::TPanelWheel(const QString& name, const QString& caption, QWidget* p
       {MakeLabel(body, u"lbWheelCondition"_s, u"if m drawn"_s), seWheelCondition},
       {MakeLabel(body, u"lbWheelSeconds"_s, u"Seconds"_s), seWheelSeconds},
       {MakeLabel(body, u"lbWheelFrom"_s, u"History from draw"_s), seWheelFrom},
-      {MakeLabel(body, u"lbWheelTo"_s, u"to draw"_s), seWheelTo}};
+      {MakeLabel(body, u"lbWheelTo"_s, u"to draw"_s), seWheelTo},
+      {MakeLabel(body, u"lbWheelSpots"_s, u"Spots"_s), seWheelSpots}};
   for (int i = 0; i < std::ssize(sizes); ++i) {
     grid->addWidget(sizes[i].first, 3 + i / 2, (i % 2) * 2);
     grid->addWidget(sizes[i].second, 3 + i / 2, (i % 2) * 2 + 1);
   }
-  grid->addWidget(cbWheelBalanced, 6, 0, 1, 2);
+  grid->addWidget(cbWheelBalanced, 6, 2, 1, 2);
   lbWheelSecond = MakeLabel(body, u"lbWheelSecond"_s, u"Second pool"_s);
   poleWheelSecond = MakeLineEdit(body, u"poleWheelSecond"_s);
   cbWheelSecondCycle = MakeCheckBox(body, u"cbWheelSecondCycle"_s, u"In turn"_s);
@@ -508,11 +518,18 @@ TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
     context.Host->ShowMessage(above);
     return {};
   }
-  return [lottery = context.Lottery, shown, from = seWheelFrom->value(), to = seWheelTo->value()](
+  const TWheelHistoryRange range{seWheelFrom->value(), seWheelTo->value(),
+                                 SecondPoolBalls(poleWheelSecond->text()), seWheelSpots->value()};
+  if (const QString fault = WheelHistoryFault(*context.Lottery, shown->Wheel.K, range);
+      !fault.isEmpty()) {
+    context.Host->ShowMessage(fault);
+    return {};
+  }
+  return [lottery = context.Lottery, shown, range, separator = context.DecimalSeparator](
              THost&, TReportPane& pane) {
-    WriteWheelHistory(WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T,
-                                   {.From = from, .To = to}),
-                      pane);
+    WriteWheelHistory(
+        WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T, range), pane,
+        separator);
   };
 }
 

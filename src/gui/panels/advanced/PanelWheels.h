@@ -59,7 +59,7 @@ public:
   QCheckBox* cbWheelSecondCycle;
   void SetSecondPool(const TSecondPool& pool);
   QSpinBox *seWheelTicket, *seWheelGuarantee, *seWheelCondition, *seWheelSeconds;
-  QSpinBox *seWheelFrom, *seWheelTo;
+  QSpinBox *seWheelFrom, *seWheelTo, *seWheelSpots;
   QPushButton *btnWheelGenerate, *btnWheelVerify, *btnWheelLoad, *btnWheelSave, *btnWheelHistory;
 
 private:

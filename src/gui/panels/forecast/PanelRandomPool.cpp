@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "engine/lottery/Spots.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,11 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"seRNGPoolSize",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Ranges in the pool"),
      .Busy = true},
+    {.Name = u"seRNGSpots",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Keno: tickets of this many balls, their hits beside what chance "
+                               "gives; 0: ranges of the range size"),
+     .Busy = true},
     {.Name = u"btnRandomNumberGenerator", .Busy = true},
 });
 
@@ -48,6 +54,8 @@ TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
       MakeSpinEdit(body, u"seRNGRangeSize"_s, {kRangeSizeDefault, kRangeSizeMin, kRangeSizeMax, 2});
   seRNGPoolSize =
       MakeSpinEdit(body, u"seRNGPoolSize"_s, {kPoolSizeDefault, kPoolSizeMin, kPoolSizeMax, 4});
+  seRNGSpots = MakeSpinEdit(body, u"seRNGSpots"_s, {0, 0, kMaxSpots, 2});
+  seRNGSpots->setSpecialValueText(u"нет"_s);
   btnRandomNumberGenerator = MakeButton(body, u"btnRandomNumberGenerator"_s, u"Go!"_s);
   grid->addWidget(MakeLabel(body, u"lbRNGRangeSize"_s, u"Длина Ряда (Range Size)"_s), 0, 0);
   grid->addWidget(seRNGRangeSize, 0, 1);
@@ -57,11 +65,22 @@ TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
   grid->addWidget(MakeLabel(body, u"lbRNGEnglish"_s, u"Random Number Generator"_s), 3, 0);
   grid->addWidget(btnRandomNumberGenerator, 3, 1);
   grid->setColumnStretch(2, 1);
+  // Keno spots in a block of their own, beside the sizes where it fits, else under them.
+  QGridLayout* spots = AddBlock();
+  spots->addWidget(MakeLabel(body, u"lbRNGSpots"_s, u"Споты (Spots)"_s), 0, 0);
+  spots->addWidget(seRNGSpots, 0, 1);
 }
 
 TPaneJob TPanelRandomNumberGenerator::Job(const TPanelContext& context) const {
-  return ReportJob(context.Analysed,
-                   PoolParams(context, seRNGRangeSize->value(), seRNGPoolSize->value()));
+  TPoolParams params = PoolParams(context, seRNGRangeSize->value(), seRNGPoolSize->value());
+  params.Spots = seRNGSpots->value();
+  if (context.Analysed != nullptr)
+    if (const QString outside = SpotsOutsideMessage(params.Spots, *context.Analysed);
+        !outside.isEmpty()) {
+      context.Host->ShowMessage(outside);
+      return {};
+    }
+  return ReportJob(context.Analysed, params);
 }
 
 QList<TPanelButton> TPanelRandomNumberGenerator::Buttons() {

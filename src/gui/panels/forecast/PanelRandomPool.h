@@ -20,7 +20,7 @@ public:
   TPaneJob Job(const TPanelContext& context) const override;
   QList<TPanelButton> Buttons() override;
 
-  QSpinBox *seRNGRangeSize, *seRNGPoolSize;
+  QSpinBox *seRNGRangeSize, *seRNGPoolSize, *seRNGSpots;
   QPushButton* btnRandomNumberGenerator;
 };
 

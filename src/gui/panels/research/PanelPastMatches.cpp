@@ -11,6 +11,7 @@
 
 #include "engine/base/ClipboardRows.h"
 #include "engine/forecast/ForecastRun.h"
+#include "engine/lottery/Spots.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,10 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"poleFilterFromLastFilter",
      .Hint = QT_TRANSLATE_NOOP(
          "Hints", "Allowed counts of draws sharing 0 / 1 / 2 / ... balls with a row; empty: any")},
+    {.Name = u"seFilterFromLastSpots",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Keno: every row a ticket of this many balls, the hits beside what "
+                               "chance gives; 0: rows of any length")},
     {.Name = u"btnFilterFromLastRefresh",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Filter the table and list the rows kept"),
      .Busy = true},
@@ -59,6 +64,8 @@ TPanelFilterFromLast::TPanelFilterFromLast(const QString& name, const QString& c
   seFilterFromLastHistory =
       MakeSpinEdit(body, u"seFilterFromLastHistory"_s,
                    {kMatchHistoryDefault, kMatchHistoryMin, kMatchHistoryMax, 3});
+  seFilterFromLastSpots = MakeSpinEdit(body, u"seFilterFromLastSpots"_s, {0, 0, kMaxSpots, 2});
+  seFilterFromLastSpots->setSpecialValueText(u"нет"_s);
   btnFilterFromLastFromClipboard =
       MakeButton(body, u"btnFilterFromLastFromClipboard"_s, u"из Буфера"_s);
   btnFilterFromLastFromPrognoz =
@@ -86,6 +93,10 @@ TPanelFilterFromLast::TPanelFilterFromLast(const QString& name, const QString& c
   grid->addWidget(seFilterFromLastHistory, 4, 2);
   grid->addWidget(btnFilterFromLastShowHistory, 4, 3);
   grid->setColumnStretch(5, 1);
+  // Keno spots in a block of their own, beside the fields where it fits, else under them.
+  QGridLayout* spots = AddBlock();
+  spots->addWidget(MakeLabel(body, u"lbFilterFromLastSpots"_s, u"Споты (Spots)"_s), 0, 0);
+  spots->addWidget(seFilterFromLastSpots, 0, 1);
 }
 
 namespace {
@@ -107,6 +118,7 @@ TPastMatchesParams TPanelFilterFromLast::MatchesParams(const TPanelContext& cont
   params.Filter = checkFilterFromLastFilter->isChecked();
   params.FilterText = poleFilterFromLastFilter->text();
   params.Tables = m_tables;
+  params.Spots = seFilterFromLastSpots->value();
   return params;
 }
 
@@ -138,10 +150,16 @@ QList<TPanelButton> TPanelFilterFromLast::Buttons() {
        [this](const TPanelContext& context) { return LoadJob(TSourceOrigin::Forecast, context); }},
       {.Button = btnFilterFromLastRefresh,
        .Action = nullptr,
-       .MakeJob =
-           [this](const TPanelContext& context) {
-             return ReportJob(context.Analysed, MatchesParams(context));
-           },
+       .MakeJob = [this](const TPanelContext& context) -> TPaneJob {
+         const TPastMatchesParams params = MatchesParams(context);
+         if (context.Analysed != nullptr)
+           if (const QString outside = SpotsOutsideMessage(params.Spots, *context.Analysed);
+               !outside.isEmpty()) {
+             context.Host->ShowMessage(outside);
+             return {};
+           }
+         return ReportJob(context.Analysed, params);
+       },
        .Repeats = true},
       {btnFilterFromLastToClipboard, [this](THost& host) { CopyFilteredToClipboard(host); }},
       {.Button = btnFilterFromLastShowHistory,

@@ -26,7 +26,7 @@ public:
   // SourceTable and FilteredTable: kept between runs and lotteries until the next load.
   const TPastMatchesTables& Tables() const { return *m_tables; }
 
-  QSpinBox *seFilterFromLastOkno, *seFilterFromLastHistory;
+  QSpinBox *seFilterFromLastOkno, *seFilterFromLastHistory, *seFilterFromLastSpots;
   QPushButton *btnFilterFromLastFromClipboard, *btnFilterFromLastFromPrognoz,
       *btnFilterFromLastRefresh, *btnFilterFromLastToClipboard, *btnFilterFromLastShowHistory;
   QCheckBox* checkFilterFromLastFilter;
