@@ -126,6 +126,20 @@ void TToolsTest::theGeneratorAndItsKenoButtonMakeNewPools() {
   QCOMPARE(first.value(4), u"Всего Комбинаций   =          12"_s);
   QCOMPARE(first.size(), 3 + 2 + 6 + 1 + 2 + 1 + 12);  // the statistic has 0 .. 5 matches
   QCOMPARE(first.last().size(), 5 + 5 + 8 * 3 + 8 + 5);
+  // Spots: tickets of 3 balls beside what chance gives; more than K (5) is refused.
+  panel->seRNGSpots->setValue(3);
+  QTest::mouseClick(panel->btnRandomNumberGenerator, Qt::LeftButton);
+  app.Settle();
+  const QStringList spots = app.form->PanelShowResult->Text().split(u'\n');
+  QVERIFY(spots.contains(
+      u"При одной случайности (каждый билет — случайные 3 из 36 шаров), по числу совпадений:"_s));
+  QCOMPARE(spots.last().size(), 5 + 5 + 3 * 3 + 8 + 5);
+  panel->seRNGSpots->setValue(6);
+  QTest::mouseClick(panel->btnRandomNumberGenerator, Qt::LeftButton);
+  app.Settle();
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Споты: 6 — больше, чем допускает эта лотерея (1 … 5, то есть min(20, K))."_s);
+  panel->seRNGSpots->setValue(0);
 
   // The KENO button of "Интервалы (Проф)": the same report from the generator's sizes.
   TSettings().WriteSetting(QString::fromUtf16(kSettingProf), u"731"_s);
@@ -196,6 +210,12 @@ void TToolsTest::pastMatchesFilterTheClipboardAndTheForecast() {
   click(panel->btnFilterFromLastRefresh);
   click(panel->btnFilterFromLastToClipboard);
   QCOMPARE(QGuiApplication::clipboard()->text(), QString());  // nothing kept: an empty text
+  // Spots: every row a ticket of that many balls, else the table is refused.
+  panel->seFilterFromLastSpots->setValue(3);
+  click(panel->btnFilterFromLastRefresh);
+  QCOMPARE(pane().value(1),
+           u"Билет 1 (\"2 4 7 23 30\") — не из 3 спотов (разных шаров: 5): билеты не приняты."_s);
+  panel->seFilterFromLastSpots->setValue(0);
 
   // The forecast's table: the six combinations of six balls.
   app.form->PanelMain->poleSharyEnable->setText(u"1 2 3 4 5 6"_s);
