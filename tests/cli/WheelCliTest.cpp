@@ -362,8 +362,7 @@ TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {
   };
   const QString keno = Example(u"20x80 hungary keno.txt"_s);
   const TCase cases[] = {
-      {base + QStringList{u"--second"_s, u"27"_s},
-       u"The balls of the second pool are 1 … 26."_s},
+      {base + QStringList{u"--second"_s, u"27"_s}, u"The balls of the second pool are 1 … 26."_s},
       {QStringList{Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s,
                    u"--second"_s, u"3"_s},
        u"This lottery has no second pool."_s},

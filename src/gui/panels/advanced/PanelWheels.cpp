@@ -18,7 +18,6 @@
 #include "engine/base/NumberList.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/lottery/Spots.h"
-#include "engine/lottery/Spots.h"
 #include "engine/wheels/WheelGenerate.h"
 #include "engine/wheels/WheelGuarantee.h"
 #include "engine/wheels/WheelKeys.h"
