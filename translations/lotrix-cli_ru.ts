@@ -407,10 +407,6 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Поле фильтра совпадений при снятом флажке &quot;Фильтровать&quot;: только перезаписывается, все строки остаются.</translation>
     </message>
     <message>
-        <source>For every row, how many of the draws T-1 .. T-W shared exactly 0, 1, .., min(K, row length) balls with it (a draw before the first shares none); with --filter a row is kept when every non-empty group allows its count. At most 1,000,000 rows.</source>
-        <translation>Для каждой строки — сколько из тиражей T-1 .. T-W имели с ней ровно 0, 1, .., min(K, длина строки) общих шаров (тираж до первого не имеет общих); с --filter строка остаётся, если каждая непустая группа допускает её количество. Не более 1,000,000 строк.</translation>
-    </message>
-    <message>
         <source>Hh: the real draws listed</source>
         <translation>Hh: показываемые реальные тиражи</translation>
     </message>
@@ -443,16 +439,8 @@ Lotrix исследует историю одной числовой лотер�
         <translation>Шары, из которых составляются ряды (по умолчанию: все).</translation>
     </message>
     <message>
-        <source>Judge your own tickets instead of a random fill: one ticket per line of FILE (&quot;-&quot;: standard input) that holds numbers, its distinct balls of the lottery kept.</source>
-        <translation>Оценить собственные билеты вместо случайного заполнения: по одному билету на каждую строку FILE (&quot;-&quot;: стандартный ввод), содержащую числа; берутся её различные шары лотереи.</translation>
-    </message>
-    <message>
         <source>Seed of the random fill (default: the clock).</source>
         <translation>Зерно случайного заполнения (по умолчанию: текущее время).</translation>
-    </message>
-    <message>
-        <source>Each range&apos;s Win is how many of its balls draw T holds. Its bonus comes from the bonus table of draw T: over the W = round(10 N / K) draws T-1 .. T-W (newest first, a draw outside the table counting 0), Even = [v, c0, c1, .., cK] where v is the newest draw&apos;s even count and cn how often a draw with v even balls was followed, by the next newer draw, by one with n even balls (the Markov row of the newest value); Consecutive is the same for the pairs of neighbouring balls. The bonus adds, over every K-ball part of the range with e even balls and s neighbouring pairs, c_e of Even + c_s of Consecutive (the parts are counted, not walked). The deviation is that of the series: for every available ball, the number of ranges holding it, sorted ascending.</source>
-        <translation>Win ряда — сколько его шаров содержит тираж T. Его бонус берётся из таблицы бонусов тиража T: по W = round(10 N / K) тиражам T-1 .. T-W (новые первыми, тираж вне таблицы считается за 0) Четные = [v, c0, c1, .., cK], где v — число чётных шаров в новейшем тираже, а cn — как часто за тиражом с v чётными шарами следующий, более новый тираж имел n чётных шаров (строка Маркова новейшего значения); Слипы — то же для пар соседних шаров. Бонус суммирует по всем частям ряда из K шаров с e чётными шарами и s парами соседних c_e из Четных + c_s из Слипов (части подсчитываются, а не обходятся). Отклонение — это отклонение ряда чисел: для каждого доступного шара — число содержащих его рядов, по возрастанию.</translation>
     </message>
     <message>
         <source>The series as typed: every run of digits is one value. The deviation is the sum of its first tenth over the sum of its last tenth.</source>
@@ -1063,6 +1051,26 @@ accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;
     <message>
         <source>every (default): every ticket once with each of the second-pool balls (each set of K2 of them); cycle: the tickets take them in turn.</source>
         <translation>every (по умолчанию): каждый билет по разу с каждым из шаров второго барабана (каждым набором из K2 их); cycle: билеты берут их по очереди.</translation>
+    </message>
+    <message>
+        <source>k: keno tickets of k balls, 1..min(20, K), judged against the K balls of each draw (hits 0 … k) beside the counts chance alone gives (default: tickets as before).</source>
+        <translation>k: билеты кено из k шаров (спотов), 1..min(20, K), сверяются с K шарами каждого тиража (совпадения 0 … k) рядом с тем, что даёт одна случайность (по умолчанию: билеты как прежде).</translation>
+    </message>
+    <message>
+        <source>For every row, how many of the draws T-1 .. T-W shared exactly 0, 1, .., min(K, row length) balls with it (a draw before the first shares none); with --filter a row is kept when every non-empty group allows its count. At most 1,000,000 rows. With --spots k every row is a keno ticket of k balls (a table with another row is refused), and the pairs of a row and a draw with 0 … k hits, over every row, are set beside the count expected were each draw a random K of N (the hypergeometric law).</source>
+        <translation>Для каждой строки — сколько из тиражей T-1 .. T-W имели с ней ровно 0, 1, .., min(K, длина строки) общих шаров (тираж до первого не имеет общих); с --filter строка остаётся, если каждая непустая группа допускает её количество. Не более 1,000,000 строк. С --spots k каждая строка — билет кено из k шаров (таблица с другой строкой отклоняется), а пары строки и тиража с 0 … k совпадениями по всем строкам сопоставляются с числом, ожидаемым, будь каждый тираж случайными K из N (гипергеометрический закон).</translation>
+    </message>
+    <message>
+        <source>lotrix-cli report pool: --spots and --range-size exclude each other</source>
+        <translation>lotrix-cli report pool: --spots и --range-size исключают друг друга</translation>
+    </message>
+    <message>
+        <source>Judge your own tickets instead of a random fill: one ticket per line of FILE (&quot;-&quot;: standard input) that holds numbers, its distinct balls of the lottery kept; in a game of two pools the main balls, a &quot;+&quot; and the second pool&apos;s (&quot;3 7 19 22 31 + 9&quot;), a ticket without them refused; with --spots k, every ticket of k balls.</source>
+        <translation>Оценить собственные билеты вместо случайного заполнения: по одному билету на каждую строку FILE (&quot;-&quot;: стандартный ввод), содержащую числа; берутся её различные шары лотереи; в игре с двумя барабанами — основные шары, &quot;+&quot; и шары второго барабана (&quot;3 7 19 22 31 + 9&quot;), билет без них отклоняется; с --spots k каждый билет из k шаров.</translation>
+    </message>
+    <message>
+        <source>Each range&apos;s Win is how many of its balls draw T holds. Its bonus comes from the bonus table of draw T: over the W = round(10 N / K) draws T-1 .. T-W (newest first, a draw outside the table counting 0), Even = [v, c0, c1, .., cK] where v is the newest draw&apos;s even count and cn how often a draw with v even balls was followed, by the next newer draw, by one with n even balls (the Markov row of the newest value); Consecutive is the same for the pairs of neighbouring balls. The bonus adds, over every K-ball part of the range with e even balls and s neighbouring pairs, c_e of Even + c_s of Consecutive (the parts are counted, not walked). The deviation is that of the series: for every available ball, the number of ranges holding it, sorted ascending. In a game of two pools each range also holds K2 random balls of the second pool and its win is counted in each pool, written &quot;3 + 1&quot; (main + second). With --spots k the ranges are keno tickets of k balls, and the tickets with 0 … k hits are set beside the count expected were each ticket a random k of the available balls (of all N for your own tickets): the hypergeometric law.</source>
+        <translation>Win ряда — сколько его шаров содержит тираж T. Его бонус берётся из таблицы бонусов тиража T: по W = round(10 N / K) тиражам T-1 .. T-W (новые первыми, тираж вне таблицы считается за 0) Четные = [v, c0, c1, .., cK], где v — число чётных шаров в новейшем тираже, а cn — как часто за тиражом с v чётными шарами следующий, более новый тираж имел n чётных шаров (строка Маркова новейшего значения); Слипы — то же для пар соседних шаров. Бонус суммирует по всем частям ряда из K шаров с e чётными шарами и s парами соседних c_e из Четных + c_s из Слипов (части подсчитываются, а не обходятся). Отклонение — это отклонение ряда чисел: для каждого доступного шара — число содержащих его рядов, по возрастанию. В игре с двумя барабанами каждый ряд содержит также K2 случайных шаров второго барабана, а его выигрыш считается в каждом барабане и записывается &quot;3 + 1&quot; (основной + второй). С --spots k ряды — билеты кено из k шаров, и билеты с 0 … k совпадениями сопоставляются с числом, ожидаемым, будь каждый билет случайными k из доступных шаров (из всех N для ваших билетов): гипергеометрический закон.</translation>
     </message>
 </context>
 </TS>

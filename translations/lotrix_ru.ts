@@ -1077,6 +1077,18 @@
         <source>The combinations take the second-pool balls in turn; unchecked: every combination with each of them</source>
         <translation>Комбинации берут шары второго барабана по очереди; без отметки: каждая комбинация с каждым из них</translation>
     </message>
+    <message>
+        <source>Keno: the tickets are of this many spots, their hits in the history beside what chance gives; 0: none</source>
+        <translation>Кено: билеты из стольких спотов, их совпадения в истории рядом с тем, что даёт случайность; 0: нет</translation>
+    </message>
+    <message>
+        <source>Keno: tickets of this many balls, their hits beside what chance gives; 0: ranges of the range size</source>
+        <translation>Кено: билеты из стольких шаров, их совпадения рядом с тем, что даёт случайность; 0: ряды длины ряда</translation>
+    </message>
+    <message>
+        <source>Keno: every row a ticket of this many balls, the hits beside what chance gives; 0: rows of any length</source>
+        <translation>Кено: каждая строка — билет из стольких шаров, совпадения рядом с тем, что даёт случайность; 0: строки любой длины</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1875,6 +1887,33 @@
     </message>
 </context>
 <context>
+    <name>Spots</name>
+    <message>
+        <source>Spots: %1 is more than this lottery allows (1 … %2, that is min(20, K)).</source>
+        <translation>Споты: %1 — больше, чем допускает эта лотерея (1 … %2, то есть min(20, K)).</translation>
+    </message>
+    <message>
+        <source>Under chance (%1), with how many hits:</source>
+        <translation>При одной случайности (%1), по числу совпадений:</translation>
+    </message>
+    <message>
+        <source>   Hits     Observed     Expected</source>
+        <translation>  Совп.    Наблюдено    Ожидается</translation>
+    </message>
+    <message>
+        <source>Ticket %1 (&quot;%2&quot;) is not of %3 spots (different balls: %4): the tickets are refused.</source>
+        <translation>Билет %1 (&quot;%2&quot;) — не из %3 спотов (разных шаров: %4): билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>each ticket a random %1 of %2 balls</source>
+        <translation>каждый билет — случайные %1 из %2 шаров</translation>
+    </message>
+    <message>
+        <source>each draw a random %1 of %2 balls</source>
+        <translation>каждый тираж — случайные %1 из %2 шаров</translation>
+    </message>
+</context>
+<context>
     <name>TController</name>
     <message>
         <source>No program could open the manual (a PDF viewer is needed). It is here:<byte value="xd"/>%1</source>
@@ -2219,6 +2258,14 @@
     <message>
         <source>Expected net result of the series:</source>
         <translation>Ожидаемый итог серии:</translation>
+    </message>
+    <message>
+        <source>Ticket %1 (&quot;%2&quot;) is not the main balls, a &quot;+&quot; and the balls of the second pool (as in &quot;3 7 19 22 31 + 9&quot;): the tickets are refused.</source>
+        <translation>Билет %1 (&quot;%2&quot;) — не основные шары, &quot;+&quot; и шары второго барабана (как в &quot;3 7 19 22 31 + 9&quot;): билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>Ticket %1 (&quot;%2&quot;) holds the ball %3 in its second pool, outside 1 … %4: the tickets are refused.</source>
+        <translation>Билет %1 (&quot;%2&quot;) содержит во втором барабане шар %3 вне 1 … %4: билеты не приняты.</translation>
     </message>
 </context>
 <context>
@@ -2598,6 +2645,22 @@
     <message>
         <source>not tallied: too long to walk, or the work was stopped</source>
         <translation>не подсчитано: слишком долгий перебор, или работа остановлена</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s tickets hold %1 numbers, not the %2 spots asked.</source>
+        <translation>Билеты колеса содержат по %1 чисел, а спотов задано %2.</translation>
+    </message>
+    <message>
+        <source>Every ticket plays no ball of the second pool.</source>
+        <translation>Билеты не играют ни одного шара второго барабана.</translation>
+    </message>
+    <message>
+        <source>The tickets play the second pool as well: matches are written &quot;main + second&quot;.</source>
+        <translation>Билеты играют и второй барабан: совпадения записаны как &quot;основной + второй&quot;.</translation>
+    </message>
+    <message>
+        <source>   Draw    Best   tickets with 0 … %1 balls of the main pool</source>
+        <translation>  Тираж  Лучший  билетов с 0 … %1 шарами основного барабана</translation>
     </message>
 </context>
 </TS>

@@ -198,7 +198,7 @@ TEST(ToolsCli, APoolOfTwoPoolsAndYourTicketsWithAPlus) {
   const QString tickets =
       WriteTestFile(dir, u"mine.txt"_s, "5 10 15 1 2 + 9\r\n\r\n5 1 2 3 4 + 8\r\n");
   const QJsonObject json = Json(RunCli({u"report"_s, u"pool"_s, draws, u"--draw"_s, u"1"_s,
-                                        u"--pool"_s, tickets, u"--format"_s, u"json"_s}));
+                                        u"--tickets"_s, tickets, u"--format"_s, u"json"_s}));
   EXPECT_EQ(json[u"wins"_s].toArray(), (QJsonArray{3, 1}));
   EXPECT_EQ(json[u"second_wins"_s].toArray(), (QJsonArray{1, 0}));
   EXPECT_EQ(json[u"matches"_s].toArray(), (QJsonArray{u"3 + 1"_s, u"1 + 0"_s}));
@@ -217,9 +217,9 @@ TEST(ToolsCli, APoolOfTwoPoolsAndYourTicketsWithAPlus) {
                   u"are refused.\n"_s},
         std::pair{u"rus"_s,
                   u"Билет 2 (\"5 10 15 1 2\") — не основные шары, \"+\" и шары второго "
-                  u"пула (как в \"3 7 19 22 31 + 9\"): билеты не приняты.\n"_s}}) {
+                  u"барабана (как в \"3 7 19 22 31 + 9\"): билеты не приняты.\n"_s}}) {
     const TCliRun refused =
-        RunCli({u"report"_s, u"pool"_s, draws, u"--pool"_s, bare, u"--lang"_s, language});
+        RunCli({u"report"_s, u"pool"_s, draws, u"--tickets"_s, bare, u"--lang"_s, language});
     EXPECT_EQ(refused.Code, 1);
     EXPECT_EQ(refused.Err, u"lotrix-cli: "_s + bare + u": "_s + text);
   }

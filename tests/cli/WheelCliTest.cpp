@@ -351,10 +351,9 @@ TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {
   EXPECT_EQ(matches[u"0 + 1"_s].toInt(), 1);
   EXPECT_EQ(matches[u"2 + 0"_s].toInt(), 1);
   EXPECT_EQ(matches[u"0 + 0"_s].toInt(), 1);
-  EXPECT_EQ(json[u"draws"_s].toArray()[0].toObject()[u"second"_s].toInt(), 1);
-  EXPECT_TRUE(
-      Wheel(u"history"_s, base + QStringList{u"--second"_s, u"9"_s})
-          .Out.contains(u"      1   3 + 1       1     0     0     1     0     0   + 1\n"_s));
+  EXPECT_EQ(json[u"draws"_s].toArray()[0].toObject()[u"best_second"_s].toInt(), 1);
+  EXPECT_TRUE(Wheel(u"history"_s, base + QStringList{u"--second"_s, u"9"_s})
+                  .Out.contains(u"      1   3 + 1       1     0     0     1     0     0\n"_s));
   // Faults of --second and --spots, each said.
   struct TCase {
     QStringList Arguments;
@@ -362,10 +361,13 @@ TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {
   };
   const QString keno = Example(u"20x80 hungary keno.txt"_s);
   const TCase cases[] = {
-      {base + QStringList{u"--second"_s, u"27"_s}, u"The balls of the second pool are 1 … 26."_s},
+      {base + QStringList{u"--second"_s, u"27"_s},
+       u"--second: The second-pool balls hold \"27\": give whole numbers 1 … 26 parted by blanks "
+       u"or commas, and ranges as \"1 .. 10\"."_s},
       {QStringList{Example(u"5x36 sample.txt"_s), u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s,
                    u"--second"_s, u"3"_s},
-       u"This lottery has no second pool."_s},
+       u"--second: This game has no second pool: no second-pool balls can be played with it (a "
+       u"draws file named as \"5x69+1x26 powerball.txt\" has one)."_s},
       {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"4"_s},
        u"The wheel's tickets hold 5 numbers, not the 4 spots asked."_s},
       {QStringList{keno, u"--wheel"_s, wheel, u"--numbers"_s, u"1 .. 10"_s, u"--spots"_s, u"21"_s},

@@ -117,7 +117,7 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   Click(app, panel->btnWheelHistory);
   QVERIFY2(PaneText(app).contains(u"Тиражей с совпадением 3 или больше"_s),
            qPrintable(PaneText(app)));
-  // Spots other than the tickets' size, or second-pool balls in a game of one pool: refused.
+  // Spots other than the tickets' size: refused.
   panel->seWheelSpots->setValue(4);
   Click(app, panel->btnWheelHistory);
   QCOMPARE(app.host.Messages.constLast(),
@@ -127,10 +127,6 @@ void TWheelPanelTest::thePanelGeneratesVerifiesSavesLoadsAndExports() {
   QVERIFY2(PaneText(app).contains(u"каждый тираж — случайные 5 из 36 шаров"_s),
            qPrintable(PaneText(app)));
   panel->seWheelSpots->setValue(0);
-  panel->poleWheelSecond->setText(u"9"_s);
-  Click(app, panel->btnWheelHistory);
-  QCOMPARE(app.host.Messages.constLast(), u"У этой лотереи нет второго пула."_s);
-  panel->poleWheelSecond->clear();
 
   // A file that is no wheel is refused with its reason; the shown wheel stays.
   app.host.OpenAnswers = {CopyExample(m_dir, u"5x36 sample.txt"_s, u"not a wheel.txt"_s)};

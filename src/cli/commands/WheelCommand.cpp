@@ -33,8 +33,7 @@ struct TWheelOptions {
   int Threads = 0;
   int Drawn = 0;  // balls a draw holds, for the prize table (0: the ticket size)
   int From = 0, To = 0;
-  int Spots = 0;   // keno tickets of k balls (history)
-  QString Second;  // the second-pool balls every ticket plays (history)
+  int Spots = 0;  // keno tickets of k balls (history)
   QString Wheel, Output, Format, Language;
   bool Quiet = false;
   bool Balanced = false, NoLibrary = false;
@@ -437,7 +436,7 @@ int Verify(const QStringList& arguments) {
 TOptions<W> HistoryOptions(W& options) {
   TOption<W> wheelFile = Text(u"wheel"_s, u"WHEEL"_s, TCli::tr("The wheel file."), &W::Wheel);
   wheelFile.Usage = u"--wheel WHEEL"_s;
-  return {
+  TOptions<W> list = {
       wheelFile,
       Numbers(),
       Strict(u"from"_s, u"T1"_s, TCli::tr("The first draw (default: the 100th before the last)."),
@@ -445,26 +444,36 @@ TOptions<W> HistoryOptions(W& options) {
       Strict(u"to"_s, u"T2"_s, TCli::tr("The last draw (default: the last draw)."), &W::To,
              {0, kMaxDrawNumber, 0}),
       Spots<W>(u"wheel history"_s),
-      Text(u"second"_s, u"LIST"_s,
-           TCli::tr("In a game of two pools, the balls of the second pool every ticket plays, "
-                    "e.g. \"9\": each ticket's matches are then \"main + second\"."),
-           &W::Second),
       FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options),
       LanguageOf(options)};
+  for (TOption<W>& option : SecondOptions<W>(u"wheel history"_s)) list.push_back(option);
+  return list;
 }
 
-// The checks that need the lottery: --spots within it and the wheel's tickets of that many
-// numbers, --second within its second pool. An exit code.
-int CheckHistoryOptions(const TOptions<W>& rows, const QCommandLineParser& parser,
-                        const TLottery& lottery, const TWheel& wheel, W& options,
-                        TWheelHistoryRange& range) {
+// The checks that need the lottery: --second within its second pool, --spots within it and
+// the wheel's tickets of that many numbers. The tickets played, or nothing, said.
+std::optional<iArray2D> HistoryTickets(const TOptions<W>& rows, const QCommandLineParser& parser,
+                                       const TLottery& lottery, const TWheel& wheel,
+                                       const iArray& numbers, W& options,
+                                       TWheelHistoryRange& range) {
   if (ApplyOptions(rows, {parser, &lottery, TApply::WithLottery}, options) != kExitOk)
-    return kExitUsage;
-  range = {options.From, options.To, SecondPoolBalls(options.Second), options.Spots};
-  const QString fault = WheelHistoryFault(lottery, wheel.K, range);
-  if (fault.isEmpty()) return kExitOk;
-  Err() << "lotrix-cli wheel history: " << fault << '\n' << Qt::flush;
-  return kExitUsage;
+    return std::nullopt;
+  const std::optional<TSecondChoice> second =
+      ReadSecondOption(u"wheel history"_s, options.SecondBalls, options.SecondPlay, lottery.Second);
+  if (!second) return std::nullopt;
+  range = {options.From, options.To, options.Spots};
+  if (const QString fault = WheelHistoryFault(lottery, wheel.K, range); !fault.isEmpty()) {
+    Err() << "lotrix-cli wheel history: " << fault << '\n' << Qt::flush;
+    return std::nullopt;
+  }
+  const iArray2D tickets = ApplyWheel(wheel, numbers);
+  if (PlayedCount(std::ssize(tickets), *second) > kMaxPlayedTickets) {
+    Err() << "lotrix-cli wheel history: "
+          << TooManyPlayedMessage(PlayedCount(std::ssize(tickets), *second)) << '\n'
+          << Qt::flush;
+    return std::nullopt;
+  }
+  return PlaySecondPool(tickets, *second);
 }
 
 int History(const QStringList& arguments) {
@@ -512,11 +521,10 @@ int History(const QStringList& arguments) {
     return kExitUsage;
   }
   TWheelHistoryRange range;
-  if (const int code = CheckHistoryOptions(rows, parser, loaded.Lottery, *wheel, options, range);
-      code != kExitOk)
-    return code;
-  const TWheelHistory history =
-      WheelHistory(loaded.Lottery, ApplyWheel(*wheel, shape.Numbers), wheel->K, wheel->T, range);
+  const std::optional<iArray2D> tickets =
+      HistoryTickets(rows, parser, loaded.Lottery, *wheel, shape.Numbers, options, range);
+  if (!tickets) return kExitUsage;
+  const TWheelHistory history = WheelHistory(loaded.Lottery, *tickets, wheel->K, wheel->T, range);
   WriteHistory(history, options.Format, host.DecimalSeparator());
   return kExitOk;
 }

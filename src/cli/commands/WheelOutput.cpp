@@ -160,7 +160,7 @@ void WriteHistoryJson(const TWheelHistory& history) {
     QJsonArray wins;
     for (const int64_t n : draw.Wins) wins.append(static_cast<qint64>(n));
     QJsonObject row{{u"draw"_s, draw.Draw}, {u"best"_s, draw.Best}, {u"wins"_s, wins}};
-    if (pools) row[u"second"_s] = draw.SecondHits;
+    if (pools) row[u"best_second"_s] = draw.BestSecond;
     draws.append(row);
   }
   QJsonArray totals;
@@ -196,11 +196,11 @@ void WriteHistory(const TWheelHistory& history, const QString& format, QChar sep
     const bool pools = !history.Pools.empty();
     Out() << "draw,best";
     for (int i = 0; i <= history.K; ++i) Out() << ",wins_" << i;
-    Out() << (pools ? ",second\n" : "\n");
+    Out() << (pools ? ",best_second\n" : "\n");
     for (const TWheelHistoryDraw& draw : history.Draws) {
       Out() << draw.Draw << ',' << draw.Best;
       for (const int64_t n : draw.Wins) Out() << ',' << n;
-      if (pools) Out() << ',' << draw.SecondHits;
+      if (pools) Out() << ',' << draw.BestSecond;
       Out() << '\n';
     }
     Out().flush();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Language.h"
@@ -323,9 +324,16 @@ TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int
   history.T = t;
   history.TotalWins.assign(static_cast<size_t>(k) + 1, 0);
   history.TwoPools = lottery.Second.Has();
-  if (history.TwoPools) history.Second = range.Second;
-  const auto secondMost = static_cast<size_t>(history.Second.size());
-  if (!history.Second.empty())
+  // Each ticket's main balls and second-pool balls (those past the first k) as sets.
+  std::vector<std::pair<TBallBits, TBallBits>> sets;
+  size_t secondMost = 0;
+  for (const iArray& ticket : tickets) {
+    const auto cut = std::min(ticket.size(), static_cast<size_t>(k));
+    const std::span<const int32_t> balls(ticket);
+    sets.emplace_back(BallBits(balls.first(cut)), BallBits(balls.subspan(cut)));
+    secondMost = std::max(secondMost, ticket.size() - cut);
+  }
+  if (history.TwoPools && secondMost > 0)
     history.Pools.assign(static_cast<size_t>(k) + 1, std::vector<int64_t>(secondMost + 1, 0));
   if (range.Spots > 0)
     history.Chances = SpotHitChances(range.Spots, lottery.BallsInDraw, lottery.MaxBall);
@@ -334,31 +342,23 @@ TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int
   const int last = lottery.NewTira - 1, first = lottery.FirstTira;
   const int end = range.To > 0 ? std::min(range.To, last) : last;
   const int begin = range.From > 0 ? std::max(range.From, first) : std::max(first, end - 99);
-  std::vector<TBallBits> sets;
-  for (const iArray& ticket : tickets) sets.push_back(BallBits(ticket));
-  const TBallBits played = BallBits(history.Second);
   for (int d = begin; d <= end; ++d) {
     const TBallBits drawn = BallBits(lottery.DrawBallsView(d));
+    const TBallBits secondDrawn = BallBits(SecondDrawBalls(lottery, d));
     TWheelHistoryDraw draw{d, 0, std::vector<int64_t>(static_cast<size_t>(k) + 1, 0)};
-    draw.SecondHits = Common(played, BallBits(SecondDrawBalls(lottery, d)));
-    for (const TBallBits& set : sets) {
-      const int matches = std::min(Common(set, drawn), k);
+    for (const auto& [main, second] : sets) {
+      const int matches = std::min(Common(main, drawn), k);
+      const int secondMatches = Common(second, secondDrawn);
       ++At(draw.Wins, matches);
       ++At(history.TotalWins, matches);
-      if (!history.Pools.empty()) ++At(At(history.Pools, matches), draw.SecondHits);
-      draw.Best = std::max(draw.Best, matches);
+      if (!history.Pools.empty()) ++At(At(history.Pools, matches), secondMatches);
+      if (std::pair{matches, secondMatches} > std::pair{draw.Best, draw.BestSecond})
+        std::tie(draw.Best, draw.BestSecond) = std::tie(matches, secondMatches);
     }
     if (draw.Best >= t) ++history.DrawsWithT;
     history.Draws.push_back(std::move(draw));
   }
   return history;
-}
-
-iArray SecondPoolBalls(const QString& text) {
-  iArray balls = ExtractNumbers(text);
-  std::ranges::sort(balls);
-  balls.erase(std::unique(balls.begin(), balls.end()), balls.end());
-  return balls;
 }
 
 QString WheelHistoryFault(const TLottery& lottery, int ticketSize,
@@ -369,10 +369,6 @@ QString WheelHistoryFault(const TLottery& lottery, int ticketSize,
     return TText::tr("The wheel's tickets hold %1 numbers, not the %2 spots asked.")
         .arg(ticketSize)
         .arg(range.Spots);
-  if (range.Second.empty()) return {};
-  if (!lottery.Second.Has()) return TText::tr("This lottery has no second pool.");
-  if (range.Second.front() < 1 || range.Second.back() > lottery.Second.MaxBall)
-    return TText::tr("The balls of the second pool are 1 … %1.").arg(lottery.Second.MaxBall);
   return {};
 }
 
@@ -407,25 +403,23 @@ void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane, QChar de
                    .arg(history.Draws.back().Draw)
                    .arg(history.Draws.size()));
   if (history.TwoPools)
-    pane.AddLine(history.Second.empty()
+    pane.AddLine(history.Pools.empty()
                      ? TText::tr("Every ticket plays no ball of the second pool.")
-                     : TText::tr("Every ticket plays %1 of the second pool: matches are written "
-                                 "\"main + second\".")
-                           .arg(NumbersToText(1, history.Second).simplified()));
+                     : TText::tr("The tickets play the second pool as well: matches are written "
+                                 "\"main + second\"."));
   pane.AddLine(QString());
   const bool pools = !history.Pools.empty();
-  pane.AddLine(pools ? TText::tr("   Draw    Best   tickets with 0 … %1 balls, + the second "
-                                 "pool's")
-                           .arg(history.K)
-                     : TText::tr("   Draw   Best   tickets with 0 … %1 balls").arg(history.K));
+  pane.AddLine(
+      pools
+          ? TText::tr("   Draw    Best   tickets with 0 … %1 balls of the main pool").arg(history.K)
+          : TText::tr("   Draw   Best   tickets with 0 … %1 balls").arg(history.K));
   for (const TWheelHistoryDraw& draw : history.Draws) {
     const int bestWidth = pools ? 8 : 7;
     QString line = IntPadLeft(7, draw.Draw) +
-                   (pools ? PadLeft(bestWidth, PoolsMatchText(draw.Best, draw.SecondHits))
+                   (pools ? PadLeft(bestWidth, PoolsMatchText(draw.Best, draw.BestSecond))
                           : IntPadLeft(bestWidth, draw.Best)) +
                    u"  "_s;
     for (const int64_t wins : draw.Wins) line += IntPadLeft(6, wins);
-    if (pools) line += u"   + "_s + QString::number(draw.SecondHits);
     const int index = pane.AddLine(line);
     if (draw.Best >= history.T) pane.HighlightSpan(index, 7, bestWidth, clRed, clWhite, fsBold);
   }

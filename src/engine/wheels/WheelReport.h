@@ -48,14 +48,14 @@ iArray ShownKeys(const TWheelShown& shown);
 // library's wheel it started from (`startTickets`), when it did.
 QString GeneratedOrigin(double seconds, bool stopped, int64_t startTickets, QChar decimalSeparator);
 
-// The wheel's tickets judged over the draws From … To of the lottery. In a game of two pools
-// every ticket plays the same second-pool balls (none unless given), whose hits a draw gives
-// every ticket alike: a ticket's matches are then "3 + 1" (main + second).
+// The wheel's tickets judged over the draws From … To of the lottery. In a game of two pools a
+// ticket may carry second-pool balls after its k main ones (as SecondPlay.h plays them); its
+// matches are then "3 + 1" (main + second).
 struct TWheelHistoryDraw {
   int Draw = 0;
   int Best = 0;               // the most balls of the draw one ticket holds
   std::vector<int64_t> Wins;  // tickets with 0 … k of its balls
-  int SecondHits = 0;         // the second-pool balls played that the draw holds
+  int BestSecond = 0;         // the second-pool balls of the best ticket (the most of them)
 };
 struct TWheelHistory {
   int K = 0, T = 0;
@@ -63,7 +63,6 @@ struct TWheelHistory {
   int64_t DrawsWithT = 0;          // draws where some ticket holds t or more
   std::vector<int64_t> TotalWins;  // over every draw, tickets with 0 … k of its balls
   bool TwoPools = false;           // the game has a second pool
-  iArray Second;                   // the second-pool balls every ticket plays
   // With second-pool balls played: Pools[m][s], over every draw, tickets with m + s.
   std::vector<std::vector<int64_t>> Pools;
   // Keno spots (tickets of k balls asked): P(j hits) of a ticket against a random draw of the
@@ -71,20 +70,16 @@ struct TWheelHistory {
   std::vector<double> Chances;
   int Drawn = 0, Balls = 0;  // the lottery's K and N, for the null in words
 };
-// The history's options beyond the tickets: the draws From … To (0 for the last 100 draws,
-// clamped to the table), the second-pool balls every ticket plays, and keno spots (0: none).
+// The history's draws From … To (0 for the last 100 draws, clamped to the table) and keno
+// spots (0: none).
 struct TWheelHistoryRange {
   int From = 0, To = 0;
-  iArray Second;
   int Spots = 0;
 };
 TWheelHistory WheelHistory(const TLottery& lottery, const iArray2D& tickets, int k, int t,
                            const TWheelHistoryRange& range);
-// The second-pool balls of a field: its numbers, distinct, ascending.
-iArray SecondPoolBalls(const QString& text);
-// Why the history of tickets of `ticketSize` numbers cannot be run so: spots outside the
-// lottery or not the tickets' size, second-pool balls in a game of one pool or outside
-// 1 … N2; empty when it can.
+// Why the history of tickets of `ticketSize` main numbers cannot be run with these spots
+// (outside the lottery, or not the tickets' size); empty when it can.
 QString WheelHistoryFault(const TLottery& lottery, int ticketSize, const TWheelHistoryRange& range);
 void WriteWheelHistory(const TWheelHistory& history, TReportPane& pane,
                        QChar decimalSeparator = QLatin1Char('.'));

@@ -35,11 +35,12 @@ TEST(SpotsHistory, TwoPoolsCountedMainPlusSecond) {
   lottery.Tirazhi = {{1, 1, 2, 3, 40, 50}, {2, 6, 7, 60, 61, 62}};
   lottery.SecondDraws = {{1, 9}, {2, 4}};
   lottery.SetDrawRange();
-  const iArray2D tickets = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
-  const TWheelHistory history = WheelHistory(lottery, tickets, 5, 3, {.Second = {9}});
+  // Each ticket plays the second-pool ball 9 after its five main balls.
+  const iArray2D tickets = {{1, 2, 3, 4, 5, 9}, {6, 7, 8, 9, 10, 9}};
+  const TWheelHistory history = WheelHistory(lottery, tickets, 5, 3, {});
   ASSERT_EQ(history.Draws.size(), 2u);
-  EXPECT_EQ(history.Draws[0].SecondHits, 1);
-  EXPECT_EQ(history.Draws[1].SecondHits, 0);
+  EXPECT_EQ(history.Draws[0].BestSecond, 1);
+  EXPECT_EQ(history.Draws[1].BestSecond, 0);
   ASSERT_EQ(history.Pools.size(), 6u);
   EXPECT_EQ(history.Pools[3][1], 1);  // ticket 1, draw 1
   EXPECT_EQ(history.Pools[0][1], 1);  // ticket 2, draw 1
@@ -48,13 +49,13 @@ TEST(SpotsHistory, TwoPoolsCountedMainPlusSecond) {
   TReportPane pane;
   WriteWheelHistory(history, pane);
   EXPECT_EQ(pane.Line(1),
-            u"Every ticket plays 9 of the second pool: matches are written \"main + second\"."_s);
-  EXPECT_EQ(pane.Line(4), u"      1   3 + 1       1     0     0     1     0     0   + 1"_s);
+            u"The tickets play the second pool as well: matches are written \"main + second\"."_s);
+  EXPECT_EQ(pane.Line(4), u"      1   3 + 1       1     0     0     1     0     0"_s);
   EXPECT_EQ(pane.Line(pane.LineCount() - 1),
             u"Tickets by matches over every draw: 0 + 0: 1, 0 + 1: 1, 1 + 0: 0, 1 + 1: 0, "
             u"2 + 0: 1, 2 + 1: 0, 3 + 0: 0, 3 + 1: 1, 4 + 0: 0, 4 + 1: 0, 5 + 0: 0, 5 + 1: 0"_s);
   // No second-pool ball played: the history of the main pool, and the text says so.
-  const TWheelHistory main = WheelHistory(lottery, tickets, 5, 3, {});
+  const TWheelHistory main = WheelHistory(lottery, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, 5, 3, {});
   EXPECT_TRUE(main.Pools.empty());
   WriteWheelHistory(main, pane);
   EXPECT_EQ(pane.Line(1), u"Every ticket plays no ball of the second pool."_s);

@@ -56,7 +56,7 @@ TEST(Tickets, FaultyOnesAreRefusedNamingTheFirstInBothLanguages) {
       u" is not the main balls, a \"+\" and the balls of the second pool (as in "
       u"\"3 7 19 22 31 + 9\"): the tickets are refused."_s;
   const QString notTwoRu =
-      u" — не основные шары, \"+\" и шары второго пула (как в \"3 7 19 22 31 + "
+      u" — не основные шары, \"+\" и шары второго барабана (как в \"3 7 19 22 31 + "
       u"9\"): билеты не приняты."_s;
   const TCase cases[] = {
       {u"1 2 3 4 5"_s, 0, true, u"Ticket 1 (\"1 2 3 4 5\")"_s + notTwo,
@@ -68,7 +68,7 @@ TEST(Tickets, FaultyOnesAreRefusedNamingTheFirstInBothLanguages) {
       {u"1 2 3 4 5 + 9\n6 7 8 9 10 + 27"_s, 0, true,
        u"Ticket 2 (\"6 7 8 9 10 + 27\") holds the ball 27 in its second pool, outside 1 … 26: the "
        u"tickets are refused."_s,
-       u"Билет 2 (\"6 7 8 9 10 + 27\") содержит во втором пуле шар 27 вне 1 … 26: билеты не "
+       u"Билет 2 (\"6 7 8 9 10 + 27\") содержит во втором барабане шар 27 вне 1 … 26: билеты не "
        u"приняты."_s},
       {u"1 2 3 4 70 + 0"_s, 0, true,
        u"Ticket 1 (\"1 2 3 4 70 + 0\") holds the ball 70, outside 1 … 69 of this lottery: the "

@@ -517,18 +517,20 @@ TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
     context.Host->ShowMessage(above);
     return {};
   }
-  const TWheelHistoryRange range{seWheelFrom->value(), seWheelTo->value(),
-                                 SecondPoolBalls(poleWheelSecond->text()), seWheelSpots->value()};
+  // The second pool's balls as the field plays them now, and keno spots.
+  auto played = std::make_shared<TShownWheel>(*shown);
+  if (!TakeFieldSecond(context, *played)) return {};
+  const TWheelHistoryRange range{seWheelFrom->value(), seWheelTo->value(), seWheelSpots->value()};
   if (const QString fault = WheelHistoryFault(*context.Lottery, shown->Wheel.K, range);
       !fault.isEmpty()) {
     context.Host->ShowMessage(fault);
     return {};
   }
-  return [lottery = context.Lottery, shown, range, separator = context.DecimalSeparator](
+  return [lottery = context.Lottery, played, range, separator = context.DecimalSeparator](
              THost&, TReportPane& pane) {
     WriteWheelHistory(
-        WheelHistory(*lottery, shown->Tickets(), shown->Wheel.K, shown->Wheel.T, range), pane,
-        separator);
+        WheelHistory(*lottery, played->PlayedTickets(), played->Wheel.K, played->Wheel.T, range),
+        pane, separator);
   };
 }
 
