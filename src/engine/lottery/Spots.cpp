@@ -41,10 +41,11 @@ QStringList SpotsChanceLines(const QString& null, const std::vector<int64_t>& ob
                              QChar decimalSeparator) {
   QStringList lines{TText::tr("Under chance (%1), with how many hits:").arg(null),
                     TText::tr("   Hits     Observed     Expected")};
+  // The counts ungrouped: a grouping full stop beside a decimal point would read as one.
   for (size_t j = 0; j < observed.size() && j < chances.size(); ++j) {
     const double expected = static_cast<double>(trials) * chances[j];
     lines.append(IntPadLeft(7, static_cast<int64_t>(j)) +
-                 PadLeft(13, GroupThousands(QString::number(observed[j]))) +
+                 PadLeft(13, QString::number(observed[j])) +
                  PadLeft(13, DecimalText(expected, 1, decimalSeparator)));
   }
   return lines;

@@ -116,8 +116,7 @@ TEST(SpotsHistory, AFiveSpotTicketOverTheRealKenoHistory) {
   ASSERT_TRUE(ShowPastMatches(lottery, params, pane));
   for (int j = 0; j <= 5; ++j)
     EXPECT_TRUE(pane.Line(3 + j).startsWith(
-        IntPadLeft(7, j) +
-        PadLeft(13, GroupThousands(QString::number(own[static_cast<size_t>(j)])))))
+        IntPadLeft(7, j) + PadLeft(13, QString::number(own[static_cast<size_t>(j)]))))
         << pane.Line(3 + j).toStdString();
   // The hits follow the hypergeometric law: a wide band, p above 1e-6.
   std::vector<double> observed(own.begin(), own.end());
