@@ -1658,10 +1658,6 @@
         <translation>Билеты из k спотов — это билеты кено с одним барабаном; в этой игре их два.</translation>
     </message>
     <message>
-        <source>A ticket has 1 … %1 spots, not %2.</source>
-        <translation>В билете от 1 до %1 спотов, а не %2.</translation>
-    </message>
-    <message>
         <source>%1 of %2 + %3 of %4</source>
         <translation>%1 из %2 + %3 из %4</translation>
     </message>

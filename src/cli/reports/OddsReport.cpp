@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int CheckSpots(const TOptionContext& context, TOddsParams& params) {
-  const QString fault = SpotsFault(*context.Lottery, params.Spots);
+  const QString fault = OddsSpotsFault(*context.Lottery, params.Spots);
   if (fault.isEmpty()) return kExitOk;
   Err() << "lotrix-cli report odds: " << fault << '\n' << Qt::flush;
   return kExitUsage;

@@ -64,14 +64,11 @@ QString ChanceText(double chance, QChar separator) {
 
 }  // namespace
 
-QString SpotsFault(const TLottery& game, int spots) {
+QString OddsSpotsFault(const TLottery& game, int spots) {
   if (spots == 0) return {};
   if (game.Second.Has())
     return TText::tr("Tickets of k spots are keno tickets of one pool; this game has two.");
-  const int most = std::min(kMaxSpots, game.MaxBall);
-  if (spots < 1 || spots > most)
-    return TText::tr("A ticket has 1 … %1 spots, not %2.").arg(most).arg(spots);
-  return {};
+  return SpotsOutsideMessage(spots, game);
 }
 
 TOdds GameOdds(const TLottery& game, int spots) {
@@ -140,7 +137,7 @@ QJsonObject TierJson(const TOddsTier& tier, bool keno) {
 
 void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane) {
   pane.Clear();
-  if (const QString fault = SpotsFault(game, params.Spots); !fault.isEmpty()) {
+  if (const QString fault = OddsSpotsFault(game, params.Spots); !fault.isEmpty()) {
     pane.AddLine(fault);
     return;
   }

@@ -39,7 +39,7 @@ struct TOdds {
 
 // The tiers of the game (both pools, most matches first) or, with spots, of a k-spot ticket.
 TOdds GameOdds(const TLottery& game, int spots = 0);
-// Why spots do not fit the game (a second pool; k outside 1 … min(20, N)); empty when they do.
-QString SpotsFault(const TLottery& game, int spots);
+// Why spots do not fit the game (a second pool; k above min(20, K)); empty when they do.
+QString OddsSpotsFault(const TLottery& game, int spots);
 // The odds as the pane's lines and its json keys {"tiers": [...], "total": …}.
 void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane);

@@ -84,17 +84,15 @@ TEST(Odds, SpotsThatDoNotFitTheGameAreRefusedInBothLanguages) {
   const TCase cases[] = {
       {u"20x80"_s, 0, {}, {}},
       {u"20x80"_s, 20, {}, {}},
-      {u"5x36"_s, 36, u"A ticket has 1 … 20 spots, not 36."_s,
-       u"В билете от 1 до 20 спотов, а не 36."_s},
-      {u"3x10"_s, 11, u"A ticket has 1 … 10 spots, not 11."_s,
-       u"В билете от 1 до 10 спотов, а не 11."_s},
+      {u"5x36"_s, 6, u"Spots: 6 is more than this lottery allows (1 … 5, that is min(20, K))."_s,
+       u"Споты: 6 — больше, чем допускает эта лотерея (1 … 5, то есть min(20, K))."_s},
       {u"5x69+1x26"_s, 5, u"Tickets of k spots are keno tickets of one pool; this game has two."_s,
        u"Билеты из k спотов — это билеты кено с одним барабаном; в этой игре их два."_s},
   };
   for (const TCase& c : cases) {
     const TLottery game = Game(c.Game);
-    EXPECT_EQ(In(u"eng"_s, [&] { return SpotsFault(game, c.Spots); }), c.English);
-    EXPECT_EQ(In(u"rus"_s, [&] { return SpotsFault(game, c.Spots); }), c.Russian);
+    EXPECT_EQ(In(u"eng"_s, [&] { return OddsSpotsFault(game, c.Spots); }), c.English);
+    EXPECT_EQ(In(u"rus"_s, [&] { return OddsSpotsFault(game, c.Spots); }), c.Russian);
   }
 }
 
