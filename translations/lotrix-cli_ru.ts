@@ -752,26 +752,6 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>Порядок строк файла, если его не показывают ни номера тиражей, ни даты (без него тогда ничего не записывается).</translation>
     </message>
     <message>
-        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
-blank separated, with or without a header; JSON records), finds the draw number,
-date and ball columns, and writes the draws oldest first, numbered and checked, to a
-new draws file (--output) or after the last draw of an existing one (--append).
-Nothing is written unless every row is good, or --skip-bad is given, nor when the
-file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
-not given. Every draw the file shares with the history is compared with it. Exits 0
-when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads
-stdin.</source>
-        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (значения через
-запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
-находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
-пронумерованными и проверенными, в новый файл тиражей (--output) или после последнего
-тиража существующего (--append). Ничего не записывается, если не все строки хороши и не
-задан --skip-bad, а также если порядок файла узнать нельзя (нет номеров тиражей и
-читаемых дат) и не задан --order. Каждый тираж, общий у файла и истории, сверяется с ней.
-Код 0 — записано без ошибок, 1 — ошибки в строках, 2 — неверный ввод. SOURCE - читает
-stdin.</translation>
-    </message>
-    <message>
         <source>Give the order: --order oldest-first or --order newest-first.</source>
         <translation>Задайте порядок: --order oldest-first или --order newest-first.</translation>
     </message>
@@ -1063,6 +1043,68 @@ accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;
     <message>
         <source>every (default): every ticket once with each of the second-pool balls (each set of K2 of them); cycle: the tickets take them in turn.</source>
         <translation>every (по умолчанию): каждый билет по разу с каждым из шаров второго барабана (каждым набором из K2 их); cycle: билеты берут их по очереди.</translation>
+    </message>
+    <message>
+        <source>The second pool&apos;s columns (names or numbers from 1, separated by commas), for a draws file of two pools (&quot;5x69+1x26 powerball.txt&quot;), or none (default: the columns named as one: &quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …).</source>
+        <translation>Столбцы второго барабана (имена или номера с 1, через запятую) для файла тиражей с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;), или none (по умолчанию: столбцы, названные как второй барабан: &quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …).</translation>
+    </message>
+    <message>
+        <source>Read the file from line N on: lines as an editor numbers them, the header&apos;s line counted (the first data line of a file with a header is line 2); records from 1 in JSON.</source>
+        <translation>Читать файл начиная со строки N: строки нумеруются, как в редакторе, строка заголовка тоже считается (первая строка данных файла с заголовком — строка 2); в JSON — записи с 1.</translation>
+    </message>
+    <message>
+        <source>Read the file up to line N (counted as --from-line).</source>
+        <translation>Читать файл до строки N включительно (счёт как у --from-line).</translation>
+    </message>
+    <message>
+        <source>Read the rows dated D or later (yyyy-MM-dd, or as the file writes its dates).</source>
+        <translation>Читать строки с датой D и позже (yyyy-MM-dd или как даты записаны в файле).</translation>
+    </message>
+    <message>
+        <source>Read the rows dated D or earlier.</source>
+        <translation>Читать строки с датой D и раньше.</translation>
+    </message>
+    <message>
+        <source>%1 (or %2)</source>
+        <translation>%1 (или %2)</translation>
+    </message>
+    <message>
+        <source>lotrix-cli import: give each end of the part as a line or as a date, not both (see --help)</source>
+        <translation>lotrix-cli import: задайте каждый конец части строкой или датой, но не тем и другим сразу (см. --help)</translation>
+    </message>
+    <message>
+        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
+blank separated, with or without a header; JSON records), finds the draw number,
+date and ball columns, and writes the draws oldest first, numbered and checked, to a
+new draws file (--output) or after the last draw of an existing one (--append).
+Nothing is written unless every row is good, or --skip-bad is given, nor when the
+file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
+not given. Every draw the file shares with the history is compared with it.
+A draws file of two pools (&quot;5x69+1x26 powerball.txt&quot;) takes its second pool from the
+columns named as one (&quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …) or from those
+--bonus names. When values above the draws file&apos;s highest ball (of either pool) fill
+one part of the file and are missing from the rest, the game&apos;s range changed there:
+the report names the lines and dates, and nothing is written until the part that
+fits is chosen with --from-line/--to-line or --from-date/--to-date. Exits 0 when
+written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin.</source>
+        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (значения через
+запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
+находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
+пронумерованными и проверенными, в новый файл тиражей (--output) или после последнего
+тиража существующего (--append). Ничего не записывается, если не все строки хороши и не
+задан --skip-bad, а также если порядок файла узнать нельзя (нет номеров тиражей и
+читаемых дат) и не задан --order. Каждый тираж, общий у файла и истории, сверяется с ней.
+Файл тиражей с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) берёт второй барабан из
+столбцов, названных как он (&quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …), или из тех, что
+указаны в --bonus. Когда значения больше наибольшего шара файла тиражей (любого барабана)
+заполняют одну часть файла и отсутствуют в остальной, там изменился диапазон игры: отчёт
+называет строки и даты, и ничего не записывается, пока подходящая часть не выбрана через
+--from-line/--to-line или --from-date/--to-date. Код 0 — записано без ошибок, 1 — ошибки
+в строках, 2 — неверный ввод. SOURCE - читает stdin.</translation>
+    </message>
+    <message>
+        <source>Take the part that fits: %1.</source>
+        <translation>Возьмите подходящую часть: %1.</translation>
     </message>
 </context>
 </TS>

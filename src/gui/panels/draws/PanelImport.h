@@ -66,6 +66,8 @@ public:
   QLineEdit* editImportDraw;
   QLineEdit* editImportDate;
   QLineEdit* editImportSkip;
+  QLineEdit* editImportBonus;  // the second pool's columns; enabled for a lottery of two pools
+  QLineEdit* editImportPart;   // the lines or dates to read: "778..", "..2025-04-04"
   QSpinBox* seImportFirst;
   QCheckBox* cbImportSkipBad;
   QComboBox* cbImportOrder;  // from the file, oldest first, newest first
