@@ -11,9 +11,7 @@ struct TImportPart {
   QDate FromDate, ToDate;        // invalid: open
   bool ByDates() const { return FromDate.isValid() || ToDate.isValid(); }
   bool Whole() const { return FromLine == 0 && ToLine == 0 && !ByDates(); }
-  bool HasLine(int line) const {
-    return line >= FromLine && (ToLine == 0 || line <= ToLine);
-  }
+  bool HasLine(int line) const { return line >= FromLine && (ToLine == 0 || line <= ToLine); }
   bool HasDate(QDate date) const {
     return (!FromDate.isValid() || date >= FromDate) && (!ToDate.isValid() || date <= ToDate);
   }

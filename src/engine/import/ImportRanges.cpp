@@ -20,8 +20,9 @@ int64_t ValuedIn(const TCounts& counts, size_t from, size_t to) {
 }
 
 int HighestIn(std::span<const uint16_t> highs, size_t from, size_t to) {
-  return from >= to ? 0 : *std::max_element(highs.begin() + static_cast<std::ptrdiff_t>(from),
-                                            highs.begin() + static_cast<std::ptrdiff_t>(to));
+  return from >= to ? 0
+                    : *std::max_element(highs.begin() + static_cast<std::ptrdiff_t>(from),
+                                        highs.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 }  // namespace
@@ -42,8 +43,8 @@ std::optional<TRangeChange> FindRangeChange(std::span<const uint16_t> highs, int
     return static_cast<double>(counts.Above) / static_cast<double>(ValuedIn(counts, from, to));
   };
   // Above the limit up to Last, none after it (the range narrowed); or none before First.
-  const double after = rate(0, counts.Last + 1) *
-                       static_cast<double>(ValuedIn(counts, counts.Last + 1, end));
+  const double after =
+      rate(0, counts.Last + 1) * static_cast<double>(ValuedIn(counts, counts.Last + 1, end));
   const double before =
       rate(counts.First, end) * static_cast<double>(ValuedIn(counts, 0, counts.First));
   if (std::max(after, before) < kExpectedAbove) return std::nullopt;

@@ -158,8 +158,13 @@ TEST(ImportTwoPools, TheSecondPoolsColumnsAreNamedOrRefusedWithAReason) {
        u"second pool."_s,
        {},
        {}},
-      {{}, u"pb"_s, {1, 26}, u"The file has no column \"pb\" (its columns: \"date\", "
-                             u"\"white_balls\", \"red_ball\", \"power_play\")."_s, {}, {}},
+      {{},
+       u"pb"_s,
+       {1, 26},
+       u"The file has no column \"pb\" (its columns: \"date\", "
+       u"\"white_balls\", \"red_ball\", \"power_play\")."_s,
+       {},
+       {}},
       // A draws file of one pool: "none" is what it does anyway; a column named is a fault.
       {{}, u"none"_s, {}, {}, {}, {}},
       {{},
