@@ -1444,6 +1444,10 @@
         <source>No row of the file lies in the part asked for (%1).</source>
         <translation>В заданной части файла (%1) нет ни одной строки.</translation>
     </message>
+    <message>
+        <source>Second pool: the numbers of %1 past the first %2.</source>
+        <translation>Второй барабан: числа %1 после первых %2.</translation>
+    </message>
 </context>
 <context>
     <name>Lottery</name>

@@ -286,20 +286,39 @@ int PoolBallsIn(const TSample& sample, int column, int n2) {
   return cells > 0 && mostly(balls, cells) ? perCell : 0;
 }
 
+// Whether the one column of all the balls holds K + K2 numbers in most of the first rows: a
+// list such as "07 17 22 37 63 16" ends with the second pool's balls.
+bool ListEndsWithSecond(const TSample& sample, int column, int numbers) {
+  int cells = 0, holding = 0;
+  for (const TRowCells& row : sample) {
+    if (row[column].isEmpty()) continue;
+    ++cells;
+    holding += NumberCount(row[column]) == numbers ? 1 : 0;
+  }
+  return cells > 0 && holding >= cells - std::max(1, cells / 10);
+}
+
 // The second pool's columns as guessed: those named as one, in the file's order, that hold its
-// balls, as many as hold K2 of them; none when they do not add up to K2.
+// balls, as many as hold K2 of them; else the one column of all the balls when its lists end
+// with K2 more; none when neither adds up to K2.
 std::vector<int> GuessSecond(const TResultTable& table, const TSample& sample,
-                             const std::vector<bool>& free, TSecondPool second) {
+                             const std::vector<bool>& free, const TImportOptions& options,
+                             const std::vector<int>& balls) {
+  const TSecondPool second = options.Second;
   std::vector<int> columns;
-  int balls = 0;
-  for (int c = 0; c < table.Columns && balls < second.BallsInDraw; ++c) {
+  int held = 0;
+  for (int c = 0; c < table.Columns && held < second.BallsInDraw; ++c) {
     if (!free[static_cast<size_t>(c)] || !PoolNamed(table, c)) continue;
-    if (const int held = PoolBallsIn(sample, c, second.MaxBall); held > 0) {
+    if (const int in = PoolBallsIn(sample, c, second.MaxBall); in > 0) {
       columns.push_back(c);
-      balls += held;
+      held += in;
     }
   }
-  return balls == second.BallsInDraw ? columns : std::vector<int>{};
+  if (held == second.BallsInDraw) return columns;
+  if (balls.size() == 1 &&
+      ListEndsWithSecond(sample, balls.front(), options.BallsInDraw + second.BallsInDraw))
+    return balls;
+  return {};
 }
 
 QString SecondTakenFault(const TResultTable& table, int column) {
@@ -328,7 +347,7 @@ std::vector<int> NamedSecond(const TResultTable& table, const QString& named,
 // those named or guessed, which must be some.
 std::vector<int> ChosenSecond(const TResultTable& table, const TImportOptions& options,
                               const TSample& sample, const std::vector<bool>& free,
-                              QString& fault) {
+                              const std::vector<int>& balls, QString& fault) {
   const QString named = options.Bonus.trimmed();
   if (!options.Second.Has()) {
     if (!named.isEmpty() && named.compare(u"none"_s, Qt::CaseInsensitive) != 0)
@@ -337,7 +356,7 @@ std::vector<int> ChosenSecond(const TResultTable& table, const TImportOptions& o
           "a second one after a \"+\", as \"5x69+1x26 powerball.txt\" does).");
     return {};
   }
-  std::vector<int> columns = named.isEmpty() ? GuessSecond(table, sample, free, options.Second)
+  std::vector<int> columns = named.isEmpty() ? GuessSecond(table, sample, free, options, balls)
                                              : NamedSecond(table, named, free, fault);
   if (columns.empty() && fault.isEmpty())
     fault = TText::tr(
@@ -398,7 +417,7 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
     free[c] = !skipped[c] && static_cast<int>(c) != found.Draw && static_cast<int>(c) != found.Date;
   // Columns the user names as the second pool hold no main balls; a guess takes what is left.
   const bool namedSecond = !options.Bonus.trimmed().isEmpty();
-  if (namedSecond) found.Second = ChosenSecond(table, options, sample, free, fault);
+  if (namedSecond) found.Second = ChosenSecond(table, options, sample, free, {}, fault);
   for (const int c : found.Second) free[static_cast<size_t>(c)] = false;
   if (fault.isEmpty()) found.Balls = ChosenBalls(table, options, profiles, free, fault);
   for (const int c : found.Balls)
@@ -406,7 +425,7 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
       fault = SecondTakenFault(table, c);
   for (const int c : found.Balls) free[static_cast<size_t>(c)] = false;
   if (!namedSecond && fault.isEmpty())
-    found.Second = ChosenSecond(table, options, sample, free, fault);
+    found.Second = ChosenSecond(table, options, sample, free, found.Balls, fault);
   if (!fault.isEmpty()) return {};
   const auto read = [&](int c) {
     return c == found.Draw || c == found.Date || std::ranges::count(found.Balls, c) > 0 ||

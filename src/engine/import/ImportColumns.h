@@ -38,11 +38,14 @@ struct TImportOptions {
 struct TImportColumns {
   int Draw = -1;
   int Date = -1;
-  TDateReading Dates;       // how the date column reads
-  std::vector<int> Balls;   // K columns, or one column holding the K numbers (then a list)
-  std::vector<int> Second;  // the columns that hold the K2 balls of the second pool
+  TDateReading Dates;      // how the date column reads
+  std::vector<int> Balls;  // K columns, or one column holding the K numbers (then a list)
+  // The columns that hold the K2 balls of the second pool: the one column of all the balls when
+  // its lists hold them after the K main ones.
+  std::vector<int> Second;
   std::vector<int> Ignored;
   bool BallList() const { return Balls.size() == 1; }
+  bool SecondInList() const { return BallList() && Second == Balls; }
 };
 
 // The columns, or (fault) why no K ball columns were found or a named column is not there.

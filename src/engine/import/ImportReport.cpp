@@ -46,7 +46,12 @@ QStringList ColumnsReport(const TImport& import) {
                                : TText::tr("Balls: %1.").arg(names.join(u", "_s)));
   names.clear();
   for (const int c : columns.Second) names.push_back(ColumnName(table, c));
-  if (!names.isEmpty()) lines << TText::tr("Second pool: %1.").arg(names.join(u", "_s));
+  if (columns.SecondInList())
+    lines << TText::tr("Second pool: the numbers of %1 past the first %2.")
+                 .arg(names.front())
+                 .arg(import.MainBalls);
+  else if (!names.isEmpty())
+    lines << TText::tr("Second pool: %1.").arg(names.join(u", "_s));
   names.clear();
   for (const int c : columns.Ignored) names.push_back(ColumnName(table, c));
   if (!names.isEmpty()) lines << TText::tr("Not read: %1.").arg(names.join(u", "_s));

@@ -126,10 +126,13 @@ TBallFault ReadMain(const TImport& import, int k, const TRowCells& cells, iArray
   return TBallFault::None;
 }
 
-// The second pool's balls of a row after the main ones: every number of its columns, K2 of them.
-TBallFault ReadSecond(const TImport& import, int k2, const TRowCells& cells, iArray& balls,
-                      QString* why) {
+// The second pool's balls of a row after the main ones: every number of its columns (of the
+// one column of all the balls, those past the K main ones), K2 of them.
+TBallFault ReadSecond(const TImport& import, const TImportOptions& options, const TRowCells& cells,
+                      iArray& balls, QString* why) {
   const TImportColumns& columns = import.Columns;
+  const int k2 = options.Second.BallsInDraw;
+  const auto skip = static_cast<size_t>(columns.SecondInList() ? options.BallsInDraw : 0);
   iArray numbers;
   int count = 0;
   for (const int column : columns.Second) {
@@ -140,6 +143,8 @@ TBallFault ReadSecond(const TImport& import, int k2, const TRowCells& cells, iAr
             .arg(CutCell(cell), ColumnName(import.Table, column));
       });
     NumbersInCell(cell, numbers);
+    numbers.erase(numbers.begin(),
+                  numbers.begin() + static_cast<std::ptrdiff_t>(std::min(skip, numbers.size())));
     count += static_cast<int>(numbers.size());
     if (count <= k2) balls.insert(balls.end(), numbers.begin(), numbers.end());
   }
@@ -164,7 +169,7 @@ TBallFault ReadBalls(const TImport& import, const TImportOptions& options, const
     return fault;
   row.High[0] = Highest(balls);
   if (options.Second.Has()) {
-    if (const TBallFault fault = ReadSecond(import, options.Second.BallsInDraw, cells, balls, why);
+    if (const TBallFault fault = ReadSecond(import, options, cells, balls, why);
         fault != TBallFault::None)
       return fault;
     row.High[1] = Highest(std::span(balls).subspan(k));

@@ -94,6 +94,16 @@ TEST(ImportTwoPools, EachPublishedShapeGivesBothPools) {
        2,
        {1, 3, 17, 22, 41, 48, 5, 11},
        {2, 9, 12, 28, 30, 44, 2, 7}},
+      // One field of six numbers, the last the red ball; a multiplier of whole numbers.
+      {DataFile(u"winning-numbers-5x69.json"_s),
+       5,
+       69,
+       {1, 26},
+       {u"winning_numbers"_s},
+       {u"multiplier"_s},
+       20,
+       {1, 3, 7, 32, 63, 69, 9},
+       {20, 7, 17, 22, 37, 63, 16}},
       {u"[{\"draw\": 1, \"numbers\": {\"main\": [3, 1, 2, 4, 5], \"bonus\": 9}},"
        u" {\"draw\": 2, \"numbers\": {\"main\": [7, 8, 9, 10, 11], \"bonus\": 26}}]"_s,
        5,
@@ -122,6 +132,9 @@ TEST(ImportTwoPools, EachPublishedShapeGivesBothPools) {
   EXPECT_TRUE(report.contains(u"Second pool: \"red_ball\"."_s)) << report.join(u'\n').toStdString();
   EXPECT_TRUE(report.contains(u"Not read: \"power_play\"."_s));
   EXPECT_TRUE(report.contains(u"First:     1     18  30  40  48  52   +   9"_s));
+  EXPECT_TRUE(
+      ImportReport(Import(DataFile(u"winning-numbers-5x69.json"_s), 5, 69, {1, 26}))
+          .contains(u"Second pool: the numbers of \"winning_numbers\" past the first 5."_s));
 }
 
 TEST(ImportTwoPools, TheSecondPoolsColumnsAreNamedOrRefusedWithAReason) {
