@@ -10,6 +10,11 @@
 // A row of a file without draw numbers keeps its place: a row left out (a bad row skipped)
 // leaves its number missing, so that no later draw is renumbered; whether that gap matters is
 // the plan's to say (a gap among the draws to write does, one among the history's does not).
+//
+// Into a draws file of two pools each draw holds the second pool's balls after the main ones,
+// each pool checked within its own range. Values above a pool's highest ball that fill one part
+// of the file and are missing from the rest are a change of the game's range (ImportRanges.h):
+// nothing is written until the part that fits is chosen (ImportPart.h); only that part is read.
 
 #include <QStringList>
 #include <QStringView>
