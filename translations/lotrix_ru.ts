@@ -2097,10 +2097,6 @@
         <translation>вставленной таблицы</translation>
     </message>
     <message>
-        <source>Import of %1 into &quot;%2&quot; (%3 of %4):</source>
-        <translation>Импорт %1 в «%2» (%3 из %4):</translation>
-    </message>
-    <message>
         <source>Press Import to add the new draws to the lottery.</source>
         <translation>Нажмите «Импорт», чтобы добавить новые тиражи в лотерею.</translation>
     </message>
@@ -2125,14 +2121,6 @@
         <translation>Сначала новые</translation>
     </message>
     <message>
-        <source>Into the open lottery &quot;%1&quot; (%2 of %3)</source>
-        <translation>В открытую лотерею «%1» (%2 из %3)</translation>
-    </message>
-    <message>
-        <source>Into a new lottery &quot;%1&quot; (%2 of %3)</source>
-        <translation>В новую лотерею «%1» (%2 из %3)</translation>
-    </message>
-    <message>
         <source>Press Import: it asks which draw comes first, since neither draw numbers nor dates tell it (or choose the order of the rows, and press Preview).</source>
         <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
@@ -2143,6 +2131,26 @@
     <message>
         <source>Write the part that fits, %1, in &quot;Part of the file&quot;, and press Preview.</source>
         <translation>Впишите подходящую часть, %1, в поле &quot;Часть файла&quot; и нажмите Preview.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 + %3 of %4</source>
+        <translation>%1 из %2 + %3 из %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Into the open lottery &quot;%1&quot; (%2)</source>
+        <translation>В открытую лотерею «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Into a new lottery &quot;%1&quot; (%2)</source>
+        <translation>В новую лотерею «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Import of %1 into &quot;%2&quot; (%3):</source>
+        <translation>Импорт %1 в «%2» (%3):</translation>
     </message>
 </context>
 <context>
