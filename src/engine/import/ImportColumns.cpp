@@ -80,6 +80,10 @@ bool PoolNamed(const TResultTable& table, int column) {
   return pool;
 }
 
+// All but one in ten (or one) of the cells: a mistyped ball is the check's to name, not a reason
+// to miss the column.
+bool Mostly(int part, int whole) { return part >= whole - std::max(1, whole / 10); }
+
 // The first rows, split once: every column's guess reads them.
 using TSample = std::vector<TRowCells>;
 
@@ -212,11 +216,8 @@ std::vector<int> GuessBalls(const TResultTable& table, const std::vector<TProfil
   std::vector<int> candidates, run;
   for (int c = 0; c < table.Columns; ++c) {
     const TProfile& p = profiles[static_cast<size_t>(c)];
-    // A mistyped ball (one in ten, or one) is the check's to name, not a reason to miss the
-    // column.
-    auto mostly = [](int part, int whole) { return part >= whole - std::max(1, whole / 10); };
-    const bool ball = free[static_cast<size_t>(c)] && p.Cells > 0 && mostly(p.Whole, p.Cells) &&
-                      mostly(p.Balls, p.Whole);
+    const bool ball = free[static_cast<size_t>(c)] && p.Cells > 0 && Mostly(p.Whole, p.Cells) &&
+                      Mostly(p.Balls, p.Whole);
     if (!ball) {
       run.clear();
       continue;
@@ -269,7 +270,6 @@ std::vector<int> ChosenBalls(const TResultTable& table, const TImportOptions& op
 // How many balls of 1 … n2 a column's cells hold (numbers alone, as "9" or "3|7"), as its
 // first cell says, when most of its first rows hold such a cell; else 0 (a multiplier "3X").
 int PoolBallsIn(const TSample& sample, int column, int n2) {
-  auto mostly = [](int part, int whole) { return part >= whole - std::max(1, whole / 10); };
   int cells = 0, balls = 0, perCell = 0;
   iArray numbers;
   for (const TRowCells& row : sample) {
@@ -283,7 +283,7 @@ int PoolBallsIn(const TSample& sample, int column, int n2) {
                  ? 1
                  : 0;
   }
-  return cells > 0 && mostly(balls, cells) ? perCell : 0;
+  return cells > 0 && Mostly(balls, cells) ? perCell : 0;
 }
 
 // Whether the one column of all the balls holds K + K2 numbers in most of the first rows: a
@@ -295,7 +295,7 @@ bool ListEndsWithSecond(const TSample& sample, int column, int numbers) {
     ++cells;
     holding += NumberCount(row[column]) == numbers ? 1 : 0;
   }
-  return cells > 0 && holding >= cells - std::max(1, cells / 10);
+  return cells > 0 && Mostly(holding, cells);
 }
 
 // The second pool's columns as guessed: those named as one, in the file's order, that hold its
