@@ -740,26 +740,6 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>Порядок строк файла, если его не показывают ни номера тиражей, ни даты (без него тогда ничего не записывается).</translation>
     </message>
     <message>
-        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
-blank separated, with or without a header; JSON records), finds the draw number,
-date and ball columns, and writes the draws oldest first, numbered and checked, to a
-new draws file (--output) or after the last draw of an existing one (--append).
-Nothing is written unless every row is good, or --skip-bad is given, nor when the
-file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
-not given. Every draw the file shares with the history is compared with it. Exits 0
-when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads
-stdin.</source>
-        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (значения через
-запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
-находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
-пронумерованными и проверенными, в новый файл тиражей (--output) или после последнего
-тиража существующего (--append). Ничего не записывается, если не все строки хороши и не
-задан --skip-bad, а также если порядок файла узнать нельзя (нет номеров тиражей и
-читаемых дат) и не задан --order. Каждый тираж, общий у файла и истории, сверяется с ней.
-Код 0 — записано без ошибок, 1 — ошибки в строках, 2 — неверный ввод. SOURCE - читает
-stdin.</translation>
-    </message>
-    <message>
         <source>Give the order: --order oldest-first or --order newest-first.</source>
         <translation>Задайте порядок: --order oldest-first или --order newest-first.</translation>
     </message>
@@ -1071,6 +1051,68 @@ accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;
     <message>
         <source>Each range&apos;s Win is how many of its balls draw T holds. Its bonus comes from the bonus table of draw T: over the W = round(10 N / K) draws T-1 .. T-W (newest first, a draw outside the table counting 0), Even = [v, c0, c1, .., cK] where v is the newest draw&apos;s even count and cn how often a draw with v even balls was followed, by the next newer draw, by one with n even balls (the Markov row of the newest value); Consecutive is the same for the pairs of neighbouring balls. The bonus adds, over every K-ball part of the range with e even balls and s neighbouring pairs, c_e of Even + c_s of Consecutive (the parts are counted, not walked). The deviation is that of the series: for every available ball, the number of ranges holding it, sorted ascending. In a game of two pools each range also holds K2 random balls of the second pool and its win is counted in each pool, written &quot;3 + 1&quot; (main + second). With --spots k the ranges are keno tickets of k balls, and the tickets with 0 … k hits are set beside the count expected were each ticket a random k of the available balls (of all N for your own tickets): the hypergeometric law.</source>
         <translation>Win ряда — сколько его шаров содержит тираж T. Его бонус берётся из таблицы бонусов тиража T: по W = round(10 N / K) тиражам T-1 .. T-W (новые первыми, тираж вне таблицы считается за 0) Четные = [v, c0, c1, .., cK], где v — число чётных шаров в новейшем тираже, а cn — как часто за тиражом с v чётными шарами следующий, более новый тираж имел n чётных шаров (строка Маркова новейшего значения); Слипы — то же для пар соседних шаров. Бонус суммирует по всем частям ряда из K шаров с e чётными шарами и s парами соседних c_e из Четных + c_s из Слипов (части подсчитываются, а не обходятся). Отклонение — это отклонение ряда чисел: для каждого доступного шара — число содержащих его рядов, по возрастанию. В игре с двумя барабанами каждый ряд содержит также K2 случайных шаров второго барабана, а его выигрыш считается в каждом барабане и записывается &quot;3 + 1&quot; (основной + второй). С --spots k ряды — билеты кено из k шаров, и билеты с 0 … k совпадениями сопоставляются с числом, ожидаемым, будь каждый билет случайными k из доступных шаров (из всех N для ваших билетов): гипергеометрический закон.</translation>
+    </message>
+    <message>
+        <source>The second pool&apos;s columns (names or numbers from 1, separated by commas), for a draws file of two pools (&quot;5x69+1x26 powerball.txt&quot;), or none (default: the columns named as one: &quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …).</source>
+        <translation>Столбцы второго барабана (имена или номера с 1, через запятую) для файла тиражей с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;), или none (по умолчанию: столбцы, названные как второй барабан: &quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …).</translation>
+    </message>
+    <message>
+        <source>Read the file from line N on: lines as an editor numbers them, the header&apos;s line counted (the first data line of a file with a header is line 2); records from 1 in JSON.</source>
+        <translation>Читать файл начиная со строки N: строки нумеруются, как в редакторе, строка заголовка тоже считается (первая строка данных файла с заголовком — строка 2); в JSON — записи с 1.</translation>
+    </message>
+    <message>
+        <source>Read the file up to line N (counted as --from-line).</source>
+        <translation>Читать файл до строки N включительно (счёт как у --from-line).</translation>
+    </message>
+    <message>
+        <source>Read the rows dated D or later (yyyy-MM-dd, or as the file writes its dates).</source>
+        <translation>Читать строки с датой D и позже (yyyy-MM-dd или как даты записаны в файле).</translation>
+    </message>
+    <message>
+        <source>Read the rows dated D or earlier.</source>
+        <translation>Читать строки с датой D и раньше.</translation>
+    </message>
+    <message>
+        <source>%1 (or %2)</source>
+        <translation>%1 (или %2)</translation>
+    </message>
+    <message>
+        <source>lotrix-cli import: give each end of the part as a line or as a date, not both (see --help)</source>
+        <translation>lotrix-cli import: задайте каждый конец части строкой или датой, но не тем и другим сразу (см. --help)</translation>
+    </message>
+    <message>
+        <source>Reads a result file as lotteries and sites publish them (comma, semicolon, tab or
+blank separated, with or without a header; JSON records), finds the draw number,
+date and ball columns, and writes the draws oldest first, numbered and checked, to a
+new draws file (--output) or after the last draw of an existing one (--append).
+Nothing is written unless every row is good, or --skip-bad is given, nor when the
+file&apos;s order cannot be known (no draw numbers, no dates that read) and --order is
+not given. Every draw the file shares with the history is compared with it.
+A draws file of two pools (&quot;5x69+1x26 powerball.txt&quot;) takes its second pool from the
+columns named as one (&quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …) or from those
+--bonus names. When values above the draws file&apos;s highest ball (of either pool) fill
+one part of the file and are missing from the rest, the game&apos;s range changed there:
+the report names the lines and dates, and nothing is written until the part that
+fits is chosen with --from-line/--to-line or --from-date/--to-date. Exits 0 when
+written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin.</source>
+        <translation>Читает файл результатов в том виде, в каком его публикуют лотереи и сайты (значения через
+запятую, точку с запятой, табуляцию или пробелы, с заголовком или без; записи JSON),
+находит столбцы номера тиража, даты и шаров и записывает тиражи от старых к новым,
+пронумерованными и проверенными, в новый файл тиражей (--output) или после последнего
+тиража существующего (--append). Ничего не записывается, если не все строки хороши и не
+задан --skip-bad, а также если порядок файла узнать нельзя (нет номеров тиражей и
+читаемых дат) и не задан --order. Каждый тираж, общий у файла и истории, сверяется с ней.
+Файл тиражей с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) берёт второй барабан из
+столбцов, названных как он (&quot;red_ball&quot;, &quot;Powerball&quot;, &quot;Lucky Star 1&quot;, …), или из тех, что
+указаны в --bonus. Когда значения больше наибольшего шара файла тиражей (любого барабана)
+заполняют одну часть файла и отсутствуют в остальной, там изменился диапазон игры: отчёт
+называет строки и даты, и ничего не записывается, пока подходящая часть не выбрана через
+--from-line/--to-line или --from-date/--to-date. Код 0 — записано без ошибок, 1 — ошибки
+в строках, 2 — неверный ввод. SOURCE - читает stdin.</translation>
+    </message>
+    <message>
+        <source>Take the part that fits: %1.</source>
+        <translation>Возьмите подходящую часть: %1.</translation>
     </message>
 </context>
 </TS>

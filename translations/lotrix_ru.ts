@@ -330,6 +330,14 @@
         <source>In turn</source>
         <translation>По очереди</translation>
     </message>
+    <message>
+        <source>Second pool columns</source>
+        <translation>Столбцы второго барабана</translation>
+    </message>
+    <message>
+        <source>Part of the file</source>
+        <translation>Часть файла</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1089,6 +1097,14 @@
         <source>Keno: every row a ticket of this many balls, the hits beside what chance gives; 0: rows of any length</source>
         <translation>Кено: каждая строка — билет из стольких шаров, совпадения рядом с тем, что даёт случайность; 0: строки любой длины</translation>
     </message>
+    <message>
+        <source>The second pool&apos;s columns, separated by commas, or none; empty: those named as one (&quot;red_ball&quot;, &quot;Powerball&quot;, …). Only for a lottery of two pools</source>
+        <translation>Столбцы второго барабана через запятую, или none; пусто: столбцы, названные как второй барабан (&quot;red_ball&quot;, &quot;Powerball&quot;, …). Только для лотереи с двумя барабанами</translation>
+    </message>
+    <message>
+        <source>The lines or the dates to read: &quot;778..&quot;, &quot;..777&quot;, &quot;10..500&quot;, &quot;2025-04-08..&quot; (the header is line 1); empty: the whole file</source>
+        <translation>Строки или даты, которые читать: &quot;778..&quot;, &quot;..777&quot;, &quot;10..500&quot;, &quot;2025-04-08..&quot; (заголовок — строка 1); пусто: весь файл</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -1363,6 +1379,86 @@
     <message>
         <source>The file is no valid JSON: %1.</source>
         <translation>Файл не является корректным JSON: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is read as another column already, or skipped: it cannot hold the second pool.</source>
+        <translation>%1 уже читается как другой столбец или пропускается: второго барабана в нём быть не может.</translation>
+    </message>
+    <message>
+        <source>The second pool&apos;s columns are named, and the draws file has one pool (its name gives a second one after a &quot;+&quot;, as &quot;5x69+1x26 powerball.txt&quot; does).</source>
+        <translation>Указаны столбцы второго барабана, а в файле тиражей один барабан (второй задаёт имя файла после &quot;+&quot;, как в &quot;5x69+1x26 powerball.txt&quot;).</translation>
+    </message>
+    <message>
+        <source>The draws file holds a second pool of %1 of %2, and no column of the file is read as it (the columns: %3): name its columns, or import into a draws file of one pool.</source>
+        <translation>В файле тиражей есть второй барабан, %1 из %2, а ни один столбец файла не читается как он (столбцы: %3): укажите его столбцы или импортируйте в файл тиражей с одним барабаном.</translation>
+    </message>
+    <message>
+        <source>The part of the file &quot;%1&quot; has no &quot;..&quot;: write it as &quot;778..&quot;, &quot;..777&quot;, &quot;10..500&quot; or &quot;2025-04-08..&quot;.</source>
+        <translation>В части файла «%1» нет &quot;..&quot;: запишите её как &quot;778..&quot;, &quot;..777&quot;, &quot;10..500&quot; или &quot;2025-04-08..&quot;.</translation>
+    </message>
+    <message>
+        <source>The part&apos;s start &quot;%1&quot; is neither a line number nor a date.</source>
+        <translation>Начало части «%1» — ни номер строки, ни дата.</translation>
+    </message>
+    <message>
+        <source>The part&apos;s end &quot;%1&quot; is neither a line number nor a date.</source>
+        <translation>Конец части «%1» — ни номер строки, ни дата.</translation>
+    </message>
+    <message>
+        <source>Second pool: the numbers of %1 past the first %2.</source>
+        <translation>Второй барабан: числа %1 после первых %2.</translation>
+    </message>
+    <message>
+        <source>Second pool: %1.</source>
+        <translation>Второй барабан: %1.</translation>
+    </message>
+    <message>
+        <source>ball %1 of the second pool is outside 1 … %2</source>
+        <translation>шар %1 второго барабана вне 1 … %2</translation>
+    </message>
+    <message>
+        <source>ball %1 of the second pool is there twice</source>
+        <translation>шар %1 второго барабана записан дважды</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 is no ball number of the second pool</source>
+        <translation>«%1» в %2 — не номер шара второго барабана</translation>
+    </message>
+    <message>
+        <source>%1 of the second pool&apos;s balls in %2, and a draw has %3</source>
+        <translation>шаров второго барабана в %2: %1, а в тираже их %3</translation>
+    </message>
+    <message>
+        <source>%1: the date &quot;%2&quot; does not read, so the part by dates cannot hold it</source>
+        <translation>%1: дата «%2» не читается, и часть файла по датам не может её включить</translation>
+    </message>
+    <message>
+        <source>The part of the file is given by dates, and the file has no dates that read: give it by lines.</source>
+        <translation>Часть файла задана датами, а читаемых дат в файле нет: задайте её строками.</translation>
+    </message>
+    <message>
+        <source>from %1 on</source>
+        <translation>«%1 … конец»</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>«начало … %1»</translation>
+    </message>
+    <message>
+        <source>The second pool&apos;s highest value is %1 up to %2 and %3 from %4 on: the game&apos;s range seems to have changed there, and only the part %5 fits 1 … %6. Nothing is written until the part to take is chosen.</source>
+        <translation>Наибольшее значение второго барабана — %1 в части «начало … %2» и %3 в части «%4 … конец»: похоже, здесь изменился диапазон игры, и в 1 … %6 укладывается только часть %5. Ничего не записывается, пока не выбрана часть, которую брать.</translation>
+    </message>
+    <message>
+        <source>The main pool&apos;s highest value is %1 up to %2 and %3 from %4 on: the game&apos;s range seems to have changed there, and only the part %5 fits 1 … %6. Nothing is written until the part to take is chosen.</source>
+        <translation>Наибольшее значение основного барабана — %1 в части «начало … %2» и %3 в части «%4 … конец»: похоже, здесь изменился диапазон игры, и в 1 … %6 укладывается только часть %5. Ничего не записывается, пока не выбрана часть, которую брать.</translation>
+    </message>
+    <message>
+        <source>The balls&apos; highest value is %1 up to %2 and %3 from %4 on: the game&apos;s range seems to have changed there, and only the part %5 fits 1 … %6. Nothing is written until the part to take is chosen.</source>
+        <translation>Наибольшее значение шаров — %1 в части «начало … %2» и %3 в части «%4 … конец»: похоже, здесь изменился диапазон игры, и в 1 … %6 укладывается только часть %5. Ничего не записывается, пока не выбрана часть, которую брать.</translation>
+    </message>
+    <message>
+        <source>No row of the file lies in the part asked for (%1).</source>
+        <translation>В заданной части файла (%1) нет ни одной строки.</translation>
     </message>
 </context>
 <context>
@@ -2036,10 +2132,6 @@
         <translation>вставленной таблицы</translation>
     </message>
     <message>
-        <source>Import of %1 into &quot;%2&quot; (%3 of %4):</source>
-        <translation>Импорт %1 в «%2» (%3 из %4):</translation>
-    </message>
-    <message>
         <source>Press Import to add the new draws to the lottery.</source>
         <translation>Нажмите «Импорт», чтобы добавить новые тиражи в лотерею.</translation>
     </message>
@@ -2064,20 +2156,36 @@
         <translation>Сначала новые</translation>
     </message>
     <message>
-        <source>Into the open lottery &quot;%1&quot; (%2 of %3)</source>
-        <translation>В открытую лотерею «%1» (%2 из %3)</translation>
-    </message>
-    <message>
-        <source>Into a new lottery &quot;%1&quot; (%2 of %3)</source>
-        <translation>В новую лотерею «%1» (%2 из %3)</translation>
-    </message>
-    <message>
         <source>Press Import: it asks which draw comes first, since neither draw numbers nor dates tell it (or choose the order of the rows, and press Preview).</source>
         <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
     <message>
         <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
         <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+    </message>
+    <message>
+        <source>%1 of %2 + %3 of %4</source>
+        <translation>%1 из %2 + %3 из %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Into the open lottery &quot;%1&quot; (%2)</source>
+        <translation>В открытую лотерею «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Into a new lottery &quot;%1&quot; (%2)</source>
+        <translation>В новую лотерею «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Import of %1 into &quot;%2&quot; (%3):</source>
+        <translation>Импорт %1 в «%2» (%3):</translation>
+    </message>
+    <message>
+        <source>Write the part that fits, %1, in &quot;Part of the file&quot;, and press Preview.</source>
+        <translation>Впишите подходящую часть, %1, в поле &quot;Часть файла&quot; и нажмите Preview.</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ QJsonObject ParseJson(const QString& text) {
 
 TEST(CliValidate, EveryBundledExampleIsValid) {
   const QStringList files = QDir(QString::fromUtf8(LOTRIX_EXAMPLES_DIR)).entryList({u"*.txt"_s});
-  ASSERT_EQ(files.size(), 7);
+  ASSERT_EQ(files.size(), 9);
   for (const QString& file : files) {
     const TCliRun run = RunCli({u"validate"_s, Example(file), u"--format"_s, u"json"_s});
     EXPECT_EQ(run.Code, 0) << file.toStdString() << run.Out.toStdString();

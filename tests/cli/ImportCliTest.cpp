@@ -182,3 +182,71 @@ TEST(ImportCli, TwoAppendsAtOnceLoseNoDraw) {
   EXPECT_EQ(RunCli({u"validate"_s, history}).Code, 0);
   EXPECT_FALSE(QFile::exists(history + u".lock"_s));
 }
+
+TEST(ImportCli, ThePublishedFilesOfTwoPoolsGiveBothPoolsInThePartThatFits) {
+  QTemporaryDir dir;
+  const auto copy = [&](const QString& name) {
+    const QString path = dir.filePath(name);
+    return QFile::copy(ImportData(name), path) ? path : QString();
+  };
+  const QString powerball = copy(u"powerball.csv"_s), mega = copy(u"megamillions.csv"_s);
+  const QString pb = dir.filePath(u"5x69+1x26 powerball.txt"_s);
+  const TCliRun written = Import({powerball, u"--output"_s, pb, u"--format"_s, u"json"_s});
+  ASSERT_EQ(written.Code, 0) << written.Out.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(written.Out.toUtf8()).object();
+  EXPECT_EQ(json[u"columns"_s][u"second"_s].toArray(), QJsonArray{u"red_ball"_s});
+  EXPECT_EQ(json[u"draws"_s].toInt(), 1390);
+  EXPECT_TRUE(Read(pb).startsWith("    1     18  30  40  48  52   +   9\r\n"));
+  EXPECT_EQ(RunCli({u"validate"_s, pb}).Code, 0);
+  // Appended again: every draw already there; one red ball corrected is named.
+  EXPECT_EQ(Import({powerball, u"--append"_s, pb}).Code, 0);
+  QByteArray corrected = Read(powerball);
+  corrected.replace("10/07/2015,18|30|40|48|52,9,", "10/07/2015,18|30|40|48|52,10,");
+  const TCliRun conflict = Import({Write(dir, u"corrected.csv"_s, corrected), u"--append"_s, pb});
+  EXPECT_EQ(conflict.Code, 1);
+  EXPECT_TRUE(conflict.Out.contains(
+      u"draw 1: the file has 18 30 40 48 52 + 10, the history 18 30 40 48 52 + 9"_s))
+      << conflict.Out.toStdString();
+
+  // Mega Millions across the change of its gold ball's range: named, nothing written.
+  const QString mm = dir.filePath(u"5x70+1x24 mega millions.txt"_s);
+  const TCliRun across = Import({mega, u"--output"_s, mm});
+  EXPECT_EQ(across.Code, 1);
+  EXPECT_TRUE(
+      across.Out.contains(u"The second pool's highest value is 25 up to line 777 "
+                          u"(2025-04-04) and 24 from line 778 (2025-04-08) on"_s))
+      << across.Out.toStdString();
+  EXPECT_TRUE(
+      across.Out.endsWith(u"Take the part that fits: --from-line 778 (or --from-date "
+                          u"2025-04-08).\nNothing written.\n"_s))
+      << across.Out.toStdString();
+  EXPECT_FALSE(QFile::exists(mm));
+  ASSERT_EQ(Import({mega, u"--output"_s, mm, u"--from-line"_s, u"778"_s}).Code, 0);
+  EXPECT_TRUE(Read(mm).startsWith("    1     10  16  50  60  61   +  17\r\n"));
+  EXPECT_EQ(Read(mm).count('\n'), 140);
+  const QString byDate = dir.filePath(u"5x70+1x24 by date.txt"_s);
+  ASSERT_EQ(Import({mega, u"--output"_s, byDate, u"--from-date"_s, u"2025-04-08"_s}).Code, 0);
+  EXPECT_EQ(Read(byDate), Read(mm));
+
+  const struct {
+    QStringList Arguments;
+    int Code;
+    QString Says;
+  } refusals[] = {
+      {{u"--from-line"_s, u"778"_s, u"--from-date"_s, u"2025-04-08"_s},
+       2,
+       u"give each end of the part as a line or as a date, not both"_s},
+      {{u"--bonus"_s, u"none"_s}, 2, u"no column of the file is read as it"_s},
+      {{u"--to-date"_s, u"someday"_s}, 2, u"The part's end \"someday\" is neither"_s},
+  };
+  for (const auto& refusal : refusals) {
+    const TCliRun run = Import(
+        QStringList{mega, u"--output"_s, dir.filePath(u"5x70+1x25 x.txt"_s)} + refusal.Arguments);
+    EXPECT_EQ(run.Code, refusal.Code) << refusal.Arguments.join(u' ').toStdString();
+    const QString said = run.Out + run.Err;
+    EXPECT_TRUE(said.contains(refusal.Says)) << said.toStdString();
+  }
+  const TCliRun help = RunCli({u"import"_s, u"--help"_s, u"--lang"_s, u"eng"_s});
+  for (const QString& option : {u"--bonus"_s, u"--from-line"_s, u"--to-date"_s})
+    EXPECT_TRUE(help.Out.contains(option)) << option.toStdString();
+}

@@ -192,3 +192,47 @@ void TImportPanelTest::aNewLotteryIsMadeFromAResultFile() {
   QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{30});
   QCOMPARE(Read(m_lotteryPath).count('\n'), 25);  // the lottery open before is untouched
 }
+
+void TImportPanelTest::aLotteryOfTwoPoolsTakesThePartThatFits() {
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelUpload>();
+  const QString powerball = m_dir.filePath(u"5x69+1x26 powerball.txt"_s);
+  const QString mega = m_dir.filePath(u"5x70+1x24 mega millions.txt"_s);
+  // The open lottery (6 of 49) has no second pool to name.
+  app.host.OpenAnswers = {ImportData(u"operator-6x49.csv"_s)};
+  app.Trigger(u"menuImportResults"_s);
+  app.Settle();
+  QVERIFY(!panel->editImportBonus->isEnabled());
+  app.host.SaveAnswers = {powerball, mega};
+  app.host.OpenAnswers = {ImportData(u"powerball.csv"_s), ImportData(u"megamillions.csv"_s)};
+  app.Trigger(u"menuImportNewLottery"_s);
+  app.Settle();
+  QVERIFY(panel->editImportBonus->isEnabled());
+  QVERIFY2(panel->lbImportTarget->text().endsWith(
+               TPanelUpload::tr("%1 of %2 + %3 of %4").arg(5).arg(69).arg(1).arg(26) + u')'),
+           qPrintable(panel->lbImportTarget->text()));
+  QVERIFY2(PaneText(app).contains(
+               QCoreApplication::translate("Import", "Second pool: %1.").arg(u"\"red_ball\""_s)),
+           qPrintable(PaneText(app)));
+  QVERIFY2(PaneText(app).endsWith(Verdict(0)), qPrintable(PaneText(app)));
+  Click(app, panel->btnImport);
+  app.Settle();
+  QVERIFY(Read(powerball).startsWith("    1     18  30  40  48  52   +   9\r\n"));
+  QCOMPARE(app.Controller().Lottery().SecondDraws.size(), size_t{1390});
+  // Mega Millions' gold ball ran to 25 until April 2025: only the part since fits 1 of 24.
+  app.Trigger(u"menuImportNewLottery"_s);
+  app.Settle();
+  const QString fitting =
+      TPanelUpload::tr("Write the part that fits, %1, in \"Part of the file\", and press Preview.")
+          .arg(u"\"778..\""_s);
+  QVERIFY2(PaneText(app).endsWith(fitting), qPrintable(PaneText(app).right(600)));
+  Click(app, panel->btnImport);
+  QVERIFY(!QFile::exists(mega));
+  panel->editImportPart->setText(u"778.."_s);
+  Click(app, panel->btnImportPreview);
+  QVERIFY2(PaneText(app).endsWith(Verdict(0)), qPrintable(PaneText(app).right(600)));
+  Click(app, panel->btnImport);
+  app.Settle();
+  QCOMPARE(Read(mega).count('\n'), 140);
+  QVERIFY(Read(mega).startsWith("    1     10  16  50  60  61   +  17\r\n"));
+}

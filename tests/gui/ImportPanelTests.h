@@ -2,7 +2,9 @@
 // Desktop tests of the import of result files: File → Обновление баз (Import results)…
 // previews a file on PanelUpload and Import adds its new draws to the open lottery; a table
 // pasted into the pane is previewed by "Распознать", its bad rows named, and never written with
-// a draw moved; the order a file does not show is asked; a result file makes a new lottery.
+// a draw moved; the order a file does not show is asked; a result file makes a new lottery, of
+// two pools as well, and a file across a change of the game's range is imported in the part
+// chosen.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@ private Q_SLOTS:
   void aPastedTableIsPreviewedAndItsBadRowsNamed();
   void eachFileStartsFromFreshFieldsAndAsksTheOrderItCannotRead();
   void aNewLotteryIsMadeFromAResultFile();
+  void aLotteryOfTwoPoolsTakesThePartThatFits();
 
 private:
   QTemporaryDir m_dir;

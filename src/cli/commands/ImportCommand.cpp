@@ -11,6 +11,7 @@
 #include "cli/framework/Options.h"
 #include "engine/import/ImportResults.h"
 #include "engine/lottery/HistoryLock.h"
+#include "engine/lottery/SecondPool.h"
 #include "engine/lottery/TextRows.h"
 
 using namespace Qt::StringLiterals;
@@ -19,9 +20,14 @@ namespace {
 
 struct TImportRun : TImportOptions {
   QString Output, Append, Format, Language;
+  int FromLine = 0, ToLine = 0;
+  QString FromDate, ToDate;
   QString Path() const { return Append.isEmpty() ? Output : Append; }
 };
 using R = TImportRun;
+
+// The highest line --from-line and --to-line take (ImportPart.h reads up to 7 digits).
+constexpr int kMaxLine = 9'999'999;
 
 TOptions<R> ImportOptions(R& run) {
   return {
@@ -41,6 +47,25 @@ TOptions<R> ImportOptions(R& run) {
               TCli::tr("The date's column, or none (default: guessed)."), &R::DateColumn),
       Text<R>(u"skip-columns"_s, u"COLUMNS"_s, TCli::tr("Columns never read, separated by commas."),
               &R::SkipColumns),
+      Text<R>(u"bonus"_s, u"COLUMNS"_s,
+              TCli::tr("The second pool's columns (names or numbers from 1, separated by commas), "
+                       "for a draws file of two pools (\"5x69+1x26 powerball.txt\"), or none "
+                       "(default: the columns named as one: \"red_ball\", \"Powerball\", "
+                       "\"Lucky Star 1\", …)."),
+              &R::Bonus),
+      Spin<R>(u"from-line"_s, u"N"_s,
+              TCli::tr("Read the file from line N on: lines as an editor numbers them, the "
+                       "header's line counted (the first data line of a file with a header is "
+                       "line 2); records from 1 in JSON."),
+              &R::FromLine, {0, kMaxLine, 0}),
+      Spin<R>(u"to-line"_s, u"N"_s,
+              TCli::tr("Read the file up to line N (counted as --from-line)."), &R::ToLine,
+              {0, kMaxLine, 0}),
+      Value<R>(u"from-date"_s, u"D"_s,
+               TCli::tr("Read the rows dated D or later (yyyy-MM-dd, or as the file writes its "
+                        "dates)."),
+               &run.FromDate),
+      Value<R>(u"to-date"_s, u"D"_s, TCli::tr("Read the rows dated D or earlier."), &run.ToDate),
       Spin<R>(u"first"_s, u"N"_s,
               TCli::tr("The oldest draw's number when the file has none (default: 1, or on "
                        "from the appended history's last draw)."),
@@ -63,6 +88,47 @@ TOptions<R> ImportOptions(R& run) {
                 u"text"_s, &run.Format)};
 }
 
+// The options that take the part of the file that fits the draws file.
+QString PartOptions(const TImportPart& part) {
+  QStringList lines, dates;
+  if (part.FromLine > 0) lines << u"--from-line %1"_s.arg(part.FromLine);
+  if (part.ToLine > 0) lines << u"--to-line %1"_s.arg(part.ToLine);
+  if (part.FromDate.isValid()) dates << u"--from-date "_s + part.FromDate.toString(Qt::ISODate);
+  if (part.ToDate.isValid()) dates << u"--to-date "_s + part.ToDate.toString(Qt::ISODate);
+  return dates.isEmpty() ? lines.join(u' ')
+                         : TCli::tr("%1 (or %2)").arg(lines.join(u' '), dates.join(u' '));
+}
+
+QJsonValue FittingJson(const std::optional<TImportPart>& part) {
+  if (!part) return {};
+  const auto line = [](int n) { return n > 0 ? QJsonValue(n) : QJsonValue(); };
+  const auto date = [](QDate d) {
+    return d.isValid() ? QJsonValue(d.toString(Qt::ISODate)) : QJsonValue();
+  };
+  return QJsonObject{{u"fromLine"_s, line(part->FromLine)},
+                     {u"toLine"_s, line(part->ToLine)},
+                     {u"fromDate"_s, date(part->FromDate)},
+                     {u"toDate"_s, date(part->ToDate)}};
+}
+
+// The part to read, "FROM..TO", from --from-line or --from-date and --to-line or --to-date.
+int ReadPartOptions(R& run) {
+  if ((run.FromLine > 0 && !run.FromDate.isEmpty()) || (run.ToLine > 0 && !run.ToDate.isEmpty())) {
+    Err() << TCli::tr(
+                 "lotrix-cli import: give each end of the part as a line or as a date, not both "
+                 "(see --help)")
+          << '\n'
+          << Qt::flush;
+    return kExitUsage;
+  }
+  const auto end = [](int line, const QString& date) {
+    return line > 0 ? QString::number(line) : date.trimmed();
+  };
+  run.Part = end(run.FromLine, run.FromDate) + u".."_s + end(run.ToLine, run.ToDate);
+  if (run.Part == u"..") run.Part.clear();
+  return kExitOk;
+}
+
 // A column as the options name it: its header, else its number from 1.
 QJsonValue ColumnJson(const TResultTable& table, int column) {
   if (column < 0) return {};
@@ -72,8 +138,9 @@ QJsonValue ColumnJson(const TResultTable& table, int column) {
 
 QJsonObject ImportJson(const TImport& import, const std::vector<TImportProblem>& problems) {
   const TResultTable& table = import.Table;
-  QJsonArray balls, ignored, listed;
+  QJsonArray balls, second, ignored, listed;
   for (const int c : import.Columns.Balls) balls.append(ColumnJson(table, c));
+  for (const int c : import.Columns.Second) second.append(ColumnJson(table, c));
   for (const int c : import.Columns.Ignored) ignored.append(ColumnJson(table, c));
   static const QStringList kKinds = {u"warning"_s, u"bad-row"_s, u"sequence"_s};
   for (const TImportProblem& problem : problems)
@@ -87,7 +154,9 @@ QJsonObject ImportJson(const TImport& import, const std::vector<TImportProblem>&
                                      {u"dateFormat"_s, import.Columns.Dates.Shape},
                                      {u"balls"_s, balls},
                                      {u"ballList"_s, import.Columns.BallList()},
+                                     {u"second"_s, second},
                                      {u"ignored"_s, ignored}}},
+          {u"fitting"_s, FittingJson(import.Fitting)},
           {u"newestFirst"_s, import.NewestFirst},
           {u"orderKnown"_s, import.OrderKnown},
           {u"rows"_s, static_cast<qint64>(import.Rows)},
@@ -132,9 +201,14 @@ public:
         "new draws file (--output) or after the last draw of an existing one (--append).\n"
         "Nothing is written unless every row is good, or --skip-bad is given, nor when the\n"
         "file's order cannot be known (no draw numbers, no dates that read) and --order is\n"
-        "not given. Every draw the file shares with the history is compared with it. Exits 0\n"
-        "when written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads\n"
-        "stdin."));
+        "not given. Every draw the file shares with the history is compared with it.\n"
+        "A draws file of two pools (\"5x69+1x26 powerball.txt\") takes its second pool from the\n"
+        "columns named as one (\"red_ball\", \"Powerball\", \"Lucky Star 1\", …) or from those\n"
+        "--bonus names. When values above the draws file's highest ball (of either pool) fill\n"
+        "one part of the file and are missing from the rest, the game's range changed there:\n"
+        "the report names the lines and dates, and nothing is written until the part that\n"
+        "fits is chosen with --from-line/--to-line or --from-date/--to-date. Exits 0 when\n"
+        "written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin."));
     parser.addPositionalArgument(u"SOURCE"_s, TCli::tr("The result file."));
     R run;
     const TOptions<R> options = ImportOptions(run);
@@ -150,7 +224,8 @@ public:
             << Qt::flush;
       return kExitUsage;
     }
-    if (ApplyOptions(options, {parser, nullptr}, run) != kExitOk) return kExitUsage;
+    if (ApplyOptions(options, {parser, nullptr}, run) != kExitOk || ReadPartOptions(run) != kExitOk)
+      return kExitUsage;
     return Import(parser.positionalArguments().front(), run);
   }
 
@@ -187,6 +262,7 @@ private:
       return Refuse(run, ReadFaultMessage(fault, source, reason, TTextFile::Rows), kExitUsage);
     run.BallsInDraw = target.Lottery.BallsInDraw;
     run.MaxBall = target.Lottery.MaxBall;
+    run.Second = target.Lottery.Second;
     TImport import = ImportResults(text, run);
     text = QString();
     if (!import.Fault.isEmpty() && import.Rows == 0) return Refuse(run, import.Fault, kExitUsage);
@@ -194,11 +270,13 @@ private:
   }
 
   static TOutcome Save(TImport&& import, const TAppendPlan& plan, const R& run,
-                       TLoadedLottery& target, TConsoleHost& host) {
+                       TLoadedLottery& target, iArray2D&& history, TConsoleHost& host) {
     TOutcome outcome{{}, false, plan.NewCount, plan.Overlap};
     if (!CanWrite(import, plan)) {
       if (import.Fault.isEmpty() && !import.OrderKnown)
         outcome.Lines << TCli::tr("Give the order: --order oldest-first or --order newest-first.");
+      if (import.Fitting)
+        outcome.Lines << TCli::tr("Take the part that fits: %1.").arg(PartOptions(*import.Fitting));
       outcome.Lines << TCli::tr("Nothing written.");
       return outcome;
     }
@@ -206,7 +284,7 @@ private:
       outcome.Lines << TCli::tr("Nothing new: the history already holds every draw of the file.");
       return outcome;
     }
-    const iArray2D draws = WithNewDraws(std::move(target.Lottery.Tirazhi), std::move(import), plan);
+    const iArray2D draws = WithNewDraws(std::move(history), std::move(import), plan);
     outcome.Written = SaveDrawsTables(target.Lottery, {&draws}, run.Path(), host,
                                       {.Locked = true}) == TSaveOutcome::Saved;
     if (!outcome.Written)
@@ -223,7 +301,9 @@ private:
   }
 
   static int Write(TImport&& import, const R& run, TLoadedLottery& target, TConsoleHost& host) {
-    const iArray2D& history = target.Lottery.Tirazhi;
+    // The history as its file holds it (both pools): what the plan compares and the save writes.
+    iArray2D history =
+        target.Lottery.Second.Has() ? FileRows(target.Lottery) : std::move(target.Lottery.Tirazhi);
     const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
     std::vector<TImportProblem> problems = import.Problems;
     problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
@@ -237,7 +317,7 @@ private:
     const bool writable = CanWrite(import, plan);
     QJsonObject json;
     if (run.Format == u"json") json = ImportJson(import, problems);
-    const TOutcome outcome = Save(std::move(import), plan, run, target, host);
+    const TOutcome outcome = Save(std::move(import), plan, run, target, std::move(history), host);
     report << outcome.Lines;
     if (run.Format == u"json") {
       json[u"draws"_s] = static_cast<qint64>(outcome.NewDraws);

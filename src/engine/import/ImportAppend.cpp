@@ -6,6 +6,7 @@
 #include "engine/base/Language.h"
 #include "engine/import/ImportResults.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,17 +25,25 @@ TBallSet BallSet(std::span<const int32_t> balls) {
   return set;
 }
 
-// The same balls, whatever their order (a history keeps its balls as drawn).
-bool SameBalls(const iArray& draw, const iArray& historyRow) {
-  return draw.size() == historyRow.size() &&
-         BallSet(std::span(draw).subspan(1)) == BallSet(std::span(historyRow).subspan(1));
+// The same balls in each pool, whatever their order (a history keeps its balls as drawn); the
+// main pool alone (its first mainBalls balls, or all when 0) when mainOnly.
+bool SameBalls(const iArray& draw, const iArray& historyRow, int mainBalls, bool mainOnly = false) {
+  if (draw.size() != historyRow.size()) return false;
+  const std::span<const int32_t> a = std::span(draw).subspan(1),
+                                 b = std::span(historyRow).subspan(1);
+  const size_t main = mainBalls > 0 ? static_cast<size_t>(mainBalls) : a.size();
+  return BallSet(a.first(main)) == BallSet(b.first(main)) &&
+         (mainOnly || BallSet(a.subspan(main)) == BallSet(b.subspan(main)));
 }
 
-QString BallsText(std::span<const int32_t> balls) {
-  iArray sorted(balls.begin(), balls.end());
-  std::sort(sorted.begin(), sorted.end());
+// A draw's balls, each pool sorted: "1 7 8", or "18 30 40 48 52 + 9" with a second pool.
+QString BallsText(const iArray& draw, int mainBalls) {
+  const iArray sorted = OrderedDraws({draw}, mainBalls).front();
   QStringList parts;
-  for (const int32_t ball : sorted) parts.push_back(QString::number(ball));
+  for (size_t i = 1; i < sorted.size(); ++i) {
+    if (mainBalls > 0 && i == static_cast<size_t>(mainBalls) + 1) parts.push_back(u"+"_s);
+    parts.push_back(QString::number(sorted[i]));
+  }
   return parts.join(u' ');
 }
 
@@ -45,14 +54,18 @@ QString DrawPlace(const TImport& import, size_t index) {
 
 // How many of the file's draws up to `at` disagree with the history when draw `at` is its last
 // one (counted up to `enough`).
-int64_t Disagreements(const iArray2D& history, const iArray2D& draws, size_t at, int64_t enough) {
+int64_t Disagreements(const iArray2D& history, const TImport& import, size_t at, int64_t enough) {
+  const iArray2D& draws = import.Draws;
   const int64_t shift = history.back().front() - draws[at].front();
   const int64_t first = history.front().front();
   int64_t count = 0;
   for (size_t i = at + 1; i-- > 0 && count < enough;) {
     const int64_t number = draws[i].front() + shift;
     if (number < first) break;
-    count += SameBalls(draws[i], history[static_cast<size_t>(number - first)]) ? 0 : 1;
+    count +=
+        SameBalls(draws[i], history[static_cast<size_t>(number - first)], import.MainBalls, true)
+            ? 0
+            : 1;
   }
   return count;
 }
@@ -65,14 +78,14 @@ bool PlaceUnnumbered(const iArray2D& history, const TImport& import, TAppendPlan
   const iArray& last = history.back();
   std::vector<size_t> places;
   for (size_t i = 0; i < import.Draws.size(); ++i)
-    if (SameBalls(import.Draws[i], last)) places.push_back(i);
+    if (SameBalls(import.Draws[i], last, import.MainBalls, true)) places.push_back(i);
   if (places.empty() || places.size() > kMostPlaces) {
     plan.Fault = places.empty() ? TText::tr(
                                       "The file has no draw numbers, and none of its draws is the "
                                       "history's last one (draw %1: %2): give the number of its "
                                       "oldest draw.")
                                       .arg(last.front())
-                                      .arg(BallsText(std::span(last).subspan(1)))
+                                      .arg(BallsText(last, import.MainBalls))
                                 : TText::tr(
                                       "The file has no draw numbers, and the history's last draw "
                                       "(draw %1) is in it %2 times: give the number of its oldest "
@@ -85,7 +98,7 @@ bool PlaceUnnumbered(const iArray2D& history, const TImport& import, TAppendPlan
   size_t best = places.front();
   int64_t fewest = std::numeric_limits<int64_t>::max();
   for (const size_t at : places) {
-    const int64_t count = Disagreements(history, import.Draws, at, fewest);
+    const int64_t count = Disagreements(history, import, at, fewest);
     if (count == 0) agreeing.push_back(at);
     if (count < fewest) {
       fewest = count;
@@ -119,14 +132,14 @@ void CompareOverlap(const iArray2D& history, const TImport& import, TAppendPlan&
     if (number < first) continue;
     ++plan.Overlap;
     const iArray& old = history[static_cast<size_t>(number - first)];
-    if (SameBalls(draw, old)) continue;
+    if (SameBalls(draw, old, import.MainBalls)) continue;
     if (++disagreements <= kMaxListedProblems)
       plan.Problems.push_back(
           {TImportProblem::BadRow,
            TText::tr("draw %1: the file has %2, the history %3 (a corrected result, or "
                      "another lottery?)")
                .arg(number)
-               .arg(BallsText(std::span(draw).subspan(1)), BallsText(std::span(old).subspan(1)))});
+               .arg(BallsText(draw, import.MainBalls), BallsText(old, import.MainBalls))});
   }
   if (disagreements > kMaxListedProblems)
     plan.Problems.push_back(
@@ -205,6 +218,12 @@ TAppendPlan PlanAppend(const iArray2D& history, const TImport& import) {
       import.Draws.back().front() + plan.Renumber > kMaxDrawNumber)
     plan.Fault = TText::tr("The draws would be numbered past %1.").arg(CountText(kMaxDrawNumber));
   return plan;
+}
+
+const iArray2D& FileHistory(const TLottery& lottery, iArray2D& joined) {
+  if (!lottery.Second.Has()) return lottery.Tirazhi;
+  joined = FileRows(lottery);
+  return joined;
 }
 
 bool CanWrite(const TImport& import, const TAppendPlan& plan) {

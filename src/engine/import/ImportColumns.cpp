@@ -47,6 +47,14 @@ const QSet<QString> kIgnoreWords = {
     u"sales"_s,      u"star"_s,     u"stars"_s,      u"supplementary"_s, u"supp"_s,
     u"additional"_s, u"lucky"_s,    u"plus"_s,       u"доп"_s,           u"дополнительный"_s,
     u"бонус"_s,      u"приз"_s,     u"джекпот"_s,    u"выигрыш"_s,       u"победители"_s};
+// A second pool's column has a word starting with one of these in its name ("Powerball",
+// "red_ball", "Lucky Star 1", "numbers.bonus"); a multiplier or a prize column whose name
+// starts the same ("power_play", "Megaplier") has one holding one of the others.
+constexpr std::array kPoolWords = {u"bonus",  u"power", u"mega",  u"red",  u"gold",
+                                   u"yellow", u"star",  u"lucky", u"extra"};
+constexpr std::array kNotPoolWords = {u"play",  u"plier",  u"multi", u"jackpot",
+                                      u"prize", u"winner", u"sale",  u"payout"};
+
 const QSet<QString> kListWords = {u"numbers"_s, u"winning"_s, u"balls"_s, u"result"_s,
                                   u"results"_s, u"шары"_s,    u"числа"_s, u"результат"_s};
 
@@ -60,6 +68,21 @@ int NumberCount(QStringView cell) {
   }
   return count;
 }
+
+bool PoolNamed(const TResultTable& table, int column) {
+  if (column >= table.Header.size()) return false;
+  bool pool = false;
+  for (const QString& word : Words(table.Header[column])) {
+    for (const char16_t* other : kNotPoolWords)
+      if (word.contains(QStringView(other))) return false;
+    for (const char16_t* start : kPoolWords) pool = pool || word.startsWith(QStringView(start));
+  }
+  return pool;
+}
+
+// All but one in ten (or one) of the cells: a mistyped ball is the check's to name, not a reason
+// to miss the column.
+bool Mostly(int part, int whole) { return part >= whole - std::max(1, whole / 10); }
 
 // The first rows, split once: every column's guess reads them.
 using TSample = std::vector<TRowCells>;
@@ -193,11 +216,8 @@ std::vector<int> GuessBalls(const TResultTable& table, const std::vector<TProfil
   std::vector<int> candidates, run;
   for (int c = 0; c < table.Columns; ++c) {
     const TProfile& p = profiles[static_cast<size_t>(c)];
-    // A mistyped ball (one in ten, or one) is the check's to name, not a reason to miss the
-    // column.
-    auto mostly = [](int part, int whole) { return part >= whole - std::max(1, whole / 10); };
-    const bool ball = free[static_cast<size_t>(c)] && p.Cells > 0 && mostly(p.Whole, p.Cells) &&
-                      mostly(p.Balls, p.Whole);
+    const bool ball = free[static_cast<size_t>(c)] && p.Cells > 0 && Mostly(p.Whole, p.Cells) &&
+                      Mostly(p.Balls, p.Whole);
     if (!ball) {
       run.clear();
       continue;
@@ -234,7 +254,8 @@ std::vector<int> ChosenBalls(const TResultTable& table, const TImportOptions& op
     return balls;
   }
   for (int c = 0; c < table.Columns; ++c)
-    if (NameHas(table, c, kIgnoreWords)) free[static_cast<size_t>(c)] = false;
+    if (NameHas(table, c, kIgnoreWords) || (options.Second.Has() && PoolNamed(table, c)))
+      free[static_cast<size_t>(c)] = false;
   std::vector<int> balls = GuessBalls(table, profiles, free, k);
   if (balls.empty())
     fault = TText::tr(
@@ -244,6 +265,108 @@ std::vector<int> ChosenBalls(const TResultTable& table, const TImportOptions& op
                 .arg(options.MaxBall)
                 .arg(ColumnList(table));
   return balls;
+}
+
+// How many balls of 1 … n2 a column's cells hold (numbers alone, as "9" or "3|7"), as its
+// first cell says, when most of its first rows hold such a cell; else 0 (a multiplier "3X").
+int PoolBallsIn(const TSample& sample, int column, int n2) {
+  int cells = 0, balls = 0, perCell = 0;
+  iArray numbers;
+  for (const TRowCells& row : sample) {
+    const QStringView cell = row[column];
+    if (cell.isEmpty()) continue;
+    ++cells;
+    if (!OnlyNumbers(cell)) continue;
+    NumbersInCell(cell, numbers);
+    if (perCell == 0) perCell = static_cast<int>(numbers.size());
+    balls += std::all_of(numbers.begin(), numbers.end(), [&](int v) { return v >= 1 && v <= n2; })
+                 ? 1
+                 : 0;
+  }
+  return cells > 0 && Mostly(balls, cells) ? perCell : 0;
+}
+
+// Whether the one column of all the balls holds K + K2 numbers in most of the first rows: a
+// list such as "07 17 22 37 63 16" ends with the second pool's balls.
+bool ListEndsWithSecond(const TSample& sample, int column, int numbers) {
+  int cells = 0, holding = 0;
+  for (const TRowCells& row : sample) {
+    if (row[column].isEmpty()) continue;
+    ++cells;
+    holding += NumberCount(row[column]) == numbers ? 1 : 0;
+  }
+  return cells > 0 && Mostly(holding, cells);
+}
+
+// The second pool's columns as guessed: those named as one, in the file's order, that hold its
+// balls, as many as hold K2 of them; else the one column of all the balls when its lists end
+// with K2 more; none when neither adds up to K2.
+std::vector<int> GuessSecond(const TResultTable& table, const TSample& sample,
+                             const std::vector<bool>& free, const TImportOptions& options,
+                             const std::vector<int>& balls) {
+  const TSecondPool second = options.Second;
+  std::vector<int> columns;
+  int held = 0;
+  for (int c = 0; c < table.Columns && held < second.BallsInDraw; ++c) {
+    if (!free[static_cast<size_t>(c)] || !PoolNamed(table, c)) continue;
+    if (const int in = PoolBallsIn(sample, c, second.MaxBall); in > 0) {
+      columns.push_back(c);
+      held += in;
+    }
+  }
+  if (held == second.BallsInDraw) return columns;
+  if (balls.size() == 1 &&
+      ListEndsWithSecond(sample, balls.front(), options.BallsInDraw + second.BallsInDraw))
+    return balls;
+  return {};
+}
+
+QString SecondTakenFault(const TResultTable& table, int column) {
+  return TText::tr(
+             "%1 is read as another column already, or skipped: it cannot hold the second "
+             "pool.")
+      .arg(ColumnName(table, column));
+}
+
+// The second pool's columns the user names (separated by commas), each one free; "none" names
+// none.
+std::vector<int> NamedSecond(const TResultTable& table, const QString& named,
+                             const std::vector<bool>& free, QString& fault) {
+  std::vector<int> columns;
+  if (named.compare(u"none"_s, Qt::CaseInsensitive) == 0) return columns;
+  for (const QString& name : named.split(u',', Qt::SkipEmptyParts)) {
+    const int c = NamedColumn(table, name, fault);
+    if (c >= 0 && !free[static_cast<size_t>(c)]) fault = SecondTakenFault(table, c);
+    if (!fault.isEmpty()) return {};
+    columns.push_back(c);
+  }
+  return columns;
+}
+
+// The second pool's columns: none for a draws file of one pool (naming some is a fault), else
+// those named or guessed, which must be some.
+std::vector<int> ChosenSecond(const TResultTable& table, const TImportOptions& options,
+                              const TSample& sample, const std::vector<bool>& free,
+                              const std::vector<int>& balls, QString& fault) {
+  const QString named = options.Bonus.trimmed();
+  if (!options.Second.Has()) {
+    if (!named.isEmpty() && named.compare(u"none"_s, Qt::CaseInsensitive) != 0)
+      fault = TText::tr(
+          "The second pool's columns are named, and the draws file has one pool (its name gives "
+          "a second one after a \"+\", as \"5x69+1x26 powerball.txt\" does).");
+    return {};
+  }
+  std::vector<int> columns = named.isEmpty() ? GuessSecond(table, sample, free, options, balls)
+                                             : NamedSecond(table, named, free, fault);
+  if (columns.empty() && fault.isEmpty())
+    fault = TText::tr(
+                "The draws file holds a second pool of %1 of %2, and no column of the file is "
+                "read as it (the columns: %3): name its columns, or import into a draws file of "
+                "one pool.")
+                .arg(options.Second.BallsInDraw)
+                .arg(options.Second.MaxBall)
+                .arg(ColumnList(table));
+  return columns;
 }
 
 // How the date column reads: from its first rows, or from all of them when the first rows do
@@ -292,11 +415,23 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
   std::vector<bool> free(columns);
   for (size_t c = 0; c < columns; ++c)
     free[c] = !skipped[c] && static_cast<int>(c) != found.Draw && static_cast<int>(c) != found.Date;
-  found.Balls = ChosenBalls(table, options, profiles, free, fault);
+  // Columns the user names as the second pool hold no main balls; a guess takes what is left.
+  const bool namedSecond = !options.Bonus.trimmed().isEmpty();
+  if (namedSecond) found.Second = ChosenSecond(table, options, sample, free, {}, fault);
+  for (const int c : found.Second) free[static_cast<size_t>(c)] = false;
+  if (fault.isEmpty()) found.Balls = ChosenBalls(table, options, profiles, free, fault);
+  for (const int c : found.Balls)
+    if (fault.isEmpty() && std::ranges::count(found.Second, c) > 0)
+      fault = SecondTakenFault(table, c);
+  for (const int c : found.Balls) free[static_cast<size_t>(c)] = false;
+  if (!namedSecond && fault.isEmpty())
+    found.Second = ChosenSecond(table, options, sample, free, found.Balls, fault);
   if (!fault.isEmpty()) return {};
+  const auto read = [&](int c) {
+    return c == found.Draw || c == found.Date || std::ranges::count(found.Balls, c) > 0 ||
+           std::ranges::count(found.Second, c) > 0;
+  };
   for (int c = 0; c < table.Columns; ++c)
-    if (c != found.Draw && c != found.Date &&
-        std::find(found.Balls.begin(), found.Balls.end(), c) == found.Balls.end())
-      found.Ignored.push_back(c);
+    if (!read(c)) found.Ignored.push_back(c);
   return found;
 }

@@ -12,9 +12,9 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Import)
 };
 
-QString DrawLine(const iArray& draw) {
+QString DrawLine(const iArray& draw, int mainBalls) {
   QString line;
-  AppendDraws(line, {draw}, 0, 1, TBallOrder::AsDrawn, {});
+  AppendDraws(line, {draw}, 0, 1, TBallOrder::AsDrawn, {}, mainBalls);
   return line;
 }
 
@@ -44,6 +44,14 @@ QStringList ColumnsReport(const TImport& import) {
   for (const int c : columns.Balls) names.push_back(ColumnName(table, c));
   lines << (columns.BallList() ? TText::tr("Balls: the first numbers of %1.").arg(names.front())
                                : TText::tr("Balls: %1.").arg(names.join(u", "_s)));
+  names.clear();
+  for (const int c : columns.Second) names.push_back(ColumnName(table, c));
+  if (columns.SecondInList())
+    lines << TText::tr("Second pool: the numbers of %1 past the first %2.")
+                 .arg(names.front())
+                 .arg(import.MainBalls);
+  else if (!names.isEmpty())
+    lines << TText::tr("Second pool: %1.").arg(names.join(u", "_s));
   names.clear();
   for (const int c : columns.Ignored) names.push_back(ColumnName(table, c));
   if (!names.isEmpty()) lines << TText::tr("Not read: %1.").arg(names.join(u", "_s));
@@ -90,8 +98,8 @@ QStringList ImportReport(const TImport& import) {
                  .arg(CountText(static_cast<int64_t>(import.Draws.size())))
                  .arg(import.Draws.front().front())
                  .arg(import.Draws.back().front());
-    lines << TText::tr("First: %1").arg(DrawLine(import.Draws.front()));
-    lines << TText::tr("Last:  %1").arg(DrawLine(import.Draws.back()));
+    lines << TText::tr("First: %1").arg(DrawLine(import.Draws.front(), import.MainBalls));
+    lines << TText::tr("Last:  %1").arg(DrawLine(import.Draws.back(), import.MainBalls));
   }
   if (!import.Fault.isEmpty()) lines << import.Fault;
   for (const TImportProblem& problem : import.Problems)

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <span>
 #include <unordered_set>
 
 #include "engine/base/Language.h"
+#include "engine/import/ImportRanges.h"
 #include "engine/lottery/Lottery.h"
 
 using namespace Qt::StringLiterals;
@@ -35,83 +37,148 @@ void AddProblem(TImport& import, TImportProblem::TKind kind, TTextOf&& text) {
 }
 
 // One row as read: its draw number (-1 when the file has none or it does not read), its date,
-// the table row it is; its balls are kept apart, K bytes a row (TReadRows).
+// the table row it is, and each pool's highest value (0: not read; for the range check); its
+// balls are kept apart, K + K2 bytes a row (TReadRows).
 struct TReadRow {
   int64_t Number = -1;
   QDate Date;
   int32_t Row = 0;
+  std::array<uint16_t, 2> High{};  // the main pool's, the second pool's
   bool Bad = false;
 };
 
 struct TReadRows {
   std::vector<TReadRow> Rows;
-  std::vector<uint8_t> Balls;  // K a row, ascending; zeros for a bad row
+  std::vector<uint8_t> Balls;  // K + K2 a row, each pool ascending; zeros for a bad row
   size_t K = 0;
   std::span<const uint8_t> BallsOf(const TReadRow& row) const {
-    return {Balls.data() + static_cast<size_t>(row.Row) * K, K};
+    return {Balls.data() + static_cast<size_t>(&row - Rows.data()) * K, K};
   }
 };
 
-void NumbersIn(QStringView cell, iArray& numbers) {
-  numbers.clear();
-  int64_t run = -1;
-  for (const QChar c : cell) {
-    if (c >= u'0' && c <= u'9') {
-      run = std::min<int64_t>((run < 0 ? 0 : run * 10) + (c.unicode() - u'0'), 1'000'000'000);
-    } else if (run >= 0) {
-      numbers.push_back(static_cast<int32_t>(run));
-      run = -1;
-    }
-    if (numbers.size() > static_cast<size_t>(kMaxBallLimit)) return;
-  }
-  if (run >= 0) numbers.push_back(static_cast<int32_t>(run));
+// Why a row's balls make no draw; a ball out of its pool's range is told apart (a file may
+// span a change of the range: ReadRows lists none of those then).
+enum class TBallFault { None, Other, MainRange, SecondRange };
+using TQuietPools = std::array<bool, 2>;
+
+// Fails with the reason, made only when asked.
+template <typename TTextOf>
+TBallFault Fail(QString* why, TBallFault fault, TTextOf&& text) {
+  if (why != nullptr) *why = text();
+  return fault;
 }
 
-// The balls of a row; false (and why, when asked) when they make no draw.
-bool ReadBalls(const TImport& import, const TImportOptions& options, const TRowCells& cells,
-               iArray& balls, QString* why) {
-  const auto fail = [why](auto&& text) {
-    if (why != nullptr) *why = text();
-    return false;
-  };
+uint16_t Highest(std::span<const int32_t> balls) {
+  return balls.empty() ? 0
+                       : static_cast<uint16_t>(std::min(*std::ranges::max_element(balls), 65535));
+}
+
+// The balls of a pool, sorted: each within 1 … max, and once.
+TBallFault CheckPool(std::span<int32_t> balls, int max, bool second, QString* why) {
+  std::sort(balls.begin(), balls.end());
+  for (size_t i = 0; i < balls.size(); ++i) {
+    if (balls[i] < 1 || balls[i] > max)
+      return Fail(why, second ? TBallFault::SecondRange : TBallFault::MainRange, [&] {
+        return (second ? TText::tr("ball %1 of the second pool is outside 1 … %2")
+                       : TText::tr("ball %1 is outside 1 … %2"))
+            .arg(balls[i])
+            .arg(max);
+      });
+    if (i > 0 && balls[i] == balls[i - 1])
+      return Fail(why, TBallFault::Other, [&] {
+        return (second ? TText::tr("ball %1 of the second pool is there twice")
+                       : TText::tr("ball %1 is there twice"))
+            .arg(balls[i]);
+      });
+  }
+  return TBallFault::None;
+}
+
+// The main balls of a row into balls.
+TBallFault ReadMain(const TImport& import, int k, const TRowCells& cells, iArray& balls,
+                    QString* why) {
   const TImportColumns& columns = import.Columns;
-  const int k = options.BallsInDraw;
+  balls.clear();
   if (columns.BallList()) {
-    NumbersIn(cells[columns.Balls.front()], balls);
+    NumbersInCell(cells[columns.Balls.front()], balls);
     if (static_cast<int>(balls.size()) < k)
-      return fail([&]() -> QString {
+      return Fail(why, TBallFault::Other, [&] {
         return TText::tr("%1 numbers in %2, and a draw has %3 balls")
             .arg(balls.size())
             .arg(ColumnName(import.Table, columns.Balls.front()))
             .arg(k);
       });
     balls.resize(static_cast<size_t>(k));
-  } else {
-    balls.clear();
-    for (const int column : columns.Balls) {
-      const QStringView cell = cells[column].trimmed();
-      if (cell.isEmpty())
-        return fail([&]() -> QString {
-          return TText::tr("no ball in %1").arg(ColumnName(import.Table, column));
-        });
-      if (!IsWholeNumber(cell))
-        return fail([&]() -> QString {
-          return TText::tr("\"%1\" in %2 is no ball number")
-              .arg(CutCell(cell), ColumnName(import.Table, column));
-        });
-      balls.push_back(cell.toInt());
-    }
+    return TBallFault::None;
   }
-  std::sort(balls.begin(), balls.end());
-  for (size_t i = 0; i < balls.size(); ++i) {
-    if (balls[i] < 1 || balls[i] > options.MaxBall)
-      return fail([&]() -> QString {
-        return TText::tr("ball %1 is outside 1 … %2").arg(balls[i]).arg(options.MaxBall);
+  for (const int column : columns.Balls) {
+    const QStringView cell = cells[column].trimmed();
+    if (cell.isEmpty())
+      return Fail(why, TBallFault::Other,
+                  [&] { return TText::tr("no ball in %1").arg(ColumnName(import.Table, column)); });
+    if (!IsWholeNumber(cell))
+      return Fail(why, TBallFault::Other, [&] {
+        return TText::tr("\"%1\" in %2 is no ball number")
+            .arg(CutCell(cell), ColumnName(import.Table, column));
       });
-    if (i > 0 && balls[i] == balls[i - 1])
-      return fail([&]() -> QString { return TText::tr("ball %1 is there twice").arg(balls[i]); });
+    balls.push_back(cell.toInt());
   }
-  return true;
+  return TBallFault::None;
+}
+
+// The second pool's balls of a row after the main ones: every number of its columns (of the
+// one column of all the balls, those past the K main ones), K2 of them.
+TBallFault ReadSecond(const TImport& import, const TImportOptions& options, const TRowCells& cells,
+                      iArray& balls, QString* why) {
+  const TImportColumns& columns = import.Columns;
+  const int k2 = options.Second.BallsInDraw;
+  const auto skip = static_cast<size_t>(columns.SecondInList() ? options.BallsInDraw : 0);
+  iArray numbers;
+  int count = 0;
+  for (const int column : columns.Second) {
+    const QStringView cell = cells[column].trimmed();
+    if (!cell.isEmpty() && !OnlyNumbers(cell))
+      return Fail(why, TBallFault::Other, [&] {
+        return TText::tr("\"%1\" in %2 is no ball number of the second pool")
+            .arg(CutCell(cell), ColumnName(import.Table, column));
+      });
+    NumbersInCell(cell, numbers);
+    numbers.erase(numbers.begin(),
+                  numbers.begin() + static_cast<std::ptrdiff_t>(std::min(skip, numbers.size())));
+    count += static_cast<int>(numbers.size());
+    if (count <= k2) balls.insert(balls.end(), numbers.begin(), numbers.end());
+  }
+  if (count == k2) return TBallFault::None;
+  QStringList names;
+  for (const int column : columns.Second) names.push_back(ColumnName(import.Table, column));
+  return Fail(why, TBallFault::Other, [&] {
+    return TText::tr("%1 of the second pool's balls in %2, and a draw has %3")
+        .arg(count)
+        .arg(names.join(u", "_s))
+        .arg(k2);
+  });
+}
+
+// The balls of a row (the main ones, then the second pool's, each sorted), and each pool's
+// highest value whatever the range; the fault when they make no draw (why, when asked).
+TBallFault ReadBalls(const TImport& import, const TImportOptions& options, const TRowCells& cells,
+                     iArray& balls, TReadRow& row, QString* why) {
+  const auto k = static_cast<size_t>(options.BallsInDraw);
+  if (const TBallFault fault = ReadMain(import, options.BallsInDraw, cells, balls, why);
+      fault != TBallFault::None)
+    return fault;
+  row.High[0] = Highest(balls);
+  if (options.Second.Has()) {
+    if (const TBallFault fault = ReadSecond(import, options, cells, balls, why);
+        fault != TBallFault::None)
+      return fault;
+    row.High[1] = Highest(std::span(balls).subspan(k));
+  }
+  const std::span<int32_t> all(balls);
+  if (const TBallFault fault = CheckPool(all.first(k), options.MaxBall, false, why);
+      fault != TBallFault::None)
+    return fault;
+  return CheckPool(all.subspan(k), options.Second.MaxBall, true, why);
 }
 
 bool ReadRowNumber(const TImport& import, const TRowCells& cells, TReadRow& row, QString* why) {
@@ -130,37 +197,60 @@ QString Place(const TImport& import, const TReadRow& row) {
   return RowPlace(import.Table, import.Table.Rows[static_cast<size_t>(row.Row)]);
 }
 
-TReadRows ReadRows(TImport& import, const TImportOptions& options) {
+// The row's date; false when the part is by dates and the row lies outside it (or, a bad row
+// then, its date does not read).
+bool ReadRowDate(TImport& import, const TImportPart& part, QStringView date, TReadRow& row) {
+  const TImportColumns& columns = import.Columns;
+  if (!date.isEmpty() && columns.Dates.Reads())
+    row.Date = ReadPublishedDate(date, columns.Dates.DayFirst);
+  if (part.ByDates() && !row.Date.isValid()) {
+    row.Bad = true;
+    AddProblem(import, TImportProblem::BadRow, [&] {
+      return TText::tr("%1: the date \"%2\" does not read, so the part by dates cannot hold it")
+          .arg(Place(import, row), CutCell(date));
+    });
+    return true;
+  }
+  if (!date.isEmpty() && columns.Dates.Reads() && !row.Date.isValid())
+    AddProblem(import, TImportProblem::Warning, [&] {
+      return TText::tr("%1: the date \"%2\" does not read as a date (%3, as the others)")
+          .arg(Place(import, row), CutCell(date), columns.Dates.Shape);
+    });
+  return !part.ByDates() || part.HasDate(row.Date);
+}
+
+// The rows of the part, in the file's order; a row out of range in a quiet pool is bad and
+// not listed (the change of range says it).
+TReadRows ReadRows(TImport& import, const TImportOptions& options, const TImportPart& part,
+                   TQuietPools quiet = {}) {
   const TResultTable& table = import.Table;
   const TImportColumns& columns = import.Columns;
   TReadRows read;
-  read.K = static_cast<size_t>(options.BallsInDraw);
+  read.K =
+      static_cast<size_t>(options.BallsInDraw) + static_cast<size_t>(options.Second.BallsInDraw);
   read.Rows.reserve(table.Rows.size());
   read.Balls.reserve(table.Rows.size() * read.K);
   TRowCells cells;
   iArray balls;
   for (size_t r = 0; r < table.Rows.size(); ++r) {
+    if (!part.HasLine(table.Rows[r].Place)) continue;
     table.Split(table.Rows[r], cells);
     TReadRow row;
     row.Row = static_cast<int32_t>(r);
+    if (!ReadRowDate(import, part, cells[columns.Date].trimmed(), row)) continue;
     QString why;
     QString* asked = Listing(import, TImportProblem::BadRow) ? &why : nullptr;
-    row.Bad = (columns.Draw >= 0 && !ReadRowNumber(import, cells, row, asked)) ||
-              !ReadBalls(import, options, cells, balls, asked);
-    if (row.Bad)
+    const bool badNumber = columns.Draw >= 0 && !ReadRowNumber(import, cells, row, asked);
+    const TBallFault fault =
+        badNumber ? TBallFault::Other : ReadBalls(import, options, cells, balls, row, asked);
+    const bool listed = !row.Bad && !(fault == TBallFault::MainRange && quiet[0]) &&
+                        !(fault == TBallFault::SecondRange && quiet[1]);
+    row.Bad = row.Bad || badNumber || fault != TBallFault::None;
+    if (row.Bad && listed)
       AddProblem(import, TImportProblem::BadRow,
                  [&]() -> QString { return Place(import, row) + u": "_s + why; });
     for (size_t b = 0; b < read.K; ++b)
       read.Balls.push_back(row.Bad ? 0 : static_cast<uint8_t>(balls[b]));
-    const QStringView date = cells[columns.Date].trimmed();
-    if (!date.isEmpty() && columns.Dates.Reads()) {
-      row.Date = ReadPublishedDate(date, columns.Dates.DayFirst);
-      if (!row.Date.isValid())
-        AddProblem(import, TImportProblem::Warning, [&]() -> QString {
-          return TText::tr("%1: the date \"%2\" does not read as a date (%3, as the others)")
-              .arg(Place(import, row), CutCell(date), columns.Dates.Shape);
-        });
-    }
     read.Rows.push_back(row);
   }
   return read;
@@ -333,6 +423,101 @@ void TakeDraws(TImport& import, const TReadRows& read, const std::vector<int32_t
   }
 }
 
+// The part the options name, its dates read as the file writes them; false (the fault said)
+// when it does not read, or is by dates in a file without them.
+bool ReadPart(TImport& import, const TImportOptions& options, TImportPart& part) {
+  if (!ReadImportPart(options.Part, import.Columns.Dates.DayFirst, part, import.Fault))
+    return false;
+  if (part.ByDates() && !import.Columns.Dates.Reads())
+    import.Fault = TText::tr(
+        "The part of the file is given by dates, and the file has no dates that read: give it "
+        "by lines.");
+  return import.Fault.isEmpty();
+}
+
+QString RangeChangeText(const TImport& import, const TReadRows& read, int pool,
+                        const TRangeChange& change, int limit) {
+  const TReadRow& last = read.Rows[change.Last];
+  const TReadRow& next = read.Rows[change.Next];
+  const auto at = [&](const TReadRow& row) {
+    return row.Date.isValid() ? u"%1 (%2)"_s.arg(Place(import, row), row.Date.toString(Qt::ISODate))
+                              : Place(import, row);
+  };
+  const QString part = change.FitsAfter ? TText::tr("from %1 on").arg(Place(import, next))
+                                        : TText::tr("up to %1").arg(Place(import, last));
+  const QString text =
+      pool == 1 ? TText::tr(
+                      "The second pool's highest value is %1 up to %2 and %3 from %4 on: "
+                      "the game's range seems to have changed there, and only the part %5 "
+                      "fits 1 … %6. Nothing is written until the part to take is chosen.")
+      : import.MainBalls > 0
+          ? TText::tr(
+                "The main pool's highest value is %1 up to %2 and %3 from %4 on: the "
+                "game's range seems to have changed there, and only the part %5 fits "
+                "1 … %6. Nothing is written until the part to take is chosen.")
+          : TText::tr(
+                "The balls' highest value is %1 up to %2 and %3 from %4 on: the game's "
+                "range seems to have changed there, and only the part %5 fits 1 … %6. "
+                "Nothing is written until the part to take is chosen.");
+  return text.arg(change.HighBefore)
+      .arg(at(last))
+      .arg(change.HighAfter)
+      .arg(at(next))
+      .arg(part)
+      .arg(limit);
+}
+
+// The part narrowed to the side of the change that fits, by its lines and, when the dates on
+// both sides of the change read and differ, by its dates (false when they do not tell).
+bool NarrowToFit(TImportPart& part, const TImport& import, const TReadRows& read,
+                 const TRangeChange& change) {
+  const TReadRow& last = read.Rows[change.Last];
+  const TReadRow& next = read.Rows[change.Next];
+  const auto line = [&](const TReadRow& row) {
+    return import.Table.Rows[static_cast<size_t>(row.Row)].Place;
+  };
+  if (change.FitsAfter)
+    part.FromLine = std::max(part.FromLine, line(next));
+  else
+    part.ToLine = part.ToLine == 0 ? line(last) : std::min(part.ToLine, line(last));
+  if (!last.Date.isValid() || !next.Date.isValid() || last.Date == next.Date) return false;
+  const bool forward = next.Date > last.Date;  // the file's dates run oldest first
+  const TReadRow& fitting = change.FitsAfter ? next : last;
+  if (forward == change.FitsAfter)
+    part.FromDate = fitting.Date;
+  else
+    part.ToDate = fitting.Date;
+  return true;
+}
+
+// Each pool's change of range among the rows read, said as the import's fault, with the part
+// that fits; the pools that change.
+TQuietPools FindRangeChanges(TImport& import, const TReadRows& read, const TImportOptions& options,
+                             const TImportPart& part) {
+  TQuietPools changed{};
+  std::vector<uint16_t> highs(read.Rows.size());
+  TImportPart fitting = part;
+  bool datesTell = true;
+  QStringList said;
+  for (const int pool : {0, 1}) {
+    if (pool == 1 && !options.Second.Has()) break;
+    std::ranges::transform(read.Rows, highs.begin(), [&](const TReadRow& row) {
+      return row.High[static_cast<size_t>(pool)];
+    });
+    const int limit = pool == 0 ? options.MaxBall : options.Second.MaxBall;
+    const std::optional<TRangeChange> change = FindRangeChange(highs, limit);
+    if (!change) continue;
+    changed[static_cast<size_t>(pool)] = true;
+    said << RangeChangeText(import, read, pool, *change, limit);
+    datesTell = NarrowToFit(fitting, import, read, *change) && datesTell;
+  }
+  if (said.isEmpty()) return changed;
+  if (!datesTell) fitting.FromDate = fitting.ToDate = QDate();
+  import.Fitting = fitting;
+  import.Fault = said.join(u' ');
+  return changed;
+}
+
 }  // namespace
 
 bool TImport::Has(TImportProblem::TKind kind) const {
@@ -348,17 +533,31 @@ bool TImport::Writable() const {
 TImport ImportResults(QStringView text, const TImportOptions& options) {
   TImport import;
   import.SkipBad = options.SkipBad;
+  import.MainBalls = options.Second.Has() ? options.BallsInDraw : 0;
   import.Table = ReadResultTable(text);
   import.Fault = import.Table.Fault;
   if (import.Fault.isEmpty())
     import.Columns = FindImportColumns(import.Table, options, import.Fault);
-  if (!import.Fault.isEmpty()) {
+  TImportPart part;
+  if (!import.Fault.isEmpty() || !ReadPart(import, options, part)) {
     import.Table.DropText();
     return import;
   }
   import.OwnNumbers = import.Columns.Draw >= 0;
   import.Numbered = import.OwnNumbers || options.FirstDraw > 0;
-  TReadRows read = ReadRows(import, options);
+  TReadRows read = ReadRows(import, options, part);
+  if (const TQuietPools changed = FindRangeChanges(import, read, options, part);
+      changed[0] || changed[1]) {
+    import.Problems.clear();  // read again without a bad row for every value of the other range
+    import.UnlistedProblems = 0;
+    read = ReadRows(import, options, part, changed);
+  }
+  if (read.Rows.empty() && !part.Whole()) {
+    import.Fault = TText::tr("No row of the file lies in the part asked for (%1).")
+                       .arg(options.Part.trimmed());
+    import.Table.DropText();
+    return import;
+  }
   const std::vector<int32_t> order = Ordered(import, read.Rows, options.Order);
   CheckNumbers(import, read.Rows, order);
   CheckRepeats(import, read, order);

@@ -10,13 +10,22 @@
 // A row of a file without draw numbers keeps its place: a row left out (a bad row skipped)
 // leaves its number missing, so that no later draw is renumbered; whether that gap matters is
 // the plan's to say (a gap among the draws to write does, one among the history's does not).
+//
+// Into a draws file of two pools each draw holds the second pool's balls after the main ones,
+// each pool checked within its own range. Values above a pool's highest ball that fill one part
+// of the file and are missing from the rest are a change of the game's range (ImportRanges.h):
+// nothing is written until the part that fits is chosen (ImportPart.h); only that part is read.
 
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Arrays.h"
 #include "engine/import/ImportColumns.h"
+#include "engine/import/ImportPart.h"
+
+class TLottery;
 
 struct TImportProblem {
   enum TKind {
@@ -31,19 +40,25 @@ struct TImportProblem {
 struct TImport {
   TResultTable Table;  // the file as a table (its rows dropped once read: Header, Format)
   TImportColumns Columns;
-  bool NewestFirst = false;     // the file lists its newest draw first
-  bool OrderKnown = true;       // false: no draw numbers, no dates that tell, no order given
-  bool OrderGiven = false;      // the order is the user's (TImportOptions::Order)
-  bool OwnNumbers = false;      // the draw numbers are the file's own
-  bool Numbered = false;        // the draw numbers are the file's own or start at FirstDraw
-  iArray2D Draws;               // oldest first: [draw number, balls ascending], the good rows
+  bool NewestFirst = false;  // the file lists its newest draw first
+  bool OrderKnown = true;    // false: no draw numbers, no dates that tell, no order given
+  bool OrderGiven = false;   // the order is the user's (TImportOptions::Order)
+  bool OwnNumbers = false;   // the draw numbers are the file's own
+  bool Numbered = false;     // the draw numbers are the file's own or start at FirstDraw
+  // Oldest first, the good rows: [draw number, balls ascending], then (with a second pool)
+  // the second pool's balls ascending.
+  iArray2D Draws;
+  int MainBalls = 0;            // K when the draws hold a second pool after K main balls, else 0
   std::vector<int32_t> Places;  // the line (or record) each draw was read from
   int64_t Rows = 0;             // rows read
   int64_t BadRows = 0;          // rows not imported
   std::vector<TImportProblem> Problems;
   int64_t UnlistedProblems = 0;  // problems past the listed ones (see kMaxListedProblems)
   QString Fault;                 // why nothing can be imported
-  bool SkipBad = false;          // the user skips the bad rows (checked for what that leaves)
+  // The part of the file that fits the draws file when the file spans a change of the game's
+  // range (the fault says where): by its lines, and by its dates when they tell.
+  std::optional<TImportPart> Fitting;
+  bool SkipBad = false;  // the user skips the bad rows (checked for what that leaves)
 
   bool Has(TImportProblem::TKind kind) const;
   // Nothing in the file stops the write: no fault, some draws, a known order, no sequence
@@ -72,6 +87,9 @@ struct TAppendPlan {
   iArray2D NewDraws(const TImport& import) const;
 };
 TAppendPlan PlanAppend(const iArray2D& history, const TImport& import);
+// The history's rows as its draws file holds them (both pools), which a plan compares and an
+// import writes after: the lottery's own table for one pool, else the pools joined in `joined`.
+const iArray2D& FileHistory(const TLottery& lottery, iArray2D& joined);
 // Whether the plan's new draws may be written: nothing stops the import (Writable) or the
 // plan (no fault, no gap, no bound passed; disagreements only when bad rows are skipped).
 bool CanWrite(const TImport& import, const TAppendPlan& plan);

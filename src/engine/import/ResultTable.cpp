@@ -7,6 +7,7 @@
 
 #include "engine/base/Language.h"
 #include "engine/import/ResultTableJson.h"
+#include "engine/lottery/Lottery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -409,6 +410,26 @@ QString CutCell(QStringView cell) {
 }
 
 QString QuotedCell(QStringView cell) { return u'"' + CutCell(cell) + u'"'; }
+
+void NumbersInCell(QStringView cell, iArray& numbers) {
+  numbers.clear();
+  int64_t run = -1;
+  for (const QChar c : cell) {
+    if (c >= u'0' && c <= u'9') {
+      run = std::min<int64_t>((run < 0 ? 0 : run * 10) + (c.unicode() - u'0'), 1'000'000'000);
+    } else if (run >= 0) {
+      numbers.push_back(static_cast<int32_t>(run));
+      run = -1;
+    }
+    if (numbers.size() > static_cast<size_t>(kMaxBallLimit)) return;
+  }
+  if (run >= 0) numbers.push_back(static_cast<int32_t>(run));
+}
+
+bool OnlyNumbers(QStringView cell) {
+  return HasDigit(cell) &&
+         std::none_of(cell.begin(), cell.end(), [](QChar c) { return c.isLetter(); });
+}
 
 bool IsWholeNumber(QStringView cell, qsizetype maxDigits) {
   return !cell.isEmpty() && cell.size() <= maxDigits &&

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Arrays.h"
+
 enum class TTableFormat { Comma, Semicolon, Tab, Bar, Blanks, Json };
 
 struct TTableRow {
@@ -70,6 +72,12 @@ TResultTable ReadResultTable(QStringView text);
 
 // A cell of digits alone, at most maxDigits of them (a draw number or a ball: 9).
 bool IsWholeNumber(QStringView cell, qsizetype maxDigits = 9);
+
+// The numbers of a cell, each run of digits one (capped at 10^9), at most kMaxBallLimit + 1 of
+// them: "18|30|40|48|52" gives five.
+void NumbersInCell(QStringView cell, iArray& numbers);
+// A cell of numbers and what separates them, no letter: "9", "3|7" (not "3X", nor "N/A").
+bool OnlyNumbers(QStringView cell);
 
 // "comma-separated", "JSON", … (translated), for the import's report.
 QString TableFormatName(TTableFormat format);

@@ -97,11 +97,12 @@ void TController::ImportIntoLottery() {
                   path, done, nothing](THost& host, TReportPane& pane) {
     if (!host.Progress(0, 2)) return;
     TImport import = ImportResults(text, options);
-    const TAppendPlan plan =
-        import.Fault.isEmpty() ? PlanAppend(target->Tirazhi, import) : TAppendPlan{};
+    iArray2D joined;
+    const iArray2D& history = FileHistory(*target, joined);
+    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
     for (const QString& line : ImportReport(import)) pane.AddLine(line);
     if (import.Fault.isEmpty())
-      for (const QString& line : AppendReport(plan, target->Tirazhi)) pane.AddLine(line);
+      for (const QString& line : AppendReport(plan, history)) pane.AddLine(line);
     done->OrderUnknown = import.Fault.isEmpty() && !import.OrderKnown;
     if (done->OrderUnknown) return;
     if (!CanWrite(import, plan) || plan.NewCount == 0 || !host.Progress(1, 2)) {
@@ -109,7 +110,7 @@ void TController::ImportIntoLottery() {
       return;
     }
     const iArray2D newDraws = WithNewDraws({}, std::move(import), plan);
-    done->Written = SaveDrawsTables(*target, {&target->Tirazhi, &newDraws}, path, host,
+    done->Written = SaveDrawsTables(*target, {&history, &newDraws}, path, host,
                                     {.SavedPath = &done->Saved}) == TSaveOutcome::Saved;
     done->NewDraws = plan.NewCount;
     if (!done->Written) pane.AddLine(nothing);

@@ -54,6 +54,18 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"lbImportSkip", .Caption = QT_TRANSLATE_NOOP("Captions", "Columns not read")},
     {.Name = u"editImportSkip",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Columns never read, separated by commas")},
+    {.Name = u"lbImportBonus", .Caption = QT_TRANSLATE_NOOP("Captions", "Second pool columns")},
+    {.Name = u"editImportBonus",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The second pool's columns, separated by commas, or none; empty: "
+                               "those named as one (\"red_ball\", \"Powerball\", …). Only for "
+                               "a lottery of two pools")},
+    {.Name = u"lbImportPart", .Caption = QT_TRANSLATE_NOOP("Captions", "Part of the file")},
+    {.Name = u"editImportPart",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The lines or the dates to read: \"778..\", \"..777\", "
+                               "\"10..500\", \"2025-04-08..\" (the header is line 1); empty: "
+                               "the whole file")},
     {.Name = u"lbImportFirst", .Caption = QT_TRANSLATE_NOOP("Captions", "First draw number")},
     {.Name = u"seImportFirst",
      .Hint = QT_TRANSLATE_NOOP(
@@ -112,6 +124,8 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
   editImportDraw = MakeLineEdit(body, u"editImportDraw"_s);
   editImportDate = MakeLineEdit(body, u"editImportDate"_s);
   editImportSkip = MakeLineEdit(body, u"editImportSkip"_s);
+  editImportBonus = MakeLineEdit(body, u"editImportBonus"_s);
+  editImportPart = MakeLineEdit(body, u"editImportPart"_s);
   seImportFirst = MakeSpinEdit(body, u"seImportFirst"_s, {0, 0, kMaxDrawNumber, 9});
   cbImportSkipBad = MakeCheckBox(body, u"cbImportSkipBad"_s, u"Skip bad rows"_s);
   cbImportOrder = new QComboBox(body);
@@ -129,6 +143,8 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
       {MakeLabel(body, u"lbImportDraw"_s, u"Draw number column"_s), editImportDraw},
       {MakeLabel(body, u"lbImportDate"_s, u"Date column"_s), editImportDate},
       {MakeLabel(body, u"lbImportSkip"_s, u"Columns not read"_s), editImportSkip},
+      {MakeLabel(body, u"lbImportBonus"_s, u"Second pool columns"_s), editImportBonus},
+      {MakeLabel(body, u"lbImportPart"_s, u"Part of the file"_s), editImportPart},
       {MakeLabel(body, u"lbImportFirst"_s, u"First draw number"_s), seImportFirst},
       {MakeLabel(body, u"lbImportOrder"_s, u"Order of the rows"_s), cbImportOrder}};
   // A block of its own, beside the recognition where it fits: the lottery it goes into, the
@@ -189,7 +205,8 @@ TPaneJob TPanelUpload::RecognizeJob(const TPanelContext& context) {
 void TPanelUpload::SetImportSource(const QString& text, const QString& name) {
   m_importText = text;
   m_importName = name;
-  for (QLineEdit* field : {editImportBalls, editImportDraw, editImportDate, editImportSkip})
+  for (QLineEdit* field : {editImportBalls, editImportDraw, editImportDate, editImportSkip,
+                           editImportBonus, editImportPart})
     field->clear();
   seImportFirst->setValue(0);
   cbImportSkipBad->setChecked(false);
@@ -221,16 +238,22 @@ void TPanelUpload::ShowOrderChoices() {
   cbImportOrder->setCurrentIndex(chosen);
 }
 
+QString TPanelUpload::GameText(const TLottery& lottery) {
+  return lottery.Second.Has() ? tr("%1 of %2 + %3 of %4")
+                                    .arg(lottery.BallsInDraw)
+                                    .arg(lottery.MaxBall)
+                                    .arg(lottery.Second.BallsInDraw)
+                                    .arg(lottery.Second.MaxBall)
+                              : tr("%1 of %2").arg(lottery.BallsInDraw).arg(lottery.MaxBall);
+}
+
 void TPanelUpload::ShowTarget(const TLottery& open) {
   const TLottery& target = TargetLottery(open);
-  lbImportTarget->setText(m_newPath.isEmpty() ? tr("Into the open lottery \"%1\" (%2 of %3)")
-                                                    .arg(target.Name)
-                                                    .arg(target.BallsInDraw)
-                                                    .arg(target.MaxBall)
-                                              : tr("Into a new lottery \"%1\" (%2 of %3)")
-                                                    .arg(QFileInfo(m_newPath).fileName())
-                                                    .arg(target.BallsInDraw)
-                                                    .arg(target.MaxBall));
+  editImportBonus->setEnabled(target.Second.Has());
+  const QString name = m_newPath.isEmpty() ? target.Name : QFileInfo(m_newPath).fileName();
+  lbImportTarget->setText((m_newPath.isEmpty() ? tr("Into the open lottery \"%1\" (%2)")
+                                               : tr("Into a new lottery \"%1\" (%2)"))
+                              .arg(name, GameText(target)));
 }
 
 void TPanelUpload::BeforeJob(const TPanelContext& context) {
@@ -252,10 +275,13 @@ TImportOptions TPanelUpload::ImportOptions(const TLottery& open) const {
   TImportOptions options;
   options.BallsInDraw = lottery.BallsInDraw;
   options.MaxBall = lottery.MaxBall;
+  options.Second = lottery.Second;
   options.Balls = editImportBalls->text();
   options.DrawColumn = editImportDraw->text();
   options.DateColumn = editImportDate->text();
   options.SkipColumns = editImportSkip->text();
+  options.Bonus = editImportBonus->text();
+  options.Part = editImportPart->text();
   options.FirstDraw = seImportFirst->value();
   options.SkipBad = cbImportSkipBad->isChecked();
   options.Order = static_cast<TImportOrder>(std::max(0, cbImportOrder->currentIndex()));
@@ -268,27 +294,31 @@ TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
                       "paste a table into the pane and press \"Распознать\".")](
                THost&, TReportPane& pane) { pane.AddLine(said); };
   const TLottery* lottery = &TargetLottery(*context.Lottery);
-  const QString title = tr("Import of %1 into \"%2\" (%3 of %4):")
-                            .arg(m_importName, lottery->Name)
-                            .arg(lottery->BallsInDraw)
-                            .arg(lottery->MaxBall);
+  const QString title =
+      tr("Import of %1 into \"%2\" (%3):").arg(m_importName, lottery->Name, GameText(*lottery));
   const QStringList verdicts = {
       tr("Press Import to add the new draws to the lottery."),
       tr("Nothing new: the lottery already holds every draw of the file."),
       tr("Nothing can be imported as it stands: mend the file or the fields, and press Preview."),
       tr("Press Import: it asks which draw comes first, since neither draw numbers nor dates "
-         "tell it (or choose the order of the rows, and press Preview).")};
+         "tell it (or choose the order of the rows, and press Preview)."),
+      tr("Write the part that fits, %1, in \"Part of the file\", and press Preview.")};
   return [text = m_importText, options = ImportOptions(*context.Lottery), lottery, title, verdicts](
              THost&, TReportPane& pane) {
     const TImport import = ImportResults(text, options);
-    const TAppendPlan plan =
-        import.Fault.isEmpty() ? PlanAppend(lottery->Tirazhi, import) : TAppendPlan{};
+    iArray2D joined;
+    const iArray2D& history = FileHistory(*lottery, joined);
+    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
     pane.AddLine(title);
     for (const QString& line : ImportReport(import)) pane.AddLine(line);
     if (import.Fault.isEmpty())
-      for (const QString& line : AppendReport(plan, lottery->Tirazhi)) pane.AddLine(line);
+      for (const QString& line : AppendReport(plan, history)) pane.AddLine(line);
     const bool writable = CanWrite(import, plan);
     const bool orderOnly = import.Fault.isEmpty() && !import.OrderKnown;
+    if (import.Fitting) {
+      pane.AddLine(verdicts[4].arg(u'"' + ImportPartText(*import.Fitting, false) + u'"'));
+      return;
+    }
     pane.AddLine(verdicts[orderOnly ? 3 : !writable ? 2 : plan.NewCount == 0 ? 1 : 0]);
   };
 }

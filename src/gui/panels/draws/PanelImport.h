@@ -66,6 +66,8 @@ public:
   QLineEdit* editImportDraw;
   QLineEdit* editImportDate;
   QLineEdit* editImportSkip;
+  QLineEdit* editImportBonus;  // the second pool's columns; enabled for a lottery of two pools
+  QLineEdit* editImportPart;   // the lines or dates to read: "778..", "..2025-04-04"
   QSpinBox* seImportFirst;
   QCheckBox* cbImportSkipBad;
   QComboBox* cbImportOrder;  // from the file, oldest first, newest first
@@ -81,6 +83,8 @@ private:
   TPaneJob RecognizeJob(const TPanelContext& context);
   void AddImportControls(QWidget* body, QGridLayout* grid);
   void ShowOrderChoices();
+  // "6 of 49", or "5 of 69 + 1 of 26" for a lottery of two pools.
+  static QString GameText(const TLottery& lottery);
 
   QString m_importText, m_importName;
   QString m_newPath;
