@@ -962,14 +962,6 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
 {&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.</translation>
     </message>
     <message>
-        <source>%1 of %2 + %3 of %4</source>
-        <translation>%1 из %2 + %3 из %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
-    </message>
-    <message>
         <source>valid: %1, %2 draws, numbers %3 to %4</source>
         <translation>корректно: %1, тиражей: %2, числа от %3 до %4</translation>
     </message>

@@ -1603,6 +1603,14 @@
         <source>Numbers less than %1: %2 of the main pool, then %3 of the second pool.</source>
         <translation>Шаров меньше, чем %1: %2 основного барабана, затем %3 второго барабана.</translation>
     </message>
+    <message>
+        <source>%1 of %2 + %3 of %4</source>
+        <translation>%1 из %2 + %3 из %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1752,14 +1760,6 @@
     <message>
         <source>Tickets of k spots are keno tickets of one pool; this game has two.</source>
         <translation>Билеты из k спотов — это билеты кено с одним барабаном; в этой игре их два.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 + %3 of %4</source>
-        <translation>%1 из %2 + %3 из %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>A ticket of %1 spots against a draw of %2: of its %3 choices, how many hit j of the drawn balls.</source>
@@ -2064,14 +2064,6 @@
         <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
     </message>
     <message>
-        <source>%1 of %2 + %3 of %4</source>
-        <translation>%1 из %2 + %3 из %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
-    </message>
-    <message>
         <source>%1 · %2 draws · analysed draw %3</source>
         <translation>%1 · %2 тиражей · анализ тиража %3</translation>
     </message>
@@ -2162,14 +2154,6 @@
     <message>
         <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
         <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
-    </message>
-    <message>
-        <source>%1 of %2 + %3 of %4</source>
-        <translation>%1 из %2 + %3 из %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Into the open lottery &quot;%1&quot; (%2)</source>

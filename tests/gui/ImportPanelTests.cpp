@@ -209,7 +209,12 @@ void TImportPanelTest::aLotteryOfTwoPoolsTakesThePartThatFits() {
   app.Settle();
   QVERIFY(panel->editImportBonus->isEnabled());
   QVERIFY2(panel->lbImportTarget->text().endsWith(
-               TPanelUpload::tr("%1 of %2 + %3 of %4").arg(5).arg(69).arg(1).arg(26) + u')'),
+               QCoreApplication::translate("Lottery", "%1 of %2 + %3 of %4")
+                   .arg(5)
+                   .arg(69)
+                   .arg(1)
+                   .arg(26) +
+               u')'),
            qPrintable(panel->lbImportTarget->text()));
   QVERIFY2(PaneText(app).contains(
                QCoreApplication::translate("Import", "Second pool: %1.").arg(u"\"red_ball\""_s)),

@@ -54,15 +54,8 @@ public:
       }
       Out() << JsonText(result) << '\n';
     } else if (loaded.Valid) {
-      const QString game = lottery.Second.Has()
-                               ? TCli::tr("%1 of %2 + %3 of %4")
-                                     .arg(lottery.BallsInDraw)
-                                     .arg(lottery.MaxBall)
-                                     .arg(lottery.Second.BallsInDraw)
-                                     .arg(lottery.Second.MaxBall)
-                               : TCli::tr("%1 of %2").arg(lottery.BallsInDraw).arg(lottery.MaxBall);
       Out() << TCli::tr("valid: %1, %2 draws, numbers %3 to %4")
-                   .arg(game)
+                   .arg(lottery.GameText())
                    .arg(lottery.Tirazhi.size())
                    .arg(lottery.FirstTira)
                    .arg(lottery.NewTira - 1)

@@ -100,6 +100,15 @@ QString TLottery::WindowCaption() const {
   return QString::fromUtf16(kProgramTitle) + u" -- Lottery "_s + kQuote + Name + kQuote;
 }
 
+QString TLottery::GameText() const {
+  return Second.Has() ? TText::tr("%1 of %2 + %3 of %4")
+                            .arg(BallsInDraw)
+                            .arg(MaxBall)
+                            .arg(Second.BallsInDraw)
+                            .arg(Second.MaxBall)
+                      : TText::tr("%1 of %2").arg(BallsInDraw).arg(MaxBall);
+}
+
 void TLottery::UpdateLottoClass() {
   if (MaxBall >= 40 && MaxBall <= 50)
     LottoClass = 1;

@@ -61,6 +61,8 @@ public:
   bool IsValid() const;
   // "Lotrix 2.98.2 -- Lottery "Name"".
   QString WindowCaption() const;
+  // The game in words: "6 of 49", or "5 of 69 + 1 of 26" with a second pool.
+  QString GameText() const;
   void UpdateLottoClass();
   // FirstTira and NewTira from the table (both 1 when it is empty).
   void SetDrawRange();

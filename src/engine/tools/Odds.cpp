@@ -105,15 +105,6 @@ TOdds GameOdds(const TLottery& game, int spots) {
 
 namespace {
 
-QString GameText(const TLottery& game) {
-  return game.Second.Has() ? TText::tr("%1 of %2 + %3 of %4")
-                                 .arg(game.BallsInDraw)
-                                 .arg(game.MaxBall)
-                                 .arg(game.Second.BallsInDraw)
-                                 .arg(game.Second.MaxBall)
-                           : TText::tr("%1 of %2").arg(game.BallsInDraw).arg(game.MaxBall);
-}
-
 // The tier's matches as the table shows them: "3 + 1", "3", or the hits of a keno ticket.
 QString MatchText(const TOddsTier& tier, bool twoPools) {
   return twoPools ? u"%1 + %2"_s.arg(tier.Main).arg(tier.Second) : QString::number(tier.Main);
@@ -147,7 +138,7 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
     pane.AddLine(TText::tr("A ticket of %1 spots against a draw of %2: of its %3 choices, how "
                            "many hit j of the drawn balls.")
                      .arg(params.Spots)
-                     .arg(GameText(game), TierCount(odds.Total)));
+                     .arg(game.GameText(), TierCount(odds.Total)));
     pane.AddLine(TText::tr("P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), the hypergeometric law.")
                      .arg(game.BallsInDraw)
                      .arg(game.MaxBall - game.BallsInDraw)
@@ -156,7 +147,7 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
   } else {
     pane.AddLine(TText::tr("Every prize tier of %1: of the %2 tickets, how many match, and one in "
                            "how many tickets that is.")
-                     .arg(GameText(game), TierCount(odds.Total)));
+                     .arg(game.GameText(), TierCount(odds.Total)));
   }
   pane.AddLine(QString());
   const QString head = (keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(8) +

@@ -71,14 +71,8 @@ void TController::UpdateStatus() {
   const TLottery& l = m_lottery;
   QString text;
   if (l.IsValid()) {
-    const QString game = l.Second.Has() ? tr("%1 of %2 + %3 of %4")
-                                              .arg(l.BallsInDraw)
-                                              .arg(l.MaxBall)
-                                              .arg(l.Second.BallsInDraw)
-                                              .arg(l.Second.MaxBall)
-                                        : tr("%1 of %2").arg(l.BallsInDraw).arg(l.MaxBall);
     text = tr("%1 · %2 draws · analysed draw %3")
-               .arg(game, CountText(static_cast<int64_t>(l.Tirazhi.size())))
+               .arg(l.GameText(), CountText(static_cast<int64_t>(l.Tirazhi.size())))
                .arg(m_form.NextTira());
   }
   m_form.lbStatus->setText(text);

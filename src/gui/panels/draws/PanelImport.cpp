@@ -238,22 +238,13 @@ void TPanelUpload::ShowOrderChoices() {
   cbImportOrder->setCurrentIndex(chosen);
 }
 
-QString TPanelUpload::GameText(const TLottery& lottery) {
-  return lottery.Second.Has() ? tr("%1 of %2 + %3 of %4")
-                                    .arg(lottery.BallsInDraw)
-                                    .arg(lottery.MaxBall)
-                                    .arg(lottery.Second.BallsInDraw)
-                                    .arg(lottery.Second.MaxBall)
-                              : tr("%1 of %2").arg(lottery.BallsInDraw).arg(lottery.MaxBall);
-}
-
 void TPanelUpload::ShowTarget(const TLottery& open) {
   const TLottery& target = TargetLottery(open);
   editImportBonus->setEnabled(target.Second.Has());
   const QString name = m_newPath.isEmpty() ? target.Name : QFileInfo(m_newPath).fileName();
   lbImportTarget->setText((m_newPath.isEmpty() ? tr("Into the open lottery \"%1\" (%2)")
                                                : tr("Into a new lottery \"%1\" (%2)"))
-                              .arg(name, GameText(target)));
+                              .arg(name, target.GameText()));
 }
 
 void TPanelUpload::BeforeJob(const TPanelContext& context) {
@@ -295,7 +286,7 @@ TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
                THost&, TReportPane& pane) { pane.AddLine(said); };
   const TLottery* lottery = &TargetLottery(*context.Lottery);
   const QString title =
-      tr("Import of %1 into \"%2\" (%3):").arg(m_importName, lottery->Name, GameText(*lottery));
+      tr("Import of %1 into \"%2\" (%3):").arg(m_importName, lottery->Name, lottery->GameText());
   const QStringList verdicts = {
       tr("Press Import to add the new draws to the lottery."),
       tr("Nothing new: the lottery already holds every draw of the file."),

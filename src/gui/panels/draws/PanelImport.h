@@ -83,8 +83,6 @@ private:
   TPaneJob RecognizeJob(const TPanelContext& context);
   void AddImportControls(QWidget* body, QGridLayout* grid);
   void ShowOrderChoices();
-  // "6 of 49", or "5 of 69 + 1 of 26" for a lottery of two pools.
-  static QString GameText(const TLottery& lottery);
 
   QString m_importText, m_importName;
   QString m_newPath;
