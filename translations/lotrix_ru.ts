@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Second pool</source>
-        <translation>Второй барабан</translation>
+        <translation>Барабан 2</translation>
     </message>
     <message>
         <source>In turn</source>
@@ -2072,11 +2072,11 @@
     <name>TPanelMain</name>
     <message>
         <source>Main pool</source>
-        <translation>Основной барабан</translation>
+        <translation>Барабан 1</translation>
     </message>
     <message>
         <source>Second pool</source>
-        <translation>Второй барабан</translation>
+        <translation>Барабан 2</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
   seRNGPoolSize =
       MakeSpinEdit(body, u"seRNGPoolSize"_s, {kPoolSizeDefault, kPoolSizeMin, kPoolSizeMax, 4});
   seRNGSpots = MakeSpinEdit(body, u"seRNGSpots"_s, {0, 0, kMaxSpots, 2});
-  seRNGSpots->setSpecialValueText(u"нет"_s);
+  seRNGSpots->setSpecialValueText(u"—"_s);  // tickets of the range size
   btnRandomNumberGenerator = MakeButton(body, u"btnRandomNumberGenerator"_s, u"Go!"_s);
   grid->addWidget(MakeLabel(body, u"lbRNGRangeSize"_s, u"Длина Ряда (Range Size)"_s), 0, 0);
   grid->addWidget(seRNGRangeSize, 0, 1);

@@ -65,7 +65,7 @@ TPanelFilterFromLast::TPanelFilterFromLast(const QString& name, const QString& c
       MakeSpinEdit(body, u"seFilterFromLastHistory"_s,
                    {kMatchHistoryDefault, kMatchHistoryMin, kMatchHistoryMax, 3});
   seFilterFromLastSpots = MakeSpinEdit(body, u"seFilterFromLastSpots"_s, {0, 0, kMaxSpots, 2});
-  seFilterFromLastSpots->setSpecialValueText(u"нет"_s);
+  seFilterFromLastSpots->setSpecialValueText(u"—"_s);  // rows of K balls
   btnFilterFromLastFromClipboard =
       MakeButton(body, u"btnFilterFromLastFromClipboard"_s, u"из Буфера"_s);
   btnFilterFromLastFromPrognoz =
