@@ -110,3 +110,28 @@ bool TNumberRanges::Contains(int64_t value) const {
 }
 
 QString TNumberRanges::Format() const { return FormatRanges(m_ranges, INT64_MAX); }
+
+QString BadBallListPiece(QStringView text, int maxBall) {
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  for (qsizetype i = 0; i < text.size();) {
+    const QChar c = text[i];
+    if (c.isSpace() || c == u',' || c == u';' || c == u'.') {
+      ++i;
+      continue;
+    }
+    qsizetype end = i + 1;
+    if (digit(c)) {
+      while (end < text.size() && digit(text[end])) ++end;
+      const QStringView digits = text.mid(i, end - i);
+      if (digits.size() > 3 || digits.toInt() < 1 || digits.toInt() > maxBall)
+        return digits.toString();
+    } else {
+      // A sign or a word as a whole: "-3", "1-10", "abc".
+      while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
+        ++end;
+      return text.mid(i, end - i).toString();
+    }
+    i = end;
+  }
+  return {};
+}

@@ -19,6 +19,9 @@
 // values beyond rangeMax one by one, so that it reads back to the same values.
 iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax,
                        QString* normal = nullptr);
+// The first piece of a list of balls that is no number 1 … maxBall, full stops (a range),
+// blank, comma or semicolon, as written ("-3", "1-10", "abc", "99"); "" when there is none.
+QString BadBallListPiece(QStringView text, int maxBall);
 // Every value preceded by a space; a run of three or more consecutive values as its first,
 // " ...", and its last (" 1 ... 4 7").
 QString FormatNumberList(const iArray& values);

@@ -15,34 +15,6 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(SecondPool)
 };
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The first piece of the list that is no number 1 … maxBall, full stops (a range), blank,
-// comma or semicolon, as written; "" when there is none.
-QString BadPiece(QStringView text, int maxBall) {
-  for (qsizetype i = 0; i < text.size();) {
-    const QChar c = text[i];
-    if (c.isSpace() || c == u',' || c == u';' || c == u'.') {
-      ++i;
-      continue;
-    }
-    qsizetype end = i + 1;
-    if (IsAsciiDigit(c)) {
-      while (end < text.size() && IsAsciiDigit(text[end])) ++end;
-      const QStringView digits = text.mid(i, end - i);
-      if (digits.size() > 3 || digits.toInt() < 1 || digits.toInt() > maxBall)
-        return digits.toString();
-    } else {
-      // A sign or a word as a whole: "-3", "1-10", "abc".
-      while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
-        ++end;
-      return text.mid(i, end - i).toString();
-    }
-    i = end;
-  }
-  return {};
-}
-
 QString BallsText(const iArray& balls) {
   QStringList texts;
   for (const int32_t ball : balls) texts << QString::number(ball);
@@ -61,7 +33,7 @@ TSecondChoiceRead ReadSecondChoice(QStringView text, const TSecondPool& pool, TS
         "named as \"5x69+1x26 powerball.txt\" has one).");
     return read;
   }
-  if (const QString bad = BadPiece(text, pool.MaxBall); !bad.isEmpty()) {
+  if (const QString bad = BadBallListPiece(text, pool.MaxBall); !bad.isEmpty()) {
     read.Fault = TText::tr(
                      "The second-pool balls hold \"%1\": give whole numbers 1 … %2 parted by "
                      "blanks or commas, and ranges as \"1 .. 10\".")

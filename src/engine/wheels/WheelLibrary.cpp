@@ -39,39 +39,11 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Wheels)
 };
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// The first piece of a number list that is no number 1 … 255, full stops (a range), blank,
-// comma or semicolon, as written; "" when there is none.
-QString BadPiece(QStringView text) {
-  for (qsizetype i = 0; i < text.size();) {
-    const QChar c = text[i];
-    if (c.isSpace() || c == u',' || c == u';' || c == u'.') {
-      ++i;
-      continue;
-    }
-    qsizetype end = i + 1;
-    if (IsAsciiDigit(c)) {
-      while (end < text.size() && IsAsciiDigit(text[end])) ++end;
-      const QStringView digits = text.mid(i, end - i);
-      if (digits.size() > 3 || digits.toInt() < 1 || digits.toInt() > kMaxWheelBall)
-        return digits.toString();
-    } else {
-      // A sign or a word as a whole: "-3", "1-10", "abc".
-      while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
-        ++end;
-      return text.mid(i, end - i).toString();
-    }
-    i = end;
-  }
-  return {};
-}
-
 }  // namespace
 
 TWheelNumbers ParseWheelNumbers(QStringView text) {
   TWheelNumbers parsed;
-  if (const QString bad = BadPiece(text); !bad.isEmpty()) {
+  if (const QString bad = BadBallListPiece(text, kMaxWheelBall); !bad.isEmpty()) {
     parsed.Fault = TText::tr(
                        "The chosen numbers hold \"%1\": give whole numbers 1 … %2 parted by blanks "
                        "or commas, and ranges as \"1 .. 10\".")
