@@ -7,23 +7,9 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "TestFiles.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
 
 TEST(CliDrawsSave, WritesTheWrittenFormThroughTheSaveOfTheDrawsPanel) {
   QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <functional>
 
+#include "TestFiles.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
 #include "engine/base/AtomicWrite.h"
@@ -20,17 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Runs `body` in a child process whose files may not grow beyond `limit` bytes. SIGXFSZ is
 // ignored, so a write past the limit fails with EFBIG as on a full disk instead of killing

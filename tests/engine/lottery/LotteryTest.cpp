@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "TestFiles.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
 #include "engine/base/NumbersInText.h"
@@ -19,17 +20,6 @@ namespace {
 
 const QString kEng = u"eng"_s;
 const QString kRus = u"rus"_s;
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TLottery Lottery(int k, int n, iArray2D table = {}) {
   TLottery lottery;

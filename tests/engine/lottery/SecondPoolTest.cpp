@@ -5,27 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-}  // namespace
 
 TEST(SecondPoolName, APlusAfterTheMainPoolGivesTheSecond) {
   struct TCase {
