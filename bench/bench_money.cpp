@@ -68,12 +68,13 @@ TTicketRecord Played(const TLottery& lottery, int perDraw, int draws) {
 
 // The net of the record's plays in one history, at the table's prizes.
 double NetOf(const TTicketRecord& record, const TLottery& lottery, const TPrizeTable& table) {
-  const TRecordCheck matches = CheckRecord(record, lottery, nullptr, 0);
-  double net = -matches.Cost;
-  for (const TPlay& play : matches.Plays)
-    if (const TPrizeTier* tier = table.Find(0, play.Main, play.Second); tier != nullptr)
-      net += tier->Value(table.Jackpot);
-  return net;
+  double won = 0;
+  const TRecordCheck matches =
+      CheckRecord(record, lottery, nullptr, 0, kBandSeed, [&](const TPlay& play) {
+        if (const TPrizeTier* tier = table.Find(0, play.Main, play.Second); tier != nullptr)
+          won += tier->Value(table.Jackpot);
+      });
+  return won - matches.Cost;
 }
 
 void BM_BandCoverage(benchmark::State& state) {

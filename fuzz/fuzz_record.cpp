@@ -39,14 +39,18 @@ TPrizeTable Table() {
 constexpr int64_t kMostPlaysChecked = 500;
 
 void Check(const TTicketRecord& record, const TLottery& lottery, const TPrizeTable* table) {
-  const TRecordCheck check = CheckRecord(record, lottery, table, 1000);
   double cost = 0, won = 0;
-  for (const TPlay& play : check.Plays) {
-    cost += play.Stake;
-    won += play.Prize;
-    if (play.Main < 0 || play.Main > 6 || (table == nullptr && play.Prize != 0)) __builtin_trap();
-  }
-  if (check.Tickets != std::ssize(check.Plays) || check.Tickets > record.Plays()) __builtin_trap();
+  int64_t plays = 0;
+  const TRecordCheck check =
+      CheckRecord(record, lottery, table, 1000, kBandSeed, [&](const TPlay& play) {
+        cost += play.Stake;
+        won += play.Prize;
+        ++plays;
+        if (play.Main < 0 || play.Main > 6 || (table == nullptr && play.Prize != 0))
+          __builtin_trap();
+        RecordCsvLine(record, play, table != nullptr);
+      });
+  if (check.Tickets != plays || check.Tickets > record.Plays()) __builtin_trap();
   if (std::abs(cost - check.Cost) > 1e-6 * (1 + cost) ||
       std::abs(won - check.Won) > 1e-6 * (1 + won))
     __builtin_trap();
@@ -57,9 +61,8 @@ void Check(const TTicketRecord& record, const TLottery& lottery, const TPrizeTab
                                             std::ssize(check.Curve) > kMaxCurvePoints))
     __builtin_trap();
   TReportPane pane;
-  ShowRecordCheck(record, check, table, QLatin1Char('.'), pane);
+  ShowRecordCheck(check, table, QLatin1Char('.'), pane);
   if (pane.IsEmpty()) __builtin_trap();
-  RecordCheckCsv(record, check);
 }
 
 }  // namespace

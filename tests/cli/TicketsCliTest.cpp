@@ -2,14 +2,23 @@
 // the prize table beside the draws file or given, and every refusal leaving the file as it was.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <array>
+#include <set>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "CliRun.h"
 #include "TestFiles.h"
+#include "engine/money/TicketRecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -148,14 +157,14 @@ TEST(TicketsCli, RefusalsKeepTheRecordByteForByte) {
        u"lotrix-cli tickets add: the ticket \"1 2 3 4 5 6 7\" has 7 main balls; a ticket of 6 of "
        "49 has 6.\n"_s},
       {draws + ticket + QStringList{u"--stake"_s, u"abc"_s}, 2,
-       u"lotrix-cli tickets add: --stake: \"abc\" is no amount of 0 or more.\n"_s},
+       u"lotrix-cli tickets add: --stake: \"abc\" is no amount of 0 to 1,000,000,000,000.\n"_s},
       {draws + ticket + QStringList{u"--stake"_s, u"-1"_s}, 2, u"--stake: \"-1\""_s},
       {draws + ticket + QStringList{u"--count"_s, u"0"_s}, 2, u"--count"_s},
       {draws + ticket + QStringList{u"--from"_s, u"-4"_s}, 2, u"--from"_s},
       {draws, 2,
        u"lotrix-cli tickets add: give the tickets played (--ticket or --tickets FILE)\n"_s},
       {ticket, 2, u"give the RECORD and --draws FILE"_s},
-      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s}, 2,
+      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s, u"--stake"_s, u"1"_s}, 2,
        u"lotrix-cli tickets: "_s + game.Record +
            u": The record is of 6x49; these draws are 5x36.\n"_s},
       {draws + ticket + QStringList{u"--prizes"_s, badTable}, 2, badTable + u": "_s},
@@ -217,3 +226,129 @@ TEST(TicketsCli, ACommandOfSubcommandsGivenNoneSaysItsUsage) {
     EXPECT_TRUE(run.Err.contains(u"lotrix-cli "_s + command + u' ')) << run.Err.toStdString();
   }
 }
+
+TEST(TicketsCli, RacingAddsLoseNoEntry) {
+  TGame game;
+  constexpr int kPairs = 20;
+  for (int i = 0; i < kPairs; ++i) {
+    std::array<QProcess, 2> pair;
+    for (int p = 0; p < 2; ++p)
+      pair[p].start(QString::fromUtf8(LOTRIX_CLI_PATH),
+                    {u"tickets"_s, u"add"_s, game.Record, u"--draws"_s, game.Draws, u"--ticket"_s,
+                     u"1 2 3 4 %1 %2"_s.arg(5 + p).arg(7 + i), u"--stake"_s, QString::number(1 + p),
+                     u"--quiet"_s, u"--lang"_s, u"eng"_s});
+    for (QProcess& process : pair) {
+      ASSERT_TRUE(process.waitForFinished(60000));
+      EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+  }
+  EXPECT_EQ(ReadBytes(game.Record).count('\n'), 1 + 2 * kPairs);
+  const TRecordRead read = ReadRecordFile(game.Record);
+  ASSERT_TRUE(read.Fault.isEmpty()) << read.Fault.toStdString();
+  std::set<QString> tickets;
+  for (const TRecordEntry& entry : read.Record.Entries) tickets.insert(entry.Tickets.front());
+  EXPECT_EQ(tickets.size(), size_t{2 * kPairs});
+  EXPECT_FALSE(QFile::exists(game.Record + u".lock"_s));
+}
+
+// Amounts past their bounds are refused with the bound named, and no total is printed as "inf"
+// or "nan"; the largest amounts taken give finite totals.
+TEST(TicketsCli, AbsurdAmountsAreRefused) {
+  TGame game;
+  WriteBytes(game.Record,
+             "{\"lotrix_tickets\": 1, \"game\": \"6x49\"}\n"
+             "{\"tickets\": [\"1 2 3 4 5 6\"], \"from\": 1, \"count\": 3, \"stake\": 3}\n");
+  const QByteArray kept = ReadBytes(game.Record);
+  int tables = 0;  // each table a file of its own
+  const auto table = [&](const QByteArray& price, const QByteArray& jackpot,
+                         const QByteArray& tier) {
+    return WriteTestFile(
+        game.Dir, u"t%1.json"_s.arg(++tables),
+        "{\"price\": " + price + ", \"jackpot\": " + jackpot + ", \"tiers\": [" + tier + "]}");
+  };
+  const QString ok = u"{\"main\": 3, \"prize\": 10}"_s;
+  struct TCase {
+    QString Sub;
+    QStringList Arguments;  // after RECORD --draws FILE
+    QString Says;
+  };
+  const QStringList ticket{u"--ticket"_s, u"1 2 3 4 5 7"_s};
+  const TCase cases[] = {
+      {u"add"_s, ticket + QStringList{u"--stake"_s, u"1e308"_s},
+       u"--stake: \"1e308\" is no amount of 0 to 1,000,000,000,000."_s},
+      {u"add"_s, ticket + QStringList{u"--stake"_s, u"1000000000001"_s},
+       u"0 to 1,000,000,000,000"_s},
+      {u"check"_s,
+       {u"--jackpot"_s, u"1e308"_s},
+       u"--jackpot: \"1e308\" is no amount of 0 to 1,000,000,000,000,000."_s},
+      {u"check"_s,
+       {u"--prizes"_s, table("1e308", "0", ok.toUtf8())},
+       u"\"price\" (of one ticket) is no amount above 0 and at most 1,000,000,000,000."_s},
+      {u"check"_s,
+       {u"--prizes"_s, table("3", "1e308", ok.toUtf8())},
+       u"\"jackpot\" is no amount of 0 to 1,000,000,000,000,000."_s},
+      {u"check"_s,
+       {u"--prizes"_s, table("3", "0", R"({"main": 3, "prize": 1e308})")},
+       u"its \"prize\" is neither an amount of 0 to 1,000,000,000,000,000 nor \"jackpot\"."_s},
+      {u"check"_s,
+       {u"--prizes"_s, table("3", "0", R"({"main": 3, "share": 0.5, "estimate": 1e16})")},
+       u"an \"estimate\" of what it pays, an amount of 0 to 1,000,000,000,000,000."_s},
+  };
+  for (const TCase& c : cases) {
+    const TCliRun run =
+        Tickets(c.Sub, QStringList{game.Record, u"--draws"_s, game.Draws} + c.Arguments);
+    EXPECT_NE(run.Code, 0) << c.Arguments.join(u' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Says)) << run.Err.toStdString();
+    EXPECT_EQ(ReadBytes(game.Record), kept);
+  }
+  WriteBytes(game.Record,
+             "{\"lotrix_tickets\": 1}\n"
+             "{\"tickets\": [\"1 2 3 4 5 6\"], \"from\": 1, \"stake\": 1e308}\n");
+  TCliRun run = Tickets(u"check"_s, {game.Record, u"--draws"_s, game.Draws});
+  EXPECT_NE(run.Code, 0);
+  EXPECT_TRUE(
+      run.Err.contains(u"Line 2: \"stake\" is the amount paid for a ticket in a draw, "
+                       "0 to 1,000,000,000,000."_s))
+      << run.Err.toStdString();
+  // The bounds themselves, 100,000 draws at the largest stake and jackpot: finite totals.
+  ASSERT_TRUE(QFile::remove(game.Record));
+  run = Tickets(u"add"_s,
+                {game.Record, u"--draws"_s, game.Draws, u"--ticket"_s, u"1 2 3 4 5 6"_s,
+                 u"--from"_s, u"1"_s, u"--count"_s, u"100000"_s, u"--stake"_s, u"1000000000000"_s});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  for (const QString& format : {u"text"_s, u"json"_s}) {
+    run = Tickets(u"check"_s, {game.Record, u"--draws"_s, game.Draws, u"--prizes"_s,
+                               table("1000000000000", "0", R"({"main": 6, "prize": "jackpot"})"),
+                               u"--jackpot"_s, u"1e15"_s, u"--format"_s, format});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Out.contains(u"inf"_s, Qt::CaseInsensitive)) << run.Out.toStdString();
+    EXPECT_FALSE(run.Out.contains(u"nan"_s, Qt::CaseInsensitive)) << run.Out.toStdString();
+  }
+}
+
+#ifdef Q_OS_UNIX
+// A record that is a pipe, a device (or a link to one) or a folder is refused at once with the
+// reason; nothing blocks, nothing is read without end, nothing is written.
+TEST(TicketsCli, ARecordThatIsNoRegularFileIsRefusedAtOnce) {
+  TGame game;
+  const QString fifo = game.Dir.filePath(u"pipe.tickets.jsonl"_s);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = game.Dir.filePath(u"zero.tickets.jsonl"_s);
+  ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+  const QString folder = game.Dir.filePath(u"folder.tickets.jsonl"_s);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QStringList draws{u"--draws"_s, game.Draws};
+  const QStringList ticket{u"--ticket"_s, u"1 2 3 4 5 6"_s, u"--stake"_s, u"1"_s};
+  for (const QString& path : {fifo, zero, folder}) {
+    for (const auto& [sub, arguments] :
+         {std::pair{u"list"_s, QStringList()}, std::pair{u"check"_s, draws},
+          std::pair{u"add"_s, draws + ticket}}) {
+      const TCliRun run = Tickets(sub, QStringList{path} + arguments);
+      EXPECT_NE(run.Code, 0) << sub.toStdString();
+      EXPECT_TRUE(run.Err.contains(
+          path + u": the record is no regular file (a folder, a device or a pipe)."_s))
+          << run.Err.toStdString();
+    }
+  }
+}
+#endif

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
 
@@ -13,6 +14,8 @@
 #include "cli/framework/MoneyOptions.h"
 #include "cli/framework/Options.h"
 #include "engine/base/NumbersInText.h"
+#include "engine/document/ReportRender.h"
+#include "engine/money/RecordChange.h"
 #include "engine/money/RecordCheck.h"
 #include "engine/money/TicketRecord.h"
 #include "engine/tools/Calculators.h"
@@ -99,17 +102,12 @@ TOptions<O> AddOptions(O& options) {
 // The record of the file, its tickets read against the lottery when one is given; nothing,
 // said as "lotrix-cli tickets: RECORD: Line 3: …", when it does not read.
 std::optional<TTicketRecord> ReadRecord(const QString& path, bool missingIsEmpty,
-                                        const TLottery* lottery) {
-  TRecordRead read = ReadRecordFile(path, missingIsEmpty);
+                                        const TLottery* lottery, bool keepTickets = true) {
+  TRecordRead read = ReadRecordFile(path, missingIsEmpty, {lottery, true, keepTickets});
   if (!read.Fault.isEmpty()) {
     Fail(u"lotrix-cli tickets: "_s + read.Fault);
     return std::nullopt;
   }
-  if (lottery != nullptr)
-    if (const QString fault = ReadRecordTickets(read.Record, *lottery); !fault.isEmpty()) {
-      Fail(u"lotrix-cli tickets: %1: %2"_s.arg(path, fault));
-      return std::nullopt;
-    }
   return std::move(read.Record);
 }
 
@@ -164,9 +162,9 @@ std::optional<double> StakeOf(const O& options, const TLottery& lottery) {
     return std::nullopt;
   }
   const std::optional<double> stake = ReadDecimalText(options.Stake);
-  if (stake && std::isfinite(*stake) && *stake >= 0) return stake;
+  if (stake && std::isfinite(*stake) && *stake >= 0 && *stake <= kMaxPrice) return stake;
   Fail(u"lotrix-cli tickets add: --stake: "_s +
-       TCli::tr("\"%1\" is no amount of 0 or more.").arg(options.Stake));
+       TCli::tr("\"%1\" is no amount of 0 to %2.").arg(options.Stake, AmountBoundText(kMaxPrice)));
   return std::nullopt;
 }
 
@@ -206,23 +204,6 @@ QJsonObject EntryJson(const TRecordEntry& entry) {
           {u"stake"_s, entry.Stake}};
 }
 
-QByteArray ReadWholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The record's text with the entry's line after its own lines, as they were (a record without
-// a head begins with the game's); the entry's Line set.
-QByteArray AppendedText(const QString& path, const TTicketRecord& record, TRecordEntry& entry,
-                        const TLottery& lottery) {
-  const bool headed = !record.Head.isEmpty();
-  QByteArray text = headed ? ReadWholeFile(path) : TicketRecordText({GameKey(lottery), {}, {}});
-  if (!text.endsWith('\n')) text += '\n';
-  entry.Line = static_cast<int>(text.count('\n')) + 1;
-  const QByteArray lines = TicketRecordText({record.Game, {entry}, {}});
-  return text + lines.mid(lines.indexOf('\n') + 1);
-}
-
 int Add(const QStringList& arguments) {
   O options;
   const TOptions<O> rows = AddOptions(options);
@@ -248,16 +229,21 @@ int Add(const QStringList& arguments) {
   const TLottery& lottery = loaded.Lottery;
   if (ApplyOptions(rows, {parser, &lottery, TApply::WithLottery}, options) != kExitOk)
     return kExitUsage;
-  std::optional<TTicketRecord> record = ReadRecord(path, true, &lottery);
-  if (!record) return kExitUsage;
   std::optional<TRecordEntry> entry = NewEntry(options, lottery);
   if (!entry) return kExitUsage;
-  const QByteArray text = AppendedText(path, *record, *entry, lottery);
-  // The record as it will be read back: a whole that breaks a bound is refused unwritten.
-  if (const QString fault = ReadTicketRecord(text).Fault; !fault.isEmpty())
-    return Fail(u"lotrix-cli tickets add: "_s + fault);
-  if (const TWriteOutcome saved = WriteFileAtomically(path, text); !saved.Written)
-    return Fail(u"lotrix-cli tickets: %1: %2"_s.arg(path, saved.Reason), kExitInvalidData);
+  // Under the record's lock, after its lines as they are then: a racing add is never lost.
+  const TRecordChange added = AppendRecordEntry(path, *entry, lottery);
+  switch (added.Kind) {
+    case TRecordChange::None:
+      break;
+    case TRecordChange::Record:
+      return Fail(u"lotrix-cli tickets: "_s + added.Fault);
+    case TRecordChange::Entry:
+      return Fail(u"lotrix-cli tickets add: "_s + added.Fault);
+    case TRecordChange::Write:
+      return Fail(u"lotrix-cli tickets: "_s + added.Fault, kExitInvalidData);
+  }
+  entry->Line = added.Line;
   const double cost =
       entry->Stake * static_cast<double>(entry->Tickets.size() * entry->Draws.size());
   if (options.Format == u"json") {
@@ -286,29 +272,72 @@ int DrawnOf(const TRecordEntry& entry, const TLottery& lottery) {
   }));
 }
 
-void ShowRecord(const QString& path, const TTicketRecord& record, const TLottery* lottery,
-                QChar separator, TReportPane& pane) {
-  pane.AddLine(TCli::tr("%1: the tickets of %2; entries: %3; plays (a ticket in a draw): %4.")
-                   .arg(path, record.Game)
-                   .arg(record.Entries.size())
-                   .arg(record.Plays()));
-  QJsonArray entries;
-  for (const TRecordEntry& entry : record.Entries) {
+// The lines of entries [from, from + count) of the record, and their json.
+void ShowEntries(const TTicketRecord& record, size_t from, size_t count, const TLottery* lottery,
+                 QChar separator, TReportPane& pane, QByteArray& json) {
+  for (size_t e = from; e < from + count && e < record.Entries.size(); ++e) {
+    const TRecordEntry& entry = record.Entries[e];
     QString line = TCli::tr("Line %1: draws %2 (%3), stake %4: %5")
                        .arg(entry.Line)
                        .arg(DrawsText(entry.Draws))
                        .arg(entry.Draws.size())
                        .arg(DecimalText(entry.Stake, 2, separator), entry.Tickets.join(u" | "_s));
-    QJsonObject json = EntryJson(entry);
+    QJsonObject object = EntryJson(entry);
     if (lottery != nullptr) {
       const int drawn = DrawnOf(entry, *lottery);
       line += TCli::tr("; %1 of its draws drawn").arg(drawn);
-      json.insert(u"drawn"_s, drawn);
+      object.insert(u"drawn"_s, drawn);
     }
     pane.AddLine(line);
-    entries.append(json);
+    if (e > 0) json += ',';
+    json += QJsonDocument(object).toJson(QJsonDocument::Compact);
   }
-  pane.JsonKeys = {{u"record"_s, path}, {u"game"_s, record.Game}, {u"entries"_s, entries}};
+}
+
+// The listing written a slice of entries at a time as it is made, so that a record of a million
+// entries never stands whole as text beside itself: the head line, a line an entry; json keys
+// "lines", "record", "game", "entries".
+void WriteRecordList(const QString& path, const TTicketRecord& record, const TLottery* lottery,
+                     QChar separator, const QString& format) {
+  constexpr size_t kSlice = 10'000;
+  QTextStream& out = Out();
+  QByteArray entries;
+  const auto write = [&](const TReportPane& pane, bool first) {
+    if (format == u"json")
+      out << (first ? "" : ",") << RenderJsonLines(pane);
+    else if (format == u"html")
+      out << RenderHtmlLines(pane);
+    else
+      out << (format == u"ansi" ? RenderAnsi(pane) : RenderPlainText(pane));
+    out.flush();
+  };
+  out << (format == u"json" ? u"{\"lines\":["_s : format == u"html" ? HtmlPageStart() : QString());
+  TReportPane head;
+  head.AddLine(TCli::tr("%1: the tickets of %2; entries: %3; plays (a ticket in a draw): %4.")
+                   .arg(path, record.Game)
+                   .arg(record.Entries.size())
+                   .arg(record.Plays()));
+  write(head, true);
+  for (size_t from = 0; from < record.Entries.size(); from += kSlice) {
+    TReportPane pane;
+    QByteArray json;
+    ShowEntries(record, from, kSlice, lottery, separator, pane, json);
+    write(pane, false);
+    if (format == u"json") entries += json;  // the entries' own json, a tenth of the lines'
+  }
+  if (format == u"html") out << HtmlPageEnd();
+  if (format == u"json") {
+    const QJsonObject keys{{u"record"_s, path}, {u"game"_s, record.Game}};
+    QByteArray tail = QJsonDocument(keys).toJson(QJsonDocument::Compact);
+    tail.chop(1);  // "}"
+    out << "]," << QString::fromUtf8(tail.mid(1)) << ",\"entries\":[" << Qt::flush;
+    if (out.device() != nullptr)
+      out.device()->write(entries);
+    else
+      out << QString::fromUtf8(entries);
+    out << "]}\n";
+  }
+  out << Qt::flush;
 }
 
 int List(const QStringList& arguments) {
@@ -335,11 +364,9 @@ int List(const QStringList& arguments) {
   }
   const TLottery* lottery = loaded ? &loaded->Lottery : nullptr;
   const QString path = parser.positionalArguments().front();
-  const std::optional<TTicketRecord> record = ReadRecord(path, false, lottery);
+  const std::optional<TTicketRecord> record = ReadRecord(path, false, lottery, false);
   if (!record) return kExitUsage;
-  TReportPane pane;
-  ShowRecord(path, *record, lottery, host.DecimalSeparator(), pane);
-  WritePane(pane, options.Format);
+  WriteRecordList(path, *record, lottery, host.DecimalSeparator(), options.Format);
   return kExitOk;
 }
 
@@ -354,7 +381,8 @@ int Check(const QStringList& arguments) {
       "Checks a record of played tickets against the draws file: per draw and ticket the balls "
       "matched\nand the prize, the cost, what was won and the net; with a prize table (--prizes, "
       "else the one\nbeside the draws file) the expected net of those tickets in those draws "
-      "and its 95 % band.\ncsv: one line a ticket in a draw."));
+      "and its 95 % band.\njson: the totals, the band and the waiting entries; csv: one line a "
+      "ticket in a draw."));
   parser.addPositionalArgument(u"RECORD"_s, TCli::tr("The record of played tickets."));
   if (const int code = ParseOptions(parser, arguments, u"lotrix-cli tickets check RECORD"_s, rows);
       code >= 0)
@@ -376,14 +404,18 @@ int Check(const QStringList& arguments) {
   const TTableChosen chosen = TableOf(options, loaded.Lottery, u"tickets check"_s);
   if (chosen.Refused) return kExitUsage;
   const std::shared_ptr<const TPrizeTable>& table = chosen.Table;
-  const TRecordCheck check = CheckRecord(*record, loaded.Lottery, table.get(),
-                                         options.Jackpot.value_or(table ? table->Jackpot : 0));
-  if (options.Format == u"csv") {
-    Out() << RecordCheckCsv(*record, check) << Qt::flush;
+  const double jackpot = options.Jackpot.value_or(table ? table->Jackpot : 0);
+  if (options.Format == u"csv") {  // a line a play, written as the check meets it
+    Out() << kRecordCsvHead;
+    CheckRecord(*record, loaded.Lottery, table.get(), jackpot, kBandSeed, [&](const TPlay& play) {
+      Out() << RecordCsvLine(*record, play, table != nullptr);
+    });
+    Out() << Qt::flush;
     return kExitOk;
   }
+  const TRecordCheck check = CheckRecord(*record, loaded.Lottery, table.get(), jackpot);
   TReportPane pane;
-  ShowRecordCheck(*record, check, table.get(), host.DecimalSeparator(), pane);
+  ShowRecordCheck(check, table.get(), host.DecimalSeparator(), pane);
   if (table) pane.InsertLine(0, TCli::tr("Prizes: %1").arg(chosen.Path));
   pane.JsonKeys.insert(u"prizes"_s, table ? QJsonValue(chosen.Path) : QJsonValue());
   WritePane(pane, options.Format);

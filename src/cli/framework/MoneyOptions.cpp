@@ -38,10 +38,10 @@ bool ReadPrizesOfGame(const QCommandLineParser& parser, const QString& command,
 
 std::optional<double> ReadJackpotOption(const QString& command, const QString& text, bool* ok) {
   const std::optional<double> jackpot = ReadDecimalText(text);
-  *ok = jackpot && *jackpot >= 0;
+  *ok = jackpot && *jackpot >= 0 && *jackpot <= kMaxPrize;
   if (*ok) return jackpot;
-  Err() << "lotrix-cli " << command
-        << ": --jackpot: " << TCli::tr("\"%1\" is no amount of 0 or more.").arg(text) << '\n'
+  Err() << "lotrix-cli " << command << ": --jackpot: "
+        << TCli::tr("\"%1\" is no amount of 0 to %2.").arg(text, AmountBoundText(kMaxPrize)) << '\n'
         << Qt::flush;
   return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/lottery/Spots.h"
 
@@ -29,8 +30,9 @@ struct TText {
 constexpr qsizetype kMaxPrizeFileBytes = 1024 * 1024;
 constexpr qsizetype kMaxTiers = 1000;
 
-bool IsAmount(const QJsonValue& value) {
-  return value.isDouble() && std::isfinite(value.toDouble()) && value.toDouble() >= 0;
+bool IsAmount(const QJsonValue& value, double most = kMaxPrize) {
+  return value.isDouble() && std::isfinite(value.toDouble()) && value.toDouble() >= 0 &&
+         value.toDouble() <= most;
 }
 
 // A whole number 0 … 1000 of a tier's key (absent: 0); -1 when it is something else.
@@ -54,7 +56,8 @@ QString ReadTierPrize(const QJsonObject& json, TPrizeTier& tier) {
       return {};
     }
     if (!IsAmount(prize))
-      return TText::tr("its \"prize\" is neither an amount of 0 or more nor \"jackpot\".");
+      return TText::tr("its \"prize\" is neither an amount of 0 to %1 nor \"jackpot\".")
+          .arg(AmountBoundText(kMaxPrize));
     tier.Prize = prize.toDouble();
     return {};
   }
@@ -63,7 +66,8 @@ QString ReadTierPrize(const QJsonObject& json, TPrizeTier& tier) {
   if (!json.value(u"share"_s).isDouble() || tier.Share <= 0 || tier.Share >= 1)
     return TText::tr("its \"share\" is no fraction above 0 and below 1.");
   if (!IsAmount(json.value(u"estimate"_s)))
-    return TText::tr("a share needs an \"estimate\" of what it pays, an amount of 0 or more.");
+    return TText::tr("a share needs an \"estimate\" of what it pays, an amount of 0 to %1.")
+        .arg(AmountBoundText(kMaxPrize));
   tier.Prize = json.value(u"estimate"_s).toDouble();
   return {};
 }
@@ -108,11 +112,15 @@ QString ReadTiers(const QJsonObject& json, TPrizeTable& table) {
 }
 
 QString ReadHead(const QJsonObject& json, TPrizeTable& table) {
-  if (!IsAmount(json.value(u"price"_s)) || json.value(u"price"_s).toDouble() <= 0)
-    return TText::tr("The prize table's \"price\" (of one ticket) is no amount above 0.");
+  if (!IsAmount(json.value(u"price"_s), kMaxPrice) || json.value(u"price"_s).toDouble() <= 0)
+    return TText::tr(
+               "The prize table's \"price\" (of one ticket) is no amount above 0 and at "
+               "most %1.")
+        .arg(AmountBoundText(kMaxPrice));
   table.Price = json.value(u"price"_s).toDouble();
   if (json.contains(u"jackpot"_s) && !IsAmount(json.value(u"jackpot"_s)))
-    return TText::tr("The prize table's \"jackpot\" is no amount of 0 or more.");
+    return TText::tr("The prize table's \"jackpot\" is no amount of 0 to %1.")
+        .arg(AmountBoundText(kMaxPrize));
   table.Jackpot = json.value(u"jackpot"_s).toDouble();
   table.Currency = json.value(u"currency"_s).toString();
   table.Game = json.value(u"game"_s).toString();
@@ -120,6 +128,26 @@ QString ReadHead(const QJsonObject& json, TPrizeTable& table) {
 }
 
 }  // namespace
+
+QString AmountBoundText(double bound) { return CountText(static_cast<int64_t>(bound)); }
+
+QString PrizeAmountsFault(const TPrizeTable& table) {
+  const auto above = [](double amount, double bound) {
+    return !std::isfinite(amount) || amount > bound;
+  };
+  if (above(table.Price, kMaxPrice))
+    return TText::tr("The price of a ticket is above %1, the most this program takes.")
+        .arg(AmountBoundText(kMaxPrice));
+  if (above(table.Jackpot, kMaxPrize))
+    return TText::tr("The jackpot is above %1, the most this program takes.")
+        .arg(AmountBoundText(kMaxPrize));
+  for (size_t i = 0; i < table.Tiers.size(); ++i)
+    if (above(table.Tiers[i].Prize, kMaxPrize))
+      return TText::tr("The prize of tier %1 is above %2, the most this program takes.")
+          .arg(i + 1)
+          .arg(AmountBoundText(kMaxPrize));
+  return {};
+}
 
 int LineOfOffset(const QByteArray& text, qsizetype offset) {
   return 1 + static_cast<int>(text.left(offset).count('\n'));
@@ -193,6 +221,7 @@ QString TierFault(const TPrizeTier& tier, const TLottery& lottery) {
 }  // namespace
 
 QString PrizeTableFault(const TPrizeTable& table, const TLottery& lottery) {
+  if (QString fault = PrizeAmountsFault(table); !fault.isEmpty()) return fault;
   if (!table.Game.isEmpty() && table.Game.compare(GameKey(lottery), Qt::CaseInsensitive) != 0)
     return TText::tr("The prize table is for %1; these draws are %2.")
         .arg(table.Game, GameKey(lottery));

@@ -19,6 +19,13 @@
 
 enum class TPrizeKind { Fixed, Jackpot, Share };
 
+// The largest amounts taken: a ticket's price or stake, and a prize or jackpot. Far above any
+// game's, they keep every total (a record plays at most kMaxRecordPlays tickets) finite.
+inline constexpr double kMaxPrice = 1e12;
+inline constexpr double kMaxPrize = 1e15;
+// "1,000,000,000,000": a bound of amounts as the messages name it.
+QString AmountBoundText(double bound);
+
 struct TPrizeTier {
   int Main = 0;        // m main balls matched (keno: hits)
   int Second = 0;      // b second-pool balls matched
@@ -52,6 +59,9 @@ struct TPrizeTableRead {
 
 // The table of a JSON text, its shape checked (not yet against a game).
 TPrizeTableRead ReadPrizeTable(const QByteArray& json);
+// Why an amount of the table is above its bound (the price kMaxPrice, the jackpot and every
+// prize or estimate kMaxPrize); empty when none is.
+QString PrizeAmountsFault(const TPrizeTable& table);
 // Why the table does not fit the game (its name, a tier's matches, keno spots); empty when it
 // does.
 QString PrizeTableFault(const TPrizeTable& table, const TLottery& lottery);

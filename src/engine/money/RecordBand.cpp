@@ -18,12 +18,13 @@ using TLaw = std::map<int64_t, double>;  // winnings in cents → chance
 // the work (ball tests) the simulated histories may take in all.
 constexpr size_t kMaxExactValues = 20'000;
 constexpr double kSimulationWork = 3e8;
-constexpr int kMostSimulations = 10'000, kLeastSimulations = 1'000;
+constexpr int kMostSimulations = 10'000, kLeastSimulations = 200;
 
 int64_t Cents(double amount) { return std::llround(amount * 100); }
 
-// A play as the band sees it: its ticket's balls, what each match class pays it, its stake.
-struct TBandPlay {
+// A ticket as the band sees it: its balls, what each match class pays it, its stake; kept once
+// however many draws it plays.
+struct TBandTicket {
   TBalls Main, Second;
   const std::vector<double>* Prizes = nullptr;  // by m * (K2 + 1) + b
   double Scale = 1, Stake = 0, Mean = 0;
@@ -32,8 +33,8 @@ struct TBandPlay {
 
 struct TBandDraw {
   int Draw = 0;
-  std::vector<TBandPlay> Plays;
-  double Net = 0;  // the actual net of its plays
+  std::vector<uint32_t> Tickets;  // indexes of its plays' tickets
+  double Net = 0;                 // the actual net of its plays
 };
 
 struct TKind {
@@ -41,40 +42,57 @@ struct TKind {
   std::vector<double> Prizes;
 };
 
-// The draws played in order, each with its plays, and the kinds of ticket's laws.
-std::vector<TBandDraw> BandDraws(const TRecordCheck& check, const TTicketRecord& record,
-                                 const TLottery& lottery, const TPrizeTable& table, double jackpot,
-                                 std::map<int, TKind>& kinds) {
+struct TBand {
+  std::map<int, TKind> Kinds;  // by keno spots (0: the game's tickets)
+  std::vector<TBandTicket> Tickets;
+  std::vector<TBandDraw> Draws;  // the draws played in order
+};
+
+const TKind& KindOf(int spots, const TLottery& lottery, const TPrizeTable& table, double jackpot,
+                    TBand& band) {
   const size_t seconds = static_cast<size_t>(lottery.Second.BallsInDraw) + 1;
-  std::map<int, TBandDraw> draws;
-  for (const TPlay& play : check.Plays) {
-    const TRecordTicket& ticket =
-        record.Entries[static_cast<size_t>(play.Entry)].Read[static_cast<size_t>(play.Ticket)];
-    auto [it, added] = kinds.try_emplace(ticket.Spots);
-    if (added) {
-      it->second.Law = TicketLaw(lottery, table, jackpot, ticket.Spots, TBonus::Unseen);
-      it->second.Prizes.assign((static_cast<size_t>(lottery.BallsInDraw) + 1) * seconds, 0.0);
-      for (const TPrizeOutcome& outcome : it->second.Law.Outcomes)
-        it->second.Prizes[static_cast<size_t>(outcome.Main) * seconds +
-                          static_cast<size_t>(outcome.Second)] = outcome.Prize;
-    }
-    TBandPlay band;
-    for (const int32_t ball : ticket.Main) band.Main.set(static_cast<size_t>(ball));
-    for (const int32_t ball : ticket.Second) band.Second.set(static_cast<size_t>(ball));
-    band.Prizes = &it->second.Prizes;
-    band.Law = &it->second.Law;
-    band.Scale = ticket.Spots > 0 && table.Price > 0 ? play.Stake / table.Price : 1.0;
-    band.Stake = play.Stake;
-    band.Mean = it->second.Law.MeanPrize * band.Scale;
-    TBandDraw& draw = draws[play.Draw];
-    draw.Draw = play.Draw;
-    draw.Net += play.Prize - play.Stake;
-    draw.Plays.push_back(band);
+  auto [it, added] = band.Kinds.try_emplace(spots);
+  if (added) {
+    it->second.Law = TicketLaw(lottery, table, jackpot, spots, TBonus::Unseen);
+    it->second.Prizes.assign((static_cast<size_t>(lottery.BallsInDraw) + 1) * seconds, 0.0);
+    for (const TPrizeOutcome& outcome : it->second.Law.Outcomes)
+      it->second.Prizes[static_cast<size_t>(outcome.Main) * seconds +
+                        static_cast<size_t>(outcome.Second)] = outcome.Prize;
   }
-  std::vector<TBandDraw> ordered;
-  ordered.reserve(draws.size());
-  for (auto& [number, draw] : draws) ordered.push_back(std::move(draw));
-  return ordered;
+  return it->second;
+}
+
+// Every play of the record the history holds, by draw, in the order the check met them.
+void FillBand(const TTicketRecord& record, const TLottery& lottery, const TPrizeTable& table,
+              double jackpot, const std::map<int, double>& netByDraw, TBand& band) {
+  std::map<int, TBandDraw> draws;
+  for (const TRecordEntry& entry : record.Entries)
+    for (const TRecordTicket& ticket : entry.Read) {
+      bool kept = false;
+      for (const int draw : entry.Draws) {
+        if (lottery.DrawBallsView(draw).empty()) continue;
+        if (!kept) {
+          const TKind& kind = KindOf(ticket.Spots, lottery, table, jackpot, band);
+          TBandTicket& made = band.Tickets.emplace_back();
+          for (const int32_t ball : ticket.Main) made.Main.set(static_cast<size_t>(ball));
+          for (const int32_t ball : ticket.Second) made.Second.set(static_cast<size_t>(ball));
+          made.Prizes = &kind.Prizes;
+          made.Law = &kind.Law;
+          made.Scale = ticket.Spots > 0 && table.Price > 0 ? entry.Stake / table.Price : 1.0;
+          made.Stake = entry.Stake;
+          made.Mean = kind.Law.MeanPrize * made.Scale;
+        }
+        kept = true;
+        TBandDraw& played = draws[draw];
+        played.Draw = draw;
+        played.Tickets.push_back(static_cast<uint32_t>(band.Tickets.size() - 1));
+      }
+    }
+  band.Draws.reserve(draws.size());
+  for (auto& [number, draw] : draws) {
+    draw.Net = netByDraw.at(number);
+    band.Draws.push_back(std::move(draw));
+  }
 }
 
 // The indexes of the draws the curve shows: every draw, or evenly spaced ones and the last.
@@ -97,16 +115,16 @@ double Quantile(const TLaw& law, double level) {
 }
 
 // Convolution draw by draw when each draw holds one ticket; false when the values grow too many.
-bool ExactBand(const std::vector<TBandDraw>& draws, const std::vector<size_t>& points,
-               TRecordCheck& check) {
+bool ExactBand(const TBand& band, const std::vector<size_t>& points, TRecordCheck& check) {
+  const std::vector<TBandDraw>& draws = band.Draws;
   if (std::any_of(draws.begin(), draws.end(),
-                  [](const TBandDraw& d) { return d.Plays.size() != 1; }))
+                  [](const TBandDraw& d) { return d.Tickets.size() != 1; }))
     return false;
   TLaw law{{0, 1.0}};
   double cost = 0;
   size_t next = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
-    const TBandPlay& play = draws[i].Plays.front();
+    const TBandTicket& play = band.Tickets[draws[i].Tickets.front()];
     TLaw step;
     for (const TPrizeOutcome& outcome : play.Law->Outcomes)
       step[Cents(outcome.Prize * play.Scale)] += outcome.Probability;
@@ -137,11 +155,12 @@ void RandomDraw(std::vector<int>& balls, int k, std::mt19937_64& random, TBalls&
   }
 }
 
-void SimulatedBand(const std::vector<TBandDraw>& draws, const std::vector<size_t>& points,
-                   const TLottery& lottery, uint64_t seed, TRecordCheck& check) {
+void SimulatedBand(const TBand& band, const std::vector<size_t>& points, const TLottery& lottery,
+                   uint64_t seed, TRecordCheck& check) {
+  const std::vector<TBandDraw>& draws = band.Draws;
   double work = 0;
   for (const TBandDraw& draw : draws)
-    work += lottery.MaxBall + static_cast<double>(draw.Plays.size()) * 8;
+    work += lottery.MaxBall + static_cast<double>(draw.Tickets.size()) * 8;
   const int runs = static_cast<int>(std::clamp(
       kSimulationWork / std::max(work, 1.0), double{kLeastSimulations}, double{kMostSimulations}));
   std::vector<std::vector<double>> atPoint(points.size(),
@@ -159,7 +178,8 @@ void SimulatedBand(const std::vector<TBandDraw>& draws, const std::vector<size_t
     for (size_t i = 0; i < draws.size(); ++i) {
       RandomDraw(main, lottery.BallsInDraw, random, drawn);
       if (lottery.Second.Has()) RandomDraw(second, lottery.Second.BallsInDraw, random, drawnSecond);
-      for (const TBandPlay& play : draws[i].Plays) {
+      for (const uint32_t t : draws[i].Tickets) {
+        const TBandTicket& play = band.Tickets[t];
         const size_t m = (play.Main & drawn).count(), b = (play.Second & drawnSecond).count();
         net += (*play.Prizes)[m * seconds + b] * play.Scale - play.Stake;
       }
@@ -180,9 +200,11 @@ void SimulatedBand(const std::vector<TBandDraw>& draws, const std::vector<size_t
 }  // namespace
 
 void FillRecordBand(TRecordCheck& check, const TTicketRecord& record, const TLottery& lottery,
-                    const TPrizeTable& table, double jackpot, uint64_t seed) {
-  std::map<int, TKind> kinds;
-  const std::vector<TBandDraw> draws = BandDraws(check, record, lottery, table, jackpot, kinds);
+                    const TPrizeTable& table, double jackpot, uint64_t seed,
+                    const std::map<int, double>& netByDraw) {
+  TBand band;
+  FillBand(record, lottery, table, jackpot, netByDraw, band);
+  const std::vector<TBandDraw>& draws = band.Draws;
   if (draws.empty()) return;
   const std::vector<size_t> points = CurveIndexes(draws.size());
   check.Curve.assign(points.size(), TNetPoint{});
@@ -190,12 +212,13 @@ void FillRecordBand(TRecordCheck& check, const TTicketRecord& record, const TLot
   size_t next = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
     net += draws[i].Net;
-    for (const TBandPlay& play : draws[i].Plays) expected += play.Mean - play.Stake;
+    for (const uint32_t t : draws[i].Tickets)
+      expected += band.Tickets[t].Mean - band.Tickets[t].Stake;
     if (next < points.size() && points[next] == i)
       check.Curve[next++] = {draws[i].Draw, net, expected, 0, 0};
   }
   check.ExpectedNet = expected;
-  if (!ExactBand(draws, points, check)) SimulatedBand(draws, points, lottery, seed, check);
+  if (!ExactBand(band, points, check)) SimulatedBand(band, points, lottery, seed, check);
   check.BandLow = check.Curve.back().Low;
   check.BandHigh = check.Curve.back().High;
 }

@@ -6,10 +6,12 @@
 // keeps the tickets of one draw as dependent as they are.
 
 #include <cstdint>
+#include <map>
 
 #include "engine/money/RecordCheck.h"
 
-// Fills ExpectedNet, BandLow, BandHigh, Method, Simulations and Curve of `check` (its plays and
-// net already counted).
+// Fills ExpectedNet, BandLow, BandHigh, Method, Simulations and Curve of `check` (its net
+// already counted; `netByDraw` the actual net of each draw played).
 void FillRecordBand(TRecordCheck& check, const TTicketRecord& record, const TLottery& lottery,
-                    const TPrizeTable& table, double jackpot, uint64_t seed);
+                    const TPrizeTable& table, double jackpot, uint64_t seed,
+                    const std::map<int, double>& netByDraw);

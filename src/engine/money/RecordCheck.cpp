@@ -46,8 +46,15 @@ std::vector<double> TicketPrizes(const TPrizeTable* table, const TRecordTicket& 
   return prizes;
 }
 
+// What the plays add up to while they pass: the totals by match class and the net per draw.
+struct TTally {
+  std::map<std::tuple<int, int, int>, TClassTotal> Classes;
+  std::map<int, double> NetByDraw;
+};
+
 void CheckEntry(const TTicketRecord& record, int e, const TLottery& lottery,
-                const TPrizeTable* table, double jackpot, TRecordCheck& check) {
+                const TPrizeTable* table, double jackpot, TRecordCheck& check, TTally& tally,
+                const TPlaySink& onPlay) {
   const TRecordEntry& entry = record.Entries[static_cast<size_t>(e)];
   TWaitingEntry waiting{e, entry.Line, 0, 0};
   for (const int draw : entry.Draws)
@@ -65,30 +72,20 @@ void CheckEntry(const TTicketRecord& record, int e, const TLottery& lottery,
       if (lottery.Second.Has()) play.Second = Matched(second, SecondDrawBalls(lottery, draw));
       play.Prize =
           prizes[static_cast<size_t>(play.Main) * seconds + static_cast<size_t>(play.Second)];
-      check.Plays.push_back(play);
+      TClassTotal& total = tally.Classes[{ticket.Spots, play.Main, play.Second}];
+      total.Spots = ticket.Spots;
+      total.Main = play.Main;
+      total.Second = play.Second;
+      ++total.Count;
+      total.Won += play.Prize;
+      check.Cost += play.Stake;
+      check.Won += play.Prize;
+      ++check.Tickets;
+      check.TwoPools = check.TwoPools || play.Second > 0;
+      tally.NetByDraw[draw] += play.Prize - play.Stake;
+      if (onPlay) onPlay(play);
     }
   }
-}
-
-void CountTotals(const TTicketRecord& record, TRecordCheck& check) {
-  std::map<std::tuple<int, int, int>, TClassTotal> classes;
-  for (const TPlay& play : check.Plays) {
-    const int spots = record.Entries[static_cast<size_t>(play.Entry)]
-                          .Read[static_cast<size_t>(play.Ticket)]
-                          .Spots;
-    TClassTotal& total = classes[{spots, play.Main, play.Second}];
-    total.Spots = spots;
-    total.Main = play.Main;
-    total.Second = play.Second;
-    ++total.Count;
-    total.Won += play.Prize;
-    check.Cost += play.Stake;
-    check.Won += play.Prize;
-  }
-  check.Tickets = static_cast<int64_t>(check.Plays.size());
-  check.Net = check.Won - check.Cost;
-  for (const auto& [key, total] : classes) check.ByTier.push_back(total);
-  std::sort(check.ByTier.begin(), check.ByTier.end());
 }
 
 // The kinds of ticket played that no tier of the table pays.
@@ -114,16 +111,20 @@ bool TClassTotal::operator<(const TClassTotal& other) const {
 }
 
 TRecordCheck CheckRecord(const TTicketRecord& record, const TLottery& lottery,
-                         const TPrizeTable* table, double jackpot, uint64_t seed) {
+                         const TPrizeTable* table, double jackpot, uint64_t seed,
+                         const TPlaySink& onPlay) {
   TRecordCheck check;
-  check.Plays.reserve(static_cast<size_t>(std::min(record.Plays(), kMaxRecordPlays)));
+  TTally tally;
   for (size_t e = 0; e < record.Entries.size(); ++e)
-    CheckEntry(record, static_cast<int>(e), lottery, table, jackpot, check);
-  CountTotals(record, check);
+    CheckEntry(record, static_cast<int>(e), lottery, table, jackpot, check, tally, onPlay);
+  check.Net = check.Won - check.Cost;
+  for (const auto& [key, total] : tally.Classes) check.ByTier.push_back(total);
+  std::sort(check.ByTier.begin(), check.ByTier.end());
   if (table == nullptr) return check;
   check.Priced = true;
   check.BonusUnseen = table->HasBonus();
   check.Unpaid = UnpaidKinds(record, *table);
-  if (!check.Plays.empty()) FillRecordBand(check, record, lottery, *table, jackpot, seed);
+  if (check.Tickets > 0)
+    FillRecordBand(check, record, lottery, *table, jackpot, seed, tally.NetByDraw);
   return check;
 }

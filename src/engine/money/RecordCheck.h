@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/document/ReportPane.h"
@@ -46,8 +47,8 @@ struct TNetPoint {
 enum class TBandMethod { None, Exact, Simulation };
 
 struct TRecordCheck {
-  std::vector<TPlay> Plays;  // by entry, ticket, then draw
-  int64_t Tickets = 0;       // plays checked: a ticket in a draw
+  int64_t Tickets = 0;    // plays checked: a ticket in a draw
+  bool TwoPools = false;  // a play matched a second-pool ball
   double Cost = 0, Won = 0, Net = 0;
   std::vector<TClassTotal> ByTier;
   std::vector<TWaitingEntry> Waiting;
@@ -62,17 +63,27 @@ struct TRecordCheck {
 };
 
 inline constexpr int kMaxCurvePoints = 400;
+// The waiting entries the report names one by one; the others are counted.
+inline constexpr int kMaxWaitingShown = 100;
 inline constexpr uint64_t kBandSeed = 20261214;
+
+// What the check hands on of each play, in record order (by entry, ticket, then draw): the plays
+// are not kept, so that ten million of them need no memory of their own.
+using TPlaySink = std::function<void(const TPlay& play)>;
 
 // The record (its tickets read, ReadRecordTickets) against the lottery's history; `table` may
 // be null (matches only). Keno prizes scale with the stake (the table's at its price).
 TRecordCheck CheckRecord(const TTicketRecord& record, const TLottery& lottery,
-                         const TPrizeTable* table, double jackpot, uint64_t seed = kBandSeed);
+                         const TPrizeTable* table, double jackpot, uint64_t seed = kBandSeed,
+                         const TPlaySink& onPlay = nullptr);
 
-// The report of a check: what was played, the totals per tier, the verdict against chance,
-// the waiting entries; json keys "entries", "totals", "expected_net", "band95", "waiting"; and
-// the chart of the cumulative net against the expected line and its band.
-void ShowRecordCheck(const TTicketRecord& record, const TRecordCheck& check,
-                     const TPrizeTable* table, QChar separator, TReportPane& pane);
-// One line a play, for a spreadsheet: draw,entry,ticket,main,second,prize,stake.
-QString RecordCheckCsv(const TTicketRecord& record, const TRecordCheck& check);
+// The report of a check: the totals per tier, the verdict against chance, the waiting entries
+// (the first kMaxWaitingShown); json keys "totals", "expected_net", "band95", "waiting",
+// "waiting_entries" (the plays one by one are the csv's); and the chart of the cumulative net
+// against the expected line and its band.
+void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, QChar separator,
+                     TReportPane& pane);
+// A play as a line for a spreadsheet, under RecordCsvHead:
+// draw,line,ticket,main,second,prize,stake.
+inline constexpr char kRecordCsvHead[] = "draw,line,ticket,main,second,prize,stake\n";
+QString RecordCsvLine(const TTicketRecord& record, const TPlay& play, bool priced);

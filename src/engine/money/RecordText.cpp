@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -71,13 +72,16 @@ void ShowChance(const TRecordCheck& check, const QString& currency, QChar sep, T
 }
 
 void ShowWaiting(const TRecordCheck& check, TReportPane& pane) {
-  for (const TWaitingEntry& waiting : check.Waiting)
+  const size_t shown = std::min(check.Waiting.size(), size_t{kMaxWaitingShown});
+  for (size_t w = 0; w < shown; ++w)
     pane.AddLine(
         TText::tr("Waiting: the entry of line %1, from draw %2: draws the history does not hold "
                   "yet: %3.")
-            .arg(waiting.Line)
-            .arg(waiting.FirstDraw)
-            .arg(waiting.Draws));
+            .arg(check.Waiting[w].Line)
+            .arg(check.Waiting[w].FirstDraw)
+            .arg(check.Waiting[w].Draws));
+  if (check.Waiting.size() > shown)
+    pane.AddLine(TText::tr("Waiting too: %1 more entries.").arg(check.Waiting.size() - shown));
 }
 
 QJsonObject TotalsJson(const TRecordCheck& check) {
@@ -97,39 +101,16 @@ QJsonObject TotalsJson(const TRecordCheck& check) {
           {u"by_tier"_s, byTier}};
 }
 
-QJsonArray EntriesJson(const TTicketRecord& record, const TRecordCheck& check) {
-  std::vector<QJsonArray> results(record.Entries.size());
-  for (const TPlay& play : check.Plays)
-    results[static_cast<size_t>(play.Entry)].append(
-        QJsonObject{{u"draw"_s, play.Draw},
-                    {u"ticket"_s, play.Ticket},
-                    {u"main"_s, play.Main},
-                    {u"second"_s, play.Second},
-                    {u"prize"_s, check.Priced ? QJsonValue(play.Prize) : QJsonValue()}});
-  QJsonArray entries;
-  for (size_t e = 0; e < record.Entries.size(); ++e) {
-    const TRecordEntry& entry = record.Entries[e];
-    QJsonArray draws;
-    for (const int draw : entry.Draws) draws.append(draw);
-    entries.append(QJsonObject{{u"line"_s, entry.Line},
-                               {u"tickets"_s, QJsonArray::fromStringList(entry.Tickets)},
-                               {u"draws"_s, draws},
-                               {u"stake"_s, entry.Stake},
-                               {u"results"_s, results[e]}});
-  }
-  return entries;
-}
-
-QJsonObject CheckJson(const TTicketRecord& record, const TRecordCheck& check,
-                      const QString& currency) {
+QJsonObject CheckJson(const TRecordCheck& check, const QString& currency) {
   QJsonArray waiting;
-  for (const TWaitingEntry& entry : check.Waiting)
-    waiting.append(QJsonObject{
-        {u"line"_s, entry.Line}, {u"draws"_s, entry.Draws}, {u"first_draw"_s, entry.FirstDraw}});
+  for (size_t w = 0; w < check.Waiting.size() && w < size_t{kMaxWaitingShown}; ++w)
+    waiting.append(QJsonObject{{u"line"_s, check.Waiting[w].Line},
+                               {u"draws"_s, check.Waiting[w].Draws},
+                               {u"first_draw"_s, check.Waiting[w].FirstDraw}});
   const bool band = check.Method != TBandMethod::None;
   QJsonObject json{
-      {u"entries"_s, EntriesJson(record, check)},
       {u"totals"_s, TotalsJson(check)},
+      {u"waiting_entries"_s, static_cast<qint64>(check.Waiting.size())},
       {u"currency"_s, currency},
       {u"expected_net"_s, band ? QJsonValue(check.ExpectedNet) : QJsonValue()},
       {u"band95"_s, band ? QJsonValue(QJsonArray{check.BandLow, check.BandHigh}) : QJsonValue()},
@@ -159,13 +140,11 @@ std::shared_ptr<const TCharts> NetChart(const TRecordCheck& check) {
 
 }  // namespace
 
-void ShowRecordCheck(const TTicketRecord& record, const TRecordCheck& check,
-                     const TPrizeTable* table, QChar separator, TReportPane& pane) {
+void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, QChar separator,
+                     TReportPane& pane) {
   pane.Clear();
   const QString currency = table != nullptr ? table->Currency : QString();
-  const bool twoPools = std::any_of(check.Plays.begin(), check.Plays.end(),
-                                    [](const TPlay& play) { return play.Second > 0; });
-  ShowTotals(check, twoPools, currency, separator, pane);
+  ShowTotals(check, check.TwoPools, currency, separator, pane);
   if (check.BonusUnseen)
     pane.AddLine(
         TText::tr("This history holds no bonus ball: a ticket of m + bonus is counted "
@@ -177,20 +156,16 @@ void ShowRecordCheck(const TTicketRecord& record, const TRecordCheck& check,
     pane.Charts = NetChart(check);
   }
   ShowWaiting(check, pane);
-  pane.JsonKeys = CheckJson(record, check, currency);
+  pane.JsonKeys = CheckJson(check, currency);
 }
 
-QString RecordCheckCsv(const TTicketRecord& record, const TRecordCheck& check) {
-  QString csv = u"draw,line,ticket,main,second,prize,stake\n"_s;
-  for (const TPlay& play : check.Plays) {
-    const TRecordEntry& entry = record.Entries[static_cast<size_t>(play.Entry)];
-    csv += u"%1,%2,\"%3\",%4,%5,%6,%7\n"_s.arg(play.Draw)
-               .arg(entry.Line)
-               .arg(entry.Tickets[play.Ticket])
-               .arg(play.Main)
-               .arg(play.Second)
-               .arg(check.Priced ? QString::number(play.Prize, 'f', 2) : QString())
-               .arg(QString::number(play.Stake, 'f', 2));
-  }
-  return csv;
+QString RecordCsvLine(const TTicketRecord& record, const TPlay& play, bool priced) {
+  const TRecordEntry& entry = record.Entries[static_cast<size_t>(play.Entry)];
+  return u"%1,%2,\"%3\",%4,%5,%6,%7\n"_s.arg(play.Draw)
+      .arg(entry.Line)
+      .arg(entry.Tickets[play.Ticket])
+      .arg(play.Main)
+      .arg(play.Second)
+      .arg(priced ? QString::number(play.Prize, 'f', 2) : QString())
+      .arg(QString::number(play.Stake, 'f', 2));
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Host.h"
+#include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/money/PrizeTable.h"
 #include "engine/tools/Tickets.h"
@@ -22,7 +24,6 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(TicketRecord)
 };
 
-constexpr qsizetype kMaxRecordBytes = 256LL * 1024 * 1024;
 const QString kHeadKey = u"lotrix_tickets"_s;
 
 // A whole draw number 1 … kMaxDrawNumber, or nothing.
@@ -67,8 +68,9 @@ QString ReadEntry(const QJsonObject& json, TRecordEntry& entry) {
     entry.Tickets << ticket.toString();
   }
   const double stake = json.value(u"stake"_s).toDouble(-1);
-  if (!json.value(u"stake"_s).isDouble() || !std::isfinite(stake) || stake < 0)
-    return TText::tr("\"stake\" is the amount paid for a ticket in a draw, 0 or more.");
+  if (!json.value(u"stake"_s).isDouble() || !std::isfinite(stake) || stake < 0 || stake > kMaxPrice)
+    return TText::tr("\"stake\" is the amount paid for a ticket in a draw, 0 to %1.")
+        .arg(AmountBoundText(kMaxPrice));
   entry.Stake = stake;
   if (QString fault = ReadDraws(json, entry); !fault.isEmpty()) return fault;
   entry.Document = json;
@@ -104,6 +106,17 @@ QString EntryDrawsFault(int64_t from, int64_t count) {
   return {};
 }
 
+QString RecordBoundFault(int64_t plays, int64_t tickets) {
+  if (plays > kMaxRecordPlays)
+    return TText::tr("the record plays more than %1 tickets in all.").arg(kMaxRecordPlays);
+  if (tickets > kMaxRecordTickets)
+    return TText::tr(
+               "the record's entries hold more than %1 tickets, the most a record holds (each "
+               "counted once, however many draws it plays).")
+        .arg(kMaxRecordTickets);
+  return {};
+}
+
 int64_t TTicketRecord::Plays() const {
   int64_t plays = 0;
   for (const TRecordEntry& entry : Entries)
@@ -111,32 +124,58 @@ int64_t TTicketRecord::Plays() const {
   return plays;
 }
 
-TRecordRead ReadTicketRecord(const QByteArray& text) {
+namespace {
+
+// The record's head (its first line): the game it is for.
+QString ReadHead(const QJsonObject& json, TTicketRecord& record) {
+  record.Game = json.value(u"game"_s).toString();
+  record.Head = json;
+  if (json.value(kHeadKey).toInt() != 1)
+    return TText::tr("a record of tickets begins with {\"lotrix_tickets\": 1, \"game\": …}.");
+  return {};
+}
+
+}  // namespace
+
+TRecordRead ReadTicketRecord(const QByteArray& text, TRecordReading reading) {
   TRecordRead read;
-  const QList<QByteArray> lines = text.split('\n');
   bool head = false;
-  int64_t plays = 0;
-  for (qsizetype i = 0; i < lines.size() && read.Fault.isEmpty(); ++i) {
-    if (lines[i].trimmed().isEmpty()) continue;
+  int line = 0;
+  for (qsizetype at = 0; at < text.size() && read.Fault.isEmpty(); ++line) {
+    qsizetype end = text.indexOf('\n', at);
+    if (end < 0) end = text.size();
+    const QByteArray lineText = QByteArray::fromRawData(text.constData() + at, end - at);
+    at = end + 1;
+    if (lineText.trimmed().isEmpty()) continue;
+    if (reading.Progress != nullptr && line % 4096 == 0 &&
+        !reading.Progress->Progress(at, text.size())) {
+      read.Fault = TText::tr("The reading was cancelled.");
+      break;
+    }
     QJsonObject json;
-    QString fault = ReadObject(lines[i], json);
+    QString fault = ReadObject(lineText, json);
     if (fault.isEmpty() && !head) {
       head = true;
-      if (json.value(kHeadKey).toInt() != 1)
-        fault = TText::tr("a record of tickets begins with {\"lotrix_tickets\": 1, \"game\": …}.");
-      read.Record.Game = json.value(u"game"_s).toString();
-      read.Record.Head = json;
+      fault = ReadHead(json, read.Record);
+      if (fault.isEmpty() && reading.Lottery != nullptr) {
+        read.Fault = RecordGameFault(read.Record, *reading.Lottery);  // said without a line
+        if (!read.Fault.isEmpty()) break;
+      }
     } else if (fault.isEmpty()) {
       TRecordEntry entry;
-      entry.Line = static_cast<int>(i + 1);
+      entry.Line = line + 1;
       fault = ReadEntry(json, entry);
-      plays +=
+      read.Plays +=
           static_cast<int64_t>(entry.Tickets.size()) * static_cast<int64_t>(entry.Draws.size());
-      if (fault.isEmpty() && plays > kMaxRecordPlays)
-        fault = TText::tr("the record plays more than %1 tickets in all.").arg(kMaxRecordPlays);
-      read.Record.Entries.push_back(std::move(entry));
+      read.Tickets += entry.Tickets.size();
+      ++read.Entries;
+      if (fault.isEmpty()) fault = RecordBoundFault(read.Plays, read.Tickets);
+      if (fault.isEmpty() && reading.Lottery != nullptr)
+        fault = ReadEntryTickets(entry, *reading.Lottery);
+      if (!reading.KeepTickets) entry.Read = {};
+      if (reading.KeepEntries) read.Record.Entries.push_back(std::move(entry));
     }
-    if (!fault.isEmpty()) read.Fault = LineFault(static_cast<int>(i + 1), fault);
+    if (!fault.isEmpty()) read.Fault = LineFault(line + 1, fault);
   }
   return read;
 }
@@ -172,28 +211,38 @@ QString RecordTicketFault(const QString& text, const TRecordTicket& ticket,
 
 }  // namespace
 
-QString ReadRecordTickets(TTicketRecord& record, const TLottery& lottery) {
+QString RecordGameFault(const TTicketRecord& record, const TLottery& lottery) {
   if (!record.Game.isEmpty() && record.Game.compare(GameKey(lottery), Qt::CaseInsensitive) != 0)
     return TText::tr("The record is of %1; these draws are %2.").arg(record.Game, GameKey(lottery));
-  for (TRecordEntry& entry : record.Entries) {
-    entry.Read.clear();
-    for (const QString& text : entry.Tickets) {
-      const int balls = static_cast<int>(ExtractNumbers(text).size());
-      const int spots = !lottery.Second.Has() && balls < lottery.BallsInDraw ? balls : 0;
-      const TTicketsRead read = ReadTickets(text, lottery, spots);
-      QString reason = !read.Fault.isEmpty() ? read.Fault
-                       : read.Tickets.Main.empty()
-                           ? TText::tr("the ticket \"%1\" holds no balls.").arg(text)
-                       : read.Tickets.Main.size() != 1 ? TText::tr("a ticket is one line.")
-                                                       : QString();
-      if (reason.isEmpty()) {
-        entry.Read.push_back({read.Tickets.Main[0],
-                              lottery.Second.Has() ? read.Tickets.Second[0] : iArray(), spots});
-        reason = RecordTicketFault(text.simplified(), entry.Read.back(), lottery);
-      }
-      if (!reason.isEmpty()) return entry.Line > 0 ? LineFault(entry.Line, reason) : reason;
+  return {};
+}
+
+QString ReadEntryTickets(TRecordEntry& entry, const TLottery& lottery) {
+  entry.Read.clear();
+  for (const QString& text : entry.Tickets) {
+    const int balls = static_cast<int>(ExtractNumbers(text).size());
+    const int spots = !lottery.Second.Has() && balls < lottery.BallsInDraw ? balls : 0;
+    const TTicketsRead read = ReadTickets(text, lottery, spots);
+    QString reason = !read.Fault.isEmpty() ? read.Fault
+                     : read.Tickets.Main.empty()
+                         ? TText::tr("the ticket \"%1\" holds no balls.").arg(text)
+                     : read.Tickets.Main.size() != 1 ? TText::tr("a ticket is one line.")
+                                                     : QString();
+    if (reason.isEmpty()) {
+      entry.Read.push_back(
+          {read.Tickets.Main[0], lottery.Second.Has() ? read.Tickets.Second[0] : iArray(), spots});
+      reason = RecordTicketFault(text.simplified(), entry.Read.back(), lottery);
     }
+    if (!reason.isEmpty()) return reason;
   }
+  return {};
+}
+
+QString ReadRecordTickets(TTicketRecord& record, const TLottery& lottery) {
+  if (QString fault = RecordGameFault(record, lottery); !fault.isEmpty()) return fault;
+  for (TRecordEntry& entry : record.Entries)
+    if (const QString reason = ReadEntryTickets(entry, lottery); !reason.isEmpty())
+      return entry.Line > 0 ? LineFault(entry.Line, reason) : reason;
   return {};
 }
 
@@ -221,22 +270,42 @@ QByteArray TicketRecordText(const TTicketRecord& record) {
   return text;
 }
 
-TRecordRead ReadRecordFile(const QString& path, bool missingIsEmpty) {
-  TRecordRead read;
+QString ReadRecordBytes(const QString& path, QByteArray& bytes, bool missingIsEmpty) {
+  bytes.clear();
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink() && missingIsEmpty) return {};
   QFile file(path);
-  if (!file.exists() && missingIsEmpty) return read;
-  if (!file.open(QIODevice::ReadOnly)) {
-    read.Fault = TText::tr("%1: the record could not be read: %2").arg(path, file.errorString());
-    return read;
+  // A folder, a device or a FIFO (or a link to one) is never opened: a FIFO would block.
+  if (info.exists() && !info.isFile())
+    return TText::tr("%1: the record is no regular file (a folder, a device or a pipe).").arg(path);
+  const auto tooLarge = [&] {
+    return TText::tr("%1: the record holds more than %2 bytes, the most that is read.")
+        .arg(path, CountText(kMaxRecordBytes));
+  };
+  if (info.size() > kMaxRecordBytes) return tooLarge();
+  if (!file.open(QIODevice::ReadOnly))
+    return TText::tr("%1: the record could not be read: %2").arg(path, file.errorString());
+  // In chunks up to one byte past the bound, whatever the size said (a file growing meanwhile).
+  constexpr qsizetype kChunk = 4 * 1024 * 1024;
+  while (bytes.size() <= kMaxRecordBytes) {
+    const QByteArray chunk = file.read(std::min(kChunk, kMaxRecordBytes + 1 - bytes.size()));
+    if (chunk.isEmpty()) break;
+    bytes += chunk;
   }
-  if (file.size() > kMaxRecordBytes) {
-    read.Fault = TText::tr("%1: the record holds %2 bytes; at most %3 are read.")
-                     .arg(path)
-                     .arg(file.size())
-                     .arg(kMaxRecordBytes);
-    return read;
+  if (file.error() != QFileDevice::NoError)
+    return TText::tr("%1: the record could not be read: %2").arg(path, file.errorString());
+  if (bytes.size() > kMaxRecordBytes) {
+    bytes.clear();
+    return tooLarge();
   }
-  read = ReadTicketRecord(file.readAll());
+  return {};
+}
+
+TRecordRead ReadRecordFile(const QString& path, bool missingIsEmpty, TRecordReading reading) {
+  TRecordRead read;
+  QByteArray bytes;
+  if (read.Fault = ReadRecordBytes(path, bytes, missingIsEmpty); !read.Fault.isEmpty()) return read;
+  read = ReadTicketRecord(bytes, reading);
   if (!read.Fault.isEmpty()) read.Fault = u"%1: %2"_s.arg(path, read.Fault);
   return read;
 }

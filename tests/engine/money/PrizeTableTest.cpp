@@ -32,13 +32,16 @@ TEST(PrizeTable, BadTablesAreRefusedWithTheirReason) {
       {"{\"price\": 3,\n\"tiers\": [", u"Line 2: …"_s},
       {"[1, 2]", u"The prize table is a JSON object {\"price\": …, \"tiers\": […]}."_s},
       {R"({"tiers": [{"main": 3, "prize": 10}]})",
-       u"The prize table's \"price\" (of one ticket) is no amount above 0."_s},
+       u"The prize table's \"price\" (of one ticket) is no amount above 0 and at most "
+       "1,000,000,000,000."_s},
       {R"({"price": 0, "tiers": [{"main": 3, "prize": 10}]})",
-       u"The prize table's \"price\" (of one ticket) is no amount above 0."_s},
+       u"The prize table's \"price\" (of one ticket) is no amount above 0 and at most "
+       "1,000,000,000,000."_s},
       {R"({"price": "3", "tiers": [{"main": 3, "prize": 10}]})",
-       u"The prize table's \"price\" (of one ticket) is no amount above 0."_s},
+       u"The prize table's \"price\" (of one ticket) is no amount above 0 and at most "
+       "1,000,000,000,000."_s},
       {R"({"price": 3, "jackpot": -1, "tiers": [{"main": 3, "prize": 10}]})",
-       u"The prize table's \"jackpot\" is no amount of 0 or more."_s},
+       u"The prize table's \"jackpot\" is no amount of 0 to 1,000,000,000,000,000."_s},
       {R"({"price": 3})", u"The prize table has no \"tiers\": a list of {\"main\": m, …}."_s},
       {R"({"price": 3, "tiers": []})",
        u"The prize table has no \"tiers\": a list of {\"main\": m, …}."_s},
@@ -59,14 +62,14 @@ TEST(PrizeTable, BadTablesAreRefusedWithTheirReason) {
       {WithTiers(R"({"main": 3, "prize": 10, "share": 0.1, "estimate": 5})"),
        u"The prize table's tier 1: it needs either …"_s},
       {WithTiers(R"({"main": 3, "prize": "big"})"),
-       u"The prize table's tier 1: its \"prize\" is neither an amount of 0 or more nor "
-       "\"jackpot\"."_s},
+       u"The prize table's tier 1: its \"prize\" is neither an amount of 0 to "
+       "1,000,000,000,000,000 nor \"jackpot\"."_s},
       {WithTiers(R"({"main": 3, "prize": -10})"), u"The prize table's tier 1: its \"prize\" …"_s},
       {WithTiers(R"({"main": 4, "share": 1, "estimate": 90})"),
        u"The prize table's tier 1: its \"share\" is no fraction above 0 and below 1."_s},
       {WithTiers(R"({"main": 4, "share": 0.1})"),
        u"The prize table's tier 1: a share needs an \"estimate\" of what it pays, an amount of 0 "
-       "or more."_s},
+       "to 1,000,000,000,000,000."_s},
       {WithTiers(R"({"main": 3, "prize": 10}, {"main": 3, "second": 0, "prize": 12})"),
        u"The prize table's tier 2 repeats the matches of an earlier tier."_s},
       {many, u"The prize table has 1001 tiers; at most 1000 are read."_s},

@@ -4,8 +4,14 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <span>
 
 #include "LotteryFixtures.h"
+#include "TestFiles.h"
+#include "TestLanguage.h"
+#include "engine/money/RecordChange.h"
 #include "engine/money/RecordCheck.h"
 #include "engine/wheels/WheelReport.h"
 
@@ -100,7 +106,7 @@ TEST(TicketRecord, BadLinesAreRefusedWithTheirNumberAndReason) {
        u"Line 2: a ticket is a text of its balls, such as \"3 7 19 22 31 40\"."_s},
       {head + R"({"tickets": [" "], "from": 1, "stake": 1})", u"Line 2: a ticket is a text …"_s},
       {head + R"({"tickets": ["1 2 3 4 5 6"], "from": 1})",
-       u"Line 2: \"stake\" is the amount paid for a ticket in a draw, 0 or more."_s},
+       u"Line 2: \"stake\" is the amount paid for a ticket in a draw, 0 to 1,000,000,000,000."_s},
       {head + R"({"tickets": ["1 2 3 4 5 6"], "from": 1, "stake": -1})",
        u"Line 2: \"stake\" is …"_s},
       {head + R"({"tickets": ["1 2 3 4 5 6"], "stake": 1})",
@@ -186,7 +192,10 @@ TEST(RecordCheck, CostWonAndNetOfAHistoryWorkedByHand) {
   const TPrizeTable table = Table(kHandTable);
   // Entry 1 (stake 3): 6, 3 and 0 matches in draws 1 … 3; entry 2 (stake 2): 5 in draw 2 and
   // 4 in draw 4; entry 3 (stake 3): 5 in draw 4, draws 5 and 6 waiting.
-  const TRecordCheck check = CheckRecord(record, lottery, &table, 2000);
+  QStringList csv;  // the plays as the check hands them on
+  const TRecordCheck check =
+      CheckRecord(record, lottery, &table, 2000, kBandSeed,
+                  [&](const TPlay& play) { csv << RecordCsvLine(record, play, true); });
   EXPECT_EQ(check.Tickets, 6);
   EXPECT_DOUBLE_EQ(check.Cost, 3 * 3 + 2 * 2 + 3);
   EXPECT_DOUBLE_EQ(check.Won, 2000 + 10 + 500 + 50 + 500);
@@ -213,9 +222,9 @@ TEST(RecordCheck, CostWonAndNetOfAHistoryWorkedByHand) {
   EXPECT_EQ(bare.Won, 0);
   EXPECT_FALSE(bare.Priced);
   EXPECT_EQ(bare.Method, TBandMethod::None);
-  EXPECT_EQ(RecordCheckCsv(record, bare).count(u'\n'), 1 + 6);
-  EXPECT_TRUE(
-      RecordCheckCsv(record, check).contains(u"\n1,2,\"1 2 3 4 5 6\",6,0,2000.00,3.00\n"_s));
+  ASSERT_EQ(csv.size(), 6);
+  EXPECT_EQ(csv.front(), u"1,2,\"1 2 3 4 5 6\",6,0,2000.00,3.00\n"_s);
+  EXPECT_EQ(csv.back(), u"4,5,\"6 5 4 3 2 1\",5,0,500.00,3.00\n"_s);
 }
 
 TEST(RecordCheck, MatchesAreThoseOfTheWheelHistoryForTheSameTicketsAndDraws) {
@@ -238,18 +247,18 @@ TEST(RecordCheck, MatchesAreThoseOfTheWheelHistoryForTheSameTicketsAndDraws) {
     for (int draw = 101; draw <= 300; ++draw) entry.Draws.push_back(draw);
     record.Entries.push_back(entry);
     ASSERT_EQ(ReadRecordTickets(record, lottery), QString());
-    const TRecordCheck check = CheckRecord(record, lottery, nullptr, 0);
+    std::vector<int> best(301);  // each draw's best ticket
+    const TRecordCheck check =
+        CheckRecord(record, lottery, nullptr, 0, kBandSeed, [&](const TPlay& play) {
+          best[static_cast<size_t>(play.Draw)] =
+              std::max(best[static_cast<size_t>(play.Draw)], play.Main);
+        });
     const TWheelHistory history = WheelHistory(lottery, played, size, 1, {101, 300, c.Spots});
     std::vector<int64_t> counts(static_cast<size_t>(size) + 1);
     for (const TClassTotal& total : check.ByTier)
       counts[static_cast<size_t>(total.Main)] = total.Count;
     EXPECT_EQ(counts, history.TotalWins) << c.K << " of " << c.N << ", spots " << c.Spots;
     ASSERT_EQ(history.Draws.size(), 200u);
-    // Each draw's best ticket.
-    std::vector<int> best(301);
-    for (const TPlay& play : check.Plays)
-      best[static_cast<size_t>(play.Draw)] =
-          std::max(best[static_cast<size_t>(play.Draw)], play.Main);
     for (const TWheelHistoryDraw& draw : history.Draws)
       EXPECT_EQ(best[static_cast<size_t>(draw.Draw)], draw.Best) << "draw " << draw.Draw;
   }
@@ -294,27 +303,92 @@ TEST(RecordCheck, TheReportHasItsJsonKeysAndLines) {
   const TTicketRecord record = Record(kHandRecord, lottery);
   const TPrizeTable table = Table(kHandTable);
   TReportPane pane;
-  ShowRecordCheck(record, CheckRecord(record, lottery, &table, 2000), &table, u'.', pane);
+  ShowRecordCheck(CheckRecord(record, lottery, &table, 2000), &table, u'.', pane);
   const QJsonObject& json = pane.JsonKeys;
-  for (const QString& key : {u"entries"_s, u"totals"_s, u"expected_net"_s, u"band95"_s,
-                             u"band_method"_s, u"waiting"_s, u"currency"_s})
+  for (const QString& key : {u"totals"_s, u"expected_net"_s, u"band95"_s, u"band_method"_s,
+                             u"waiting"_s, u"waiting_entries"_s, u"currency"_s})
     EXPECT_TRUE(json.contains(key)) << key.toStdString();
   const QJsonObject totals = json[u"totals"_s].toObject();
   for (const QString& key : {u"tickets"_s, u"cost"_s, u"won"_s, u"net"_s, u"by_tier"_s})
     EXPECT_TRUE(totals.contains(key)) << key.toStdString();
   EXPECT_EQ(totals[u"won"_s].toDouble(), 3060);
   EXPECT_EQ(json[u"band95"_s].toArray().size(), 2);
-  EXPECT_EQ(json[u"entries"_s].toArray().size(), 3);
-  EXPECT_EQ(json[u"entries"_s].toArray()[1].toObject()[u"results"_s].toArray().size(), 2);
+  EXPECT_FALSE(json.contains(u"entries"_s));  // the plays one by one are the csv's
   EXPECT_EQ(json[u"waiting"_s].toArray()[0].toObject()[u"first_draw"_s].toInt(), 5);
   EXPECT_EQ(json[u"currency"_s].toString(), u"CAD"_s);
   EXPECT_TRUE(pane.Charts && !pane.Charts->empty());
   EXPECT_TRUE(pane.Text().contains(u"Cost 16.00 CAD, won 3060.00 CAD, net 3044.00 CAD."_s))
       << pane.Text().toStdString();
 
-  ShowRecordCheck(record, CheckRecord(record, lottery, nullptr, 0), nullptr, u'.', pane);
+  ShowRecordCheck(CheckRecord(record, lottery, nullptr, 0), nullptr, u'.', pane);
   EXPECT_TRUE(pane.JsonKeys[u"band95"_s].isNull());
   EXPECT_TRUE(pane.JsonKeys[u"totals"_s].toObject()[u"won"_s].isNull());
   EXPECT_FALSE(pane.JsonKeys.contains(u"band_method"_s));
   EXPECT_TRUE(pane.Text().contains(u"Cost 16.00. No prize table: matches only."_s));
+}
+
+// The record changed under its lock, as it is on disk: an append keeps every line byte for byte
+// (a missing record is made for the game), a removal takes out only the entry shown, and a
+// writer that holds the lock keeps the others out.
+TEST(RecordChange, AppendAndRemoveWorkOnTheFileAsItIs) {
+  const TLanguageScope english(TLanguage::English);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"6x49 mine.tickets.jsonl"_s);
+  const TLottery lottery = HandHistory();
+  const TRecordEntry entry{{u"1 2 3 4 5 6"_s}, {5, 6}, 2};
+  TRecordChange change = AppendRecordEntry(path, entry, lottery);
+  ASSERT_EQ(change.Kind, TRecordChange::None) << change.Fault.toStdString();
+  EXPECT_EQ(change.Line, 2);
+  const QByteArray made = ReadBytes(path);
+  EXPECT_EQ(made,
+            "{\"game\":\"6x49\",\"lotrix_tickets\":1}\n"
+            "{\"count\":2,\"from\":5,\"stake\":2,\"tickets\":[\"1 2 3 4 5 6\"]}\n");
+  // Another writer's line, as it wrote it (no line end): kept, the new entry after it.
+  const QByteArray other = R"({ "tickets": ["7 8 9 10 11 12"],  "from": 5, "stake": 1 })";
+  WriteBytes(path, QByteArray(made + other));
+  change = AppendRecordEntry(path, {{u"13 14 15 16 17 18"_s}, {7}, 3}, lottery);
+  ASSERT_EQ(change.Kind, TRecordChange::None) << change.Fault.toStdString();
+  EXPECT_EQ(change.Line, 4);
+  const QByteArray three = ReadBytes(path);
+  EXPECT_TRUE(three.startsWith(QByteArray(made + other + "\n{"))) << three.toStdString();
+  // Refusals leave the file as it was.
+  struct TCase {
+    TRecordChange Change;
+    TRecordChange::TFault Kind;
+    QString Fault;
+  };
+  const TRecordEntry gone{{u"40 41 42 43 44 45"_s}, {5}, 1, 9};
+  QLockFile held(path + u".lock"_s);
+  ASSERT_TRUE(held.tryLock(0));
+  const TCase cases[] = {
+      {AppendRecordEntry(path, entry, lottery, 50), TRecordChange::Write,
+       u"The record \"%1\" is being written by another program ("_s.arg(path)},
+      {RemoveRecordEntry(path, entry, 50), TRecordChange::Write,
+       u"The record \"%1\" is being written by another program ("_s.arg(path)},
+  };
+  held.unlock();
+  const TCase unlocked[] = {
+      {AppendRecordEntry(path, {{u"1 2 3 4 5 99"_s}, {5}, 1}, lottery), TRecordChange::Entry,
+       u"Ticket 1 (\"1 2 3 4 5 99\") holds the ball 99"_s},
+      {AppendRecordEntry(path, {{u"1 2 3 4 5 6"_s}, {5}, 1}, RandomLottery(5, 36, 3, 1)),
+       TRecordChange::Record, u"%1: The record is of 6x49; these draws are 5x36."_s.arg(path)},
+      {RemoveRecordEntry(path, gone), TRecordChange::Entry,
+       u"%1: the entry of line 9 is no longer in the record (another program changed it): "
+       u"nothing was removed."_s.arg(path)},
+  };
+  for (const std::span<const TCase> list :
+       {std::span<const TCase>(cases), std::span<const TCase>(unlocked)})
+    for (const TCase& c : list) {
+      EXPECT_EQ(c.Change.Kind, c.Kind) << c.Change.Fault.toStdString();
+      EXPECT_TRUE(c.Change.Fault.startsWith(c.Fault)) << c.Change.Fault.toStdString();
+    }
+  EXPECT_EQ(ReadBytes(path), three);
+  // The entry shown removed wherever it stands now; the others stay byte for byte.
+  WriteBytes(path, QByteArray("{\"lotrix_tickets\": 1}\n" + other + "\n"));
+  const TRecordEntry shown = ReadRecordFile(path).Record.Entries.front();
+  WriteBytes(path, three);
+  change = RemoveRecordEntry(path, shown);
+  ASSERT_EQ(change.Kind, TRecordChange::None) << change.Fault.toStdString();
+  EXPECT_EQ(change.Line, 3);
+  EXPECT_EQ(ReadBytes(path), QByteArray(made + three.mid(made.size() + other.size() + 1)));
 }
