@@ -11,8 +11,12 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
@@ -54,13 +58,33 @@ QStringList Row(const QTableWidget& grid, int row) {
   return cells;
 }
 
+QStringList Row(const QTableView& grid, int row) {
+  QStringList cells;
+  for (int column = 0; column < grid.model()->columnCount(); ++column)
+    cells << grid.model()->index(row, column).data().toString();
+  return cells;
+}
+
+int Rows(const QTableView& grid) { return grid.model()->rowCount(); }
+
 QJsonObject PaneJson(const TRunningApp& app) {
   return app.form->PanelShowResult->RichEditShowResult->Pane().JsonKeys;
 }
 
+// The button clicked and its job ended; what the job handed to its panel is shown.
 void Click(const TRunningApp& app, QPushButton* button) {
   QTest::mouseClick(button, Qt::LeftButton);
   app.Settle();
+  QCoreApplication::processEvents();
+}
+
+// My tickets shown, its record read (the panel reads it off the GUI thread once it is shown).
+TPanelMyTickets* OpenMyTickets(const TRunningApp& app) {
+  app.Trigger(u"menuMyTickets"_s);
+  QCoreApplication::processEvents();  // the read the panel asks for once it is shown
+  app.Settle();
+  QCoreApplication::processEvents();
+  return app.form->Panel<TPanelMyTickets>();
 }
 
 }  // namespace
@@ -238,8 +262,7 @@ void TMoneyPanelsTest::myTicketsAreAddedSavedAndChecked() {
   QVERIFY(WriteAll(PrizesPathFor(m_draws), kTable));
   const QString path = RecordPathFor(m_draws);
   TRunningApp app;
-  TPanelMyTickets* panel = app.form->Panel<TPanelMyTickets>();
-  app.Trigger(u"menuMyTickets"_s);
+  TPanelMyTickets* panel = OpenMyTickets(app);
   QVERIFY(panel->isVisible());
   QCOMPARE(panel->lbMyTicketsFile->text(), u"6x49 money.tickets.jsonl, entries: 0."_s);
   QCOMPARE(panel->seMyTicketsFrom->value(), 4211);         // the next draw
@@ -269,7 +292,7 @@ void TMoneyPanelsTest::myTicketsAreAddedSavedAndChecked() {
   panel->seMyTicketsFrom->setValue(4211);
   panel->seMyTicketsCount->setValue(1);
   Click(app, panel->btnMyTicketsImport);
-  QCOMPARE(panel->gridMyTickets->rowCount(), 2);
+  QCOMPARE(Rows(*panel->gridMyTickets), 2);
   QCOMPARE(Row(*panel->gridMyTickets, 1),
            (QStringList{u"3"_s, u"11 12 13 14 15 16"_s, u"4211"_s, u"3.00"_s}));
   QCOMPARE(panel->lbMyTicketsFile->text(), u"6x49 money.tickets.jsonl, entries: 2."_s);
@@ -293,24 +316,28 @@ void TMoneyPanelsTest::myTicketsAreAddedSavedAndChecked() {
   QCOMPARE(app.host.Messages.constLast(), u"Choose the entry to remove in the list."_s);
   QCOMPARE(ReadRecordFile(path).Record.Entries.size(), size_t{2});
   panel->gridMyTickets->selectRow(0);
+  app.host.ChoiceAnswers = {0};
   Click(app, panel->btnMyTicketsRemove);
+  QCOMPARE(app.host.Questions.constLast(),
+           u"Remove the entry of line 2 (tickets: 2; plays: 4) from the record? It is saved at "
+           u"once and cannot be undone. [Remove]"_s);
   read = ReadRecordFile(path);
   QCOMPARE(read.Record.Entries.size(), size_t{1});
   QCOMPARE(read.Record.Entries[0].Tickets, QStringList{u"11 12 13 14 15 16"_s});
-  QCOMPARE(panel->gridMyTickets->rowCount(), 1);
+  QCOMPARE(Rows(*panel->gridMyTickets), 1);
 }
 
 void TMoneyPanelsTest::refusedEntriesLeaveTheRecordUnwritten() {
   const QString path = RecordPathFor(m_draws);
   TRunningApp app;
-  TPanelMyTickets* panel = app.form->Panel<TPanelMyTickets>();
-  app.Trigger(u"menuMyTickets"_s);
+  TPanelMyTickets* panel = OpenMyTickets(app);
   // The file stays unwritten and the tickets typed stay where they were.
   const struct {
     QString Tickets, Stake, Message;
   } refused[] = {
       {u" \n"_s, u"3"_s, u"Write the tickets to add, one a line."_s},
-      {u"1 2 3 4 5 6"_s, u"three"_s, u"The stake is no amount of 0 or more: \"three\"."_s},
+      {u"1 2 3 4 5 6"_s, u"three"_s,
+       u"The stake is no amount of 0 to 1,000,000,000,000: \"three\"."_s},
       {u"1 2 3 4 5 6\n1 2 3 4 5 99"_s, u"3"_s,
        u"The entry is not added: Ticket 1 (\"1 2 3 4 5 99\") holds the ball 99, outside 1 … 49 "
        u"of this lottery: the tickets are refused."_s},
@@ -340,7 +367,7 @@ void TMoneyPanelsTest::aWaitingEntryIsCheckedWhenItsDrawArrives() {
   TRunningApp app;
   TPanelMyTickets* panel = app.form->Panel<TPanelMyTickets>();
   const auto check = [&] {
-    app.Trigger(u"menuMyTickets"_s);
+    OpenMyTickets(app);
     Click(app, panel->btnMyTicketsCheck);
     return app.form->PanelShowResult->Text().split(u'\n');
   };
@@ -370,18 +397,18 @@ void TMoneyPanelsTest::aRecordThatDoesNotReadIsShownNotOverwritten() {
       {"not json\n", u"Line 1: illegal value at character 2."_s},
       {"{\"lotrix_tickets\": 1, \"game\": \"6x49\"}\n"
        "{\"tickets\": [\"1 2 3 4 5 6\"], \"from\": 5, \"stake\": -1}\n",
-       u"Line 2: \"stake\" is the amount paid for a ticket in a draw, 0 or more."_s},
+       u"Line 2: \"stake\" is the amount paid for a ticket in a draw, 0 to "
+       u"1,000,000,000,000."_s},
       {"{\"lotrix_tickets\": 1, \"game\": \"5x36\"}\n",
        u"The record is of 5x36; these draws are 6x49."_s},
   };
   for (const auto& c : cases) {
     QVERIFY(WriteAll(path, c.Text));
     TRunningApp app;
-    TPanelMyTickets* panel = app.form->Panel<TPanelMyTickets>();
-    app.Trigger(u"menuMyTickets"_s);
+    TPanelMyTickets* panel = OpenMyTickets(app);
     QCOMPARE(panel->lbMyTicketsFile->text(),
              u"The record does not read and is left as it is: %1: %2"_s.arg(path, c.Fault));
-    QCOMPARE(panel->gridMyTickets->rowCount(), 0);
+    QCOMPARE(Rows(*panel->gridMyTickets), 0);
     for (QPushButton* button : {panel->btnMyTicketsAdd, panel->btnMyTicketsRemove,
                                 panel->btnMyTicketsImport, panel->btnMyTicketsCheck})
       QVERIFY(!button->isEnabled());
@@ -389,6 +416,15 @@ void TMoneyPanelsTest::aRecordThatDoesNotReadIsShownNotOverwritten() {
     Click(app, panel->btnMyTicketsAdd);
     QCOMPARE(ReadAll(path), c.Text);
   }
+#ifdef Q_OS_UNIX
+  // A pipe in the record's place is refused at once, never opened (it would block).
+  QVERIFY(QFile::remove(path));
+  QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  TRunningApp app;
+  QCOMPARE(OpenMyTickets(app)->lbMyTicketsFile->text(),
+           u"The record does not read and is left as it is: %1: the record is no regular file (a "
+           u"folder, a device or a pipe)."_s.arg(path));
+#endif
 }
 
 void TMoneyPanelsTest::theShownTicketsAreTakenIntoTheField() {
@@ -396,7 +432,7 @@ void TMoneyPanelsTest::theShownTicketsAreTakenIntoTheField() {
   TRunningApp app;
   TPanelMyTickets* panel = app.form->Panel<TPanelMyTickets>();
   const auto take = [&] {
-    app.Trigger(u"menuMyTickets"_s);
+    OpenMyTickets(app);
     Click(app, panel->btnMyTicketsTake);
     return panel->MemoMyTickets->toPlainText().split(u'\n');
   };
@@ -467,4 +503,53 @@ void TMoneyPanelsTest::theShownTicketsAreTakenIntoTheField() {
            u"Tickets in the set shown last: 177100; the field takes at most 10000 at once. The "
            u"field is as it was."_s);
   QCOMPARE(ReadRecordFile(path).Record.Entries.size(), size_t{1});
+}
+
+// Another program's change between the window's read and its Add or Remove is kept: Add appends
+// to the file as it is on disk, Remove takes out the entry shown only if it is still there, and
+// asks first.
+void TMoneyPanelsTest::myTicketsChangeTheFileAsItIsOnDisk() {
+  const QString path = RecordPathFor(m_draws);
+  const QByteArray head = "{\"lotrix_tickets\": 1, \"game\": \"6x49\"}\n";
+  const QByteArray mine = "{\"tickets\": [\"1 2 3 4 5 6\"], \"from\": 4211, \"stake\": 3}\n";
+  const QByteArray other = "{\"tickets\": [\"7 8 9 10 11 12\"], \"from\": 4211, \"stake\": 2}\n";
+  QVERIFY(WriteAll(path, head + mine));
+  TRunningApp app;
+  TPanelMyTickets* panel = OpenMyTickets(app);
+  QCOMPARE(Rows(*panel->gridMyTickets), 1);
+  QVERIFY(WriteAll(path, head + mine + other));  // lotrix-cli tickets add, meanwhile
+  panel->MemoMyTickets->setPlainText(u"13 14 15 16 17 18"_s);
+  panel->editMyTicketsStake->setText(u"3"_s);
+  Click(app, panel->btnMyTicketsAdd);
+  QByteArray bytes = ReadAll(path);
+  QVERIFY2(bytes.startsWith(QByteArray(head + mine + other)), bytes.constData());
+  TRecordRead read = ReadRecordFile(path);
+  QCOMPARE(read.Record.Entries.size(), size_t{3});
+  QCOMPARE(read.Record.Entries[2].Tickets, QStringList{u"13 14 15 16 17 18"_s});
+  QCOMPARE(Rows(*panel->gridMyTickets), 3);
+
+  // Remove asks; Cancel keeps the file.
+  panel->gridMyTickets->selectRow(1);
+  Click(app, panel->btnMyTicketsRemove);
+  QVERIFY(app.host.Questions.constLast().startsWith(u"Remove the entry of line 3 (tickets: 1;"_s));
+  QCOMPARE(ReadAll(path), bytes);
+  // The entry shown is gone from the file meanwhile: nothing is removed, the list is read again.
+  bytes = QByteArray(head + other);
+  QVERIFY(WriteAll(path, bytes));
+  panel->gridMyTickets->selectRow(0);
+  app.host.ChoiceAnswers = {0};
+  Click(app, panel->btnMyTicketsRemove);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"%1: the entry of line 2 is no longer in the record (another program changed it): "
+           u"nothing was removed."_s.arg(path));
+  QCOMPARE(ReadAll(path), bytes);
+  QCOMPARE(Rows(*panel->gridMyTickets), 1);
+  // Moved to another line, it is found there and removed alone.
+  QVERIFY(WriteAll(path, head + other + mine));
+  Click(app, panel->btnMyTicketsRead);
+  panel->gridMyTickets->selectRow(1);
+  QVERIFY(WriteAll(path, head + mine + other));
+  app.host.ChoiceAnswers = {0};
+  Click(app, panel->btnMyTicketsRemove);
+  QCOMPARE(ReadAll(path), QByteArray(head + other));
 }

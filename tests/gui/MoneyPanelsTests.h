@@ -1,8 +1,8 @@
 #pragma once
 // Desktop tests of the money panels: the prize table on the calculator panel (read beside the
 // draws file, edited, saved, refused when a cell is bad, used by the odds) and My tickets (the
-// record of played tickets: add, remove, import, check, a record that does not read, and the
-// tickets the window showed last taken into the field).
+// record of played tickets: add, remove, import, check, a record that does not read, another
+// program's change kept, and the tickets the window showed last taken into the field).
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -18,6 +18,7 @@ private Q_SLOTS:
   void refusedEntriesLeaveTheRecordUnwritten();
   void aWaitingEntryIsCheckedWhenItsDrawArrives();
   void aRecordThatDoesNotReadIsShownNotOverwritten();
+  void myTicketsChangeTheFileAsItIsOnDisk();
   void theShownTicketsAreTakenIntoTheField();
 
 private:

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -21,6 +23,7 @@
 #include "engine/tools/Calculators.h"
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/ShownSets.h"
+#include "gui/panels/forecast/RecordModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +60,14 @@ constexpr auto kControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP("Hints", "Add the tickets as an entry and save the record")},
     {.Name = u"btnMyTicketsRemove",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Remove"),
-     .Hint = QT_TRANSLATE_NOOP("Hints", "Remove the chosen entry and save the record")},
+     .Hint =
+         QT_TRANSLATE_NOOP("Hints", "Remove the chosen entry and save the record (asked first)")},
+    {.Name = u"btnMyTicketsRead",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Read again"),
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "Read the record from its file again: another program may have "
+                               "changed it"),
+     .Busy = true},
     {.Name = u"btnMyTicketsImport",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Import…"),
      .Hint = QT_TRANSLATE_NOOP("Hints",
@@ -79,31 +89,15 @@ constexpr auto kControls = std::to_array<TControlDef>({
 // A file of tickets is a few thousand lines; this bounds what one import reads.
 constexpr qint64 kMaxTicketsFileBytes = 16LL * 1024 * 1024;
 
-enum TColumn : uint8_t { kLine, kTickets, kDraws, kStake };
-
-void SetHeaders(QTableWidget& grid) {
-  grid.setHorizontalHeaderLabels({TPanelMyTickets::tr("Line"), TPanelMyTickets::tr("Tickets"),
-                                  TPanelMyTickets::tr("Draws"), TPanelMyTickets::tr("Stake")});
-}
-
-// "1201", "1201 … 1210", or the listed draws "1201, 1203, 1207".
-QString DrawsText(const std::vector<int>& draws) {
-  if (draws.empty()) return {};
-  if (draws.size() == 1) return QString::number(draws.front());
-  if (draws.back() - draws.front() + 1 == std::ssize(draws))
-    return u"%1 … %2"_s.arg(draws.front()).arg(draws.back());
-  QStringList listed;
-  for (const int draw : draws) listed << QString::number(draw);
-  return listed.join(u", "_s);
-}
-
-QTableWidgetItem* Cell(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-  return item;
-}
-
 QChar Separator() { return QLocale().decimalPoint().at(0); }
+
+// "NAME.tickets.jsonl: entries: 12; plays (a ticket in a draw): 340."
+QString Summary(const QString& path, const TTicketRecord& record) {
+  return TPanelMyTickets::tr("%1: entries: %2; plays (a ticket in a draw): %3.")
+      .arg(QFileInfo(path).fileName())
+      .arg(record.Entries.size())
+      .arg(record.Plays());
+}
 
 }  // namespace
 
@@ -116,20 +110,39 @@ TPanelMyTickets::TPanelMyTickets(const QString& name, const QString& caption, QW
   lbMyTicketsFile = MakeLabel(body, u"lbMyTicketsFile"_s, QString());
   lbMyTicketsFile->setWordWrap(true);
   lbMyTicketsFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  gridMyTickets = MakeGrid(body, u"gridMyTickets"_s, 4, kTickets, 4);
-  SetHeaders(*gridMyTickets);
+  // A view over the record: its cells are made as they are painted, however many entries.
+  RecordModel = new TRecordModel(this);
+  gridMyTickets = new QTableView(body);
+  gridMyTickets->setObjectName(u"gridMyTickets"_s);
+  gridMyTickets->setModel(RecordModel);
+  gridMyTickets->verticalHeader()->hide();
+  gridMyTickets->setWordWrap(false);
+  const int row = gridMyTickets->fontMetrics().height() + 6;
+  gridMyTickets->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  gridMyTickets->verticalHeader()->setDefaultSectionSize(row);
+  QHeaderView* header = gridMyTickets->horizontalHeader();
+  header->setResizeContentsPrecision(100);  // sized by the rows in view, not by every entry
+  for (int column = 0; column < TRecordModel::kColumns; ++column)
+    header->setSectionResizeMode(column, column == TRecordModel::kTickets
+                                             ? QHeaderView::Stretch
+                                             : QHeaderView::ResizeToContents);
+  gridMyTickets->setFixedHeight(header->sizeHint().height() + 4 * row +
+                                2 * gridMyTickets->frameWidth());
   gridMyTickets->setSelectionBehavior(QAbstractItemView::SelectRows);
   gridMyTickets->setSelectionMode(QAbstractItemView::SingleSelection);
+  gridMyTickets->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gridMyTickets->setMinimumWidth(340);
   btnMyTicketsRemove = MakeButton(body, u"btnMyTicketsRemove"_s, u"Remove"_s);
+  btnMyTicketsRead = MakeButton(body, u"btnMyTicketsRead"_s, u"Read again"_s);
   btnMyTicketsCheck = MakeButton(body, u"btnMyTicketsCheck"_s, u"Check"_s);
   lbMyTicketsHint = MakeLabel(body, u"lbMyTicketsHint"_s, QString());
   lbMyTicketsHint->setWordWrap(true);
-  list->addWidget(lbMyTicketsFile, 0, 0, 1, 2);
-  list->addWidget(gridMyTickets, 1, 0, 1, 2);
+  list->addWidget(lbMyTicketsFile, 0, 0, 1, 3);
+  list->addWidget(gridMyTickets, 1, 0, 1, 3);
   list->addWidget(btnMyTicketsRemove, 2, 0, Qt::AlignLeft);
-  list->addWidget(btnMyTicketsCheck, 2, 1, Qt::AlignRight);
-  list->addWidget(lbMyTicketsHint, 3, 0, 1, 2);
+  list->addWidget(btnMyTicketsRead, 2, 1, Qt::AlignLeft);
+  list->addWidget(btnMyTicketsCheck, 2, 2, Qt::AlignRight);
+  list->addWidget(lbMyTicketsHint, 3, 0, 1, 3);
   // The new entry in a block of its own: beside the list where it fits, else under it.
   QGridLayout* entry = AddBlock();
   MemoMyTickets = new QPlainTextEdit(body);
@@ -160,13 +173,18 @@ TPanelMyTickets::TPanelMyTickets(const QString& name, const QString& caption, QW
 }
 
 QList<TPanelButton> TPanelMyTickets::Buttons() {
-  return {{btnMyTicketsAdd, [this](THost& host) { AddEntry(MemoMyTickets->toPlainText(), host); }},
-          {btnMyTicketsRemove, [this](THost& host) { RemoveEntry(host); }},
-          {btnMyTicketsImport, [this](THost& host) { ImportEntry(host); }},
-          {btnMyTicketsCheck, nullptr,
-           [this](const TPanelContext& context) { return CheckJob(context); }},
-          {btnMyTicketsTake, nullptr,
-           [this](const TPanelContext& context) { return TakeShown(context); }}};
+  using TMake = TPaneJob (TPanelMyTickets::*)(const TPanelContext&);
+  const auto button = [this](QPushButton* pushed, TMake make) {
+    return TPanelButton{pushed, nullptr, [this, make](const TPanelContext& context) {
+                          return (this->*make)(context);
+                        }};
+  };
+  return {button(btnMyTicketsAdd, &TPanelMyTickets::AddJob),
+          button(btnMyTicketsRemove, &TPanelMyTickets::RemoveJob),
+          button(btnMyTicketsImport, &TPanelMyTickets::ImportJob),
+          button(btnMyTicketsRead, &TPanelMyTickets::ReadJob),
+          button(btnMyTicketsCheck, &TPanelMyTickets::CheckJob),
+          button(btnMyTicketsTake, &TPanelMyTickets::TakeShown)};
 }
 
 QString TPanelMyTickets::RecordPath() const {
@@ -184,124 +202,181 @@ void TPanelMyTickets::SetLottery(const TLottery& lottery) {
     if (const TPrizeTableRead read = ReadPrizeFile(prizes, m_game); read.Fault.isEmpty())
       price = read.Table.Price;
   editMyTicketsStake->setText(DecimalText(price, 2, Separator()));
-  Load();
+  RecordModel->SetRecord(nullptr);
+  m_loaded = false;
+  m_fault.clear();
+  ShowState();
+  if (isVisible()) RequestRead();
 }
 
-void TPanelMyTickets::Load() {
-  m_record = {};
-  m_fault.clear();
-  if (!m_drawsPath.isEmpty()) {
-    TRecordRead read = ReadRecordFile(RecordPath(), true);
-    m_fault = read.Fault;
-    if (m_fault.isEmpty()) {
-      m_record = std::move(read.Record);
-      if (const QString fault = ReadRecordTickets(m_record, m_game); !fault.isEmpty())
-        m_fault = u"%1: %2"_s.arg(RecordPath(), fault);
-    }
-  }
-  gridMyTickets->setRowCount(m_fault.isEmpty() ? static_cast<int>(m_record.Entries.size()) : 0);
-  for (int row = 0; row < gridMyTickets->rowCount(); ++row) {
-    const TRecordEntry& entry = m_record.Entries[static_cast<size_t>(row)];
-    gridMyTickets->setItem(row, kLine, Cell(QString::number(entry.Line)));
-    gridMyTickets->setItem(row, kTickets, Cell(entry.Tickets.join(u"; "_s)));
-    gridMyTickets->setItem(row, kDraws, Cell(DrawsText(entry.Draws)));
-    gridMyTickets->setItem(row, kStake, Cell(DecimalText(entry.Stake, 2, Separator())));
-  }
+void TPanelMyTickets::RequestRead() {
+  // Once the panel is in view; a click the controller refuses (other work runs) leaves the
+  // list unread, as its label says.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible() && btnMyTicketsRead->isEnabled()) btnMyTicketsRead->click();
+  });
+}
+
+std::shared_ptr<const TTicketRecord> TPanelMyTickets::ReadAndShow(TPanelMyTickets* panel,
+                                                                  const TFile& file, TRead read,
+                                                                  bool keepTickets, THost& host) {
+  TRecordRead got = ReadRecordFile(file.Path, true, {&file.Game, true, keepTickets, &host});
+  const bool cancelled = !host.Progress(0, 0);  // nothing is shown as the file then
+  read.Fault = cancelled ? QString() : got.Fault;
+  if (!cancelled && got.Fault.isEmpty())
+    read.Record = std::make_shared<const TTicketRecord>(std::move(got.Record));
+  // Shown once the job has ended, on the GUI thread.
+  QMetaObject::invokeMethod(
+      panel, [panel, read] { panel->ShowRead(read); }, Qt::QueuedConnection);
+  return read.Record;
+}
+
+TPaneJob TPanelMyTickets::ReadJob(const TPanelContext&) {
+  if (m_drawsPath.isEmpty()) return {};
+  return [this, file = TFile{RecordPath(), m_game}](THost& host, TReportPane& pane) {
+    if (const auto record = ReadAndShow(this, file, {}, false, host))
+      pane.AddLine(Summary(file.Path, *record));
+  };
+}
+
+TPaneJob TPanelMyTickets::ChangeJob(std::function<TRecordChange(const QString& path)> change,
+                                    bool clearsMemo) {
+  return [this, change = std::move(change), clearsMemo, file = TFile{RecordPath(), m_game}](
+             THost& host, TReportPane& pane) {
+    TRead read;
+    read.ClearsMemo = clearsMemo;
+    read.Change = change(file.Path);
+    if (read.Change.Kind == TRecordChange::Write)
+      host.ShowMessage(
+          tr("The record could not be saved: %1. The file is as it was.").arg(read.Change.Fault));
+    else if (!read.Change.Fault.isEmpty())
+      host.ShowMessage(read.Change.Fault);
+    if (const auto record = ReadAndShow(this, file, std::move(read), false, host))
+      pane.AddLine(Summary(file.Path, *record));
+  };
+}
+
+void TPanelMyTickets::ShowRead(const TRead& read) {
+  RecordModel->SetRecord(read.Record);
+  m_loaded = read.Record != nullptr;
+  m_fault = read.Fault;
+  if (read.ClearsMemo && read.Change.Kind == TRecordChange::None) MemoMyTickets->clear();
   gridMyTickets->clearSelection();  // Remove takes an entry the user chose in this list
   ShowState();
 }
 
 void TPanelMyTickets::ShowState() {
   const QString file = QFileInfo(RecordPath()).fileName();
+  const TTicketRecord* record = RecordModel->Record();
   if (m_drawsPath.isEmpty())
     lbMyTicketsFile->setText(
         tr("Open a draws file: its record of tickets is NAME.tickets.jsonl "
            "beside it."));
   else if (!m_fault.isEmpty())
     lbMyTicketsFile->setText(tr("The record does not read and is left as it is: %1").arg(m_fault));
+  else if (!m_loaded || record == nullptr)
+    lbMyTicketsFile->setText(tr("%1 is not read yet: Read again reads it.").arg(file));
   else
-    lbMyTicketsFile->setText(tr("%1, entries: %2.").arg(file).arg(m_record.Entries.size()));
-  const bool usable = !m_drawsPath.isEmpty() && m_fault.isEmpty();
+    lbMyTicketsFile->setText(tr("%1, entries: %2.").arg(file).arg(record->Entries.size()));
+  const bool usable = !m_drawsPath.isEmpty() && m_fault.isEmpty() && m_loaded;
   for (QWidget* control :
        std::initializer_list<QWidget*>{btnMyTicketsAdd, btnMyTicketsRemove, btnMyTicketsImport,
                                        btnMyTicketsCheck, btnMyTicketsTake})
     control->setEnabled(usable);
+  btnMyTicketsRead->setEnabled(!m_drawsPath.isEmpty());
 }
 
-bool TPanelMyTickets::Save(const TTicketRecord& record, THost& host) {
-  if (const TWriteOutcome outcome = SaveTicketRecord(RecordPath(), record); !outcome.Written) {
-    host.ShowMessage(tr("The record could not be saved as %1: %2. The file is as it was.")
-                         .arg(RecordPath(), outcome.Reason));
-    return false;
-  }
-  Load();  // its lines numbered as written
-  return true;
-}
-
-void TPanelMyTickets::AddEntry(const QString& tickets, THost& host) {
-  if (m_drawsPath.isEmpty() || !m_fault.isEmpty()) return;
+std::optional<TRecordEntry> TPanelMyTickets::NewEntry(const QString& tickets, THost& host) const {
   TRecordEntry entry;
   for (const QString& line : SplitLines(tickets))
     if (!line.trimmed().isEmpty()) entry.Tickets << line.trimmed();
   if (entry.Tickets.isEmpty()) {
     host.ShowMessage(tr("Write the tickets to add, one a line."));
-    return;
+    return std::nullopt;
   }
   const std::optional<double> stake = ReadDecimalText(editMyTicketsStake->text());
-  if (!stake || *stake < 0) {
-    host.ShowMessage(
-        tr("The stake is no amount of 0 or more: \"%1\".").arg(editMyTicketsStake->text()));
-    return;
+  if (!stake || *stake < 0 || *stake > kMaxPrice) {
+    host.ShowMessage(tr("The stake is no amount of 0 to %1: \"%2\".")
+                         .arg(AmountBoundText(kMaxPrice), editMyTicketsStake->text()));
+    return std::nullopt;
   }
   const int from = seMyTicketsFrom->value(), count = seMyTicketsCount->value();
-  if (const QString fault = EntryDrawsFault(from, count); !fault.isEmpty()) {
-    host.ShowMessage(tr("The entry is not added: %1").arg(fault));
-    return;
-  }
+  QString fault = EntryDrawsFault(from, count);
   entry.Stake = *stake;
-  for (int d = 0; d < count; ++d) entry.Draws.push_back(from + d);
-  entry.Document.insert(u"added"_s, QDate::currentDate().toString(Qt::ISODate));
-  TTicketRecord record = m_record;
-  if (record.Game.isEmpty()) record.Game = GameKey(m_game);
-  record.Entries.push_back(std::move(entry));
-  QString fault = ReadRecordTickets(record, m_game);
-  if (fault.isEmpty() && record.Plays() > kMaxRecordPlays)
-    fault = tr("the record would play more than %1 tickets in all.").arg(kMaxRecordPlays);
+  for (int d = 0; fault.isEmpty() && d < count; ++d) entry.Draws.push_back(from + d);
+  if (fault.isEmpty()) fault = ReadEntryTickets(entry, m_game);
   if (!fault.isEmpty()) {
     host.ShowMessage(tr("The entry is not added: %1").arg(fault));
-    return;
+    return std::nullopt;
   }
-  if (Save(record, host)) MemoMyTickets->clear();
+  entry.Read.clear();
+  entry.Document.insert(u"added"_s, QDate::currentDate().toString(Qt::ISODate));
+  return entry;
 }
 
-void TPanelMyTickets::RemoveEntry(THost& host) {
+// Added to the file as it is on disk: an entry another program added meanwhile stays.
+TPaneJob TPanelMyTickets::AddJob(const TPanelContext& context) {
+  if (m_drawsPath.isEmpty() || !m_fault.isEmpty()) return {};
+  std::optional<TRecordEntry> entry = NewEntry(MemoMyTickets->toPlainText(), *context.Host);
+  if (!entry) return {};
+  return ChangeJob(
+      [entry = std::move(*entry), game = m_game](const QString& path) {
+        TRecordChange change = AppendRecordEntry(path, entry, game);
+        if (change.Kind == TRecordChange::Entry)
+          change.Fault = tr("The entry is not added: %1").arg(change.Fault);
+        return change;
+      },
+      true);
+}
+
+TPaneJob TPanelMyTickets::RemoveJob(const TPanelContext& context) {
   const QModelIndexList chosen = gridMyTickets->selectionModel()->selectedRows();
+  const TTicketRecord* record = RecordModel->Record();
   const int row = chosen.isEmpty() ? -1 : chosen.front().row();
-  if (!m_fault.isEmpty() || row < 0 || row >= std::ssize(m_record.Entries)) {
-    host.ShowMessage(tr("Choose the entry to remove in the list."));
-    return;
+  if (!m_fault.isEmpty() || record == nullptr || row < 0 || row >= std::ssize(record->Entries)) {
+    context.Host->ShowMessage(tr("Choose the entry to remove in the list."));
+    return {};
   }
-  TTicketRecord record = m_record;
-  record.Entries.erase(record.Entries.begin() + row);
-  Save(record, host);
+  const TRecordEntry& entry = record->Entries[static_cast<size_t>(row)];
+  const QString question =
+      tr("Remove the entry of line %1 (tickets: %2; plays: %3) from the record? It is saved at "
+         "once and cannot be undone.")
+          .arg(entry.Line)
+          .arg(entry.Tickets.size())
+          .arg(static_cast<qint64>(entry.Tickets.size()) * std::ssize(entry.Draws));
+  if (context.Host->AskChoice(question, {tr("Remove")}) != 0) return {};
+  // The entry shown is removed from the file as it is on disk, if it is still there.
+  return ChangeJob([shown = entry](const QString& path) { return RemoveRecordEntry(path, shown); });
 }
 
-void TPanelMyTickets::ImportEntry(THost& host) {
+TPaneJob TPanelMyTickets::ImportJob(const TPanelContext& context) {
+  THost& host = *context.Host;
   const QString path = host.AskOpenFile(QFileInfo(m_drawsPath).path());
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return {};
   QFile file(path);
+  if (!QFileInfo(path).isFile()) {
+    host.ShowMessage(tr("%1 is no regular file (a folder, a device or a pipe).").arg(path));
+    return {};
+  }
   if (!file.open(QIODevice::ReadOnly)) {
     host.ShowMessage(tr("%1 could not be read: %2").arg(path, file.errorString()));
-    return;
+    return {};
   }
-  if (file.size() > kMaxTicketsFileBytes) {
-    host.ShowMessage(tr("%1 holds %2 bytes; a file of tickets is read up to %3.")
+  const QByteArray bytes = file.read(kMaxTicketsFileBytes + 1);
+  if (bytes.size() > kMaxTicketsFileBytes) {
+    host.ShowMessage(tr("%1 holds more than %2 bytes; a file of tickets is read up to that.")
                          .arg(path)
-                         .arg(file.size())
                          .arg(kMaxTicketsFileBytes));
-    return;
+    return {};
   }
-  AddEntry(QString::fromUtf8(file.readAll()), host);
+  std::optional<TRecordEntry> entry = NewEntry(QString::fromUtf8(bytes), host);
+  if (!entry) return {};
+  return ChangeJob([entry = std::move(*entry), game = m_game](const QString& record) {
+    TRecordChange change = AppendRecordEntry(record, entry, game);
+    if (change.Kind == TRecordChange::Entry)
+      change.Fault = tr("The entry is not added: %1").arg(change.Fault);
+    return change;
+  });
 }
 
 TPaneJob TPanelMyTickets::TakeShown(const TPanelContext& context) {
@@ -325,13 +400,9 @@ TPaneJob TPanelMyTickets::TakeShown(const TPanelContext& context) {
   return {};  // nothing for the pane: the user sets the draws and the stake, then adds
 }
 
+// The file read anew on the job's thread and checked against the history; the list shows it.
 TPaneJob TPanelMyTickets::CheckJob(const TPanelContext& context) {
-  Load();  // the file as it is now
   if (!m_fault.isEmpty() || m_drawsPath.isEmpty()) return {};
-  if (m_record.Entries.empty()) {
-    context.Host->ShowMessage(tr("The record holds no tickets yet: add them first."));
-    return {};
-  }
   std::shared_ptr<const TPrizeTable> table;
   if (const QString prizes = PrizesPathFor(m_drawsPath); QFileInfo::exists(prizes)) {
     TPrizeTableRead read = ReadPrizeFile(prizes, m_game);
@@ -340,22 +411,28 @@ TPaneJob TPanelMyTickets::CheckJob(const TPanelContext& context) {
     else
       context.Host->ShowMessage(tr("The tickets are checked without prizes: %1").arg(read.Fault));
   }
-  return [lottery = context.Lottery, record = m_record, table,
-          separator = context.DecimalSeparator](THost&, TReportPane& pane) {
+  return [this, lottery = context.Lottery, table, file = TFile{RecordPath(), m_game},
+          separator = context.DecimalSeparator](THost& host, TReportPane& pane) {
+    const auto record = ReadAndShow(this, file, {}, true, host);
+    if (!record) return;
+    if (record->Entries.empty()) {
+      host.ShowMessage(tr("The record holds no tickets yet: add them first."));
+      return;
+    }
     const TRecordCheck check =
-        CheckRecord(record, *lottery, table.get(), table ? table->Jackpot : 0);
-    ShowRecordCheck(record, check, table.get(), separator, pane);
+        CheckRecord(*record, *lottery, table.get(), table ? table->Jackpot : 0);
+    ShowRecordCheck(check, table.get(), separator, pane);
   };
 }
 
 void TPanelMyTickets::showEvent(QShowEvent* event) {
   TAnalysisPanel::showEvent(event);
-  Load();
+  RequestRead();  // the file as it is now
 }
 
 void TPanelMyTickets::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    SetHeaders(*gridMyTickets);
+    RecordModel->Retranslate();
     ShowState();
   }
   TAnalysisPanel::changeEvent(event);
