@@ -1092,10 +1092,6 @@ written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin
         <translation>J: джекпот, который платит уровень джекпота таблицы призов (по умолчанию — из таблицы)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no amount of 0 or more.</source>
-        <translation>&quot;%1&quot; — не сумма от 0.</translation>
-    </message>
-    <message>
         <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. With --prizes FILE: the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a keno table gives &quot;ev_by_spots&quot; unless --spots k chooses one.</source>
         <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. С --prizes FILE: матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица кено даёт &quot;ev_by_spots&quot;, если --spots k не выбирает одно число.</translation>
     </message>
@@ -1209,16 +1205,6 @@ is refused with the reason, and the record is left as it was.</source>
         <translation>Файл тиражей, по которому проверяется журнал.</translation>
     </message>
     <message>
-        <source>Checks a record of played tickets against the draws file: per draw and ticket the balls matched
-and the prize, the cost, what was won and the net; with a prize table (--prizes, else the one
-beside the draws file) the expected net of those tickets in those draws and its 95 % band.
-csv: one line a ticket in a draw.</source>
-        <translation>Проверяет журнал сыгранных билетов по файлу тиражей: для каждого тиража и билета совпавшие шары
-и выигрыш, стоимость, выигранное и итог; с таблицей призов (--prizes, иначе та, что лежит
-рядом с файлом тиражей) — матожидание итога этих билетов в этих тиражах и его 95 % полоса.
-csv: одна строка на билет в тираже.</translation>
-    </message>
-    <message>
         <source>lotrix-cli tickets check: give the RECORD and --draws FILE (see --help)</source>
         <translation>lotrix-cli tickets check: укажите RECORD и --draws FILE (см. --help)</translation>
     </message>
@@ -1249,6 +1235,20 @@ lotrix-cli tickets SUBCOMMAND --help shows its options.
 Журнал — текстовый файл строк JSON, обычно NAME.tickets.jsonl рядом с файлом тиражей.
 lotrix-cli tickets SUBCOMMAND --help описывает её параметры.
 </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no amount of 0 to %2.</source>
+        <translation>&quot;%1&quot; — не сумма от 0 до %2.</translation>
+    </message>
+    <message>
+        <source>Checks a record of played tickets against the draws file: per draw and ticket the balls matched
+and the prize, the cost, what was won and the net; with a prize table (--prizes, else the one
+beside the draws file) the expected net of those tickets in those draws and its 95 % band.
+json: the totals, the band and the waiting entries; csv: one line a ticket in a draw.</source>
+        <translation>Проверяет журнал сыгранных билетов по файлу тиражей: для каждого тиража и билета совпавшие шары
+и выигрыш, стоимость, выигранное и итог; с таблицей призов (--prizes, иначе та, что лежит
+рядом с файлом тиражей) — матожидание итога этих билетов в этих тиражах и его 95 % полоса.
+json: итоги, полоса и ждущие записи; csv: одна строка на билет в тираже.</translation>
     </message>
 </context>
 </TS>

@@ -398,6 +398,10 @@
         <source>Take the shown tickets</source>
         <translation>Взять показанные билеты</translation>
     </message>
+    <message>
+        <source>Read again</source>
+        <translation>Прочитать заново</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -1241,10 +1245,6 @@
         <translation>Добавить билеты записью и сохранить журнал</translation>
     </message>
     <message>
-        <source>Remove the chosen entry and save the record</source>
-        <translation>Удалить выбранную запись и сохранить журнал</translation>
-    </message>
-    <message>
         <source>Add the tickets of a text file, one a line, as an entry of the first draw, draws and stake above</source>
         <translation>Добавить билеты из текстового файла, по одному в строке, записью с первым тиражом, числом тиражей и ставкой выше</translation>
     </message>
@@ -1255,6 +1255,14 @@
     <message>
         <source>Fill the field with the tickets the window showed last: a wheel, a random pool or the forecast&apos;s selection</source>
         <translation>Заполнить поле билетами, показанными последними: карусель, случайный пул или выборка прогноза</translation>
+    </message>
+    <message>
+        <source>Remove the chosen entry and save the record (asked first)</source>
+        <translation>Удалить выбранную запись и сохранить журнал (сначала спрашивает)</translation>
+    </message>
+    <message>
+        <source>Read the record from its file again: another program may have changed it</source>
+        <translation>Прочитать журнал из файла заново: его могла изменить другая программа</translation>
     </message>
 </context>
 <context>
@@ -1964,16 +1972,8 @@
         <translation>нужен либо &quot;prize&quot; (сумма или &quot;jackpot&quot;), либо &quot;share&quot;.</translation>
     </message>
     <message>
-        <source>its &quot;prize&quot; is neither an amount of 0 or more nor &quot;jackpot&quot;.</source>
-        <translation>его &quot;prize&quot; — не сумма от 0 и не &quot;jackpot&quot;.</translation>
-    </message>
-    <message>
         <source>its &quot;share&quot; is no fraction above 0 and below 1.</source>
         <translation>его &quot;share&quot; — не доля больше 0 и меньше 1.</translation>
-    </message>
-    <message>
-        <source>a share needs an &quot;estimate&quot; of what it pays, an amount of 0 or more.</source>
-        <translation>доле нужна оценка выплаты &quot;estimate&quot; — сумма от 0.</translation>
     </message>
     <message>
         <source>it is not an object {&quot;main&quot;: …}.</source>
@@ -2006,14 +2006,6 @@
     <message>
         <source>The prize table&apos;s tier %1 repeats the matches of an earlier tier.</source>
         <translation>Уровень %1 таблицы призов повторяет совпадения более раннего уровня.</translation>
-    </message>
-    <message>
-        <source>The prize table&apos;s &quot;price&quot; (of one ticket) is no amount above 0.</source>
-        <translation>&quot;price&quot; таблицы призов (цена билета) — не сумма больше 0.</translation>
-    </message>
-    <message>
-        <source>The prize table&apos;s &quot;jackpot&quot; is no amount of 0 or more.</source>
-        <translation>&quot;jackpot&quot; таблицы призов — не сумма от 0.</translation>
     </message>
     <message>
         <source>Line %1: %2 (the prize table is JSON).</source>
@@ -2054,6 +2046,34 @@
     <message>
         <source>%1: the prize table could not be read: %2</source>
         <translation>%1: не удалось прочитать таблицу призов: %2</translation>
+    </message>
+    <message>
+        <source>its &quot;prize&quot; is neither an amount of 0 to %1 nor &quot;jackpot&quot;.</source>
+        <translation>его &quot;prize&quot; — ни сумма от 0 до %1, ни &quot;jackpot&quot;.</translation>
+    </message>
+    <message>
+        <source>a share needs an &quot;estimate&quot; of what it pays, an amount of 0 to %1.</source>
+        <translation>доле нужна оценка выплаты &quot;estimate&quot; — сумма от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The prize table&apos;s &quot;price&quot; (of one ticket) is no amount above 0 and at most %1.</source>
+        <translation>&quot;price&quot; таблицы призов (цена билета) — не сумма больше 0 и не больше %1.</translation>
+    </message>
+    <message>
+        <source>The prize table&apos;s &quot;jackpot&quot; is no amount of 0 to %1.</source>
+        <translation>&quot;jackpot&quot; таблицы призов — не сумма от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The price of a ticket is above %1, the most this program takes.</source>
+        <translation>Цена билета больше %1 — больше, чем принимает программа.</translation>
+    </message>
+    <message>
+        <source>The jackpot is above %1, the most this program takes.</source>
+        <translation>Джекпот больше %1 — больше, чем принимает программа.</translation>
+    </message>
+    <message>
+        <source>The prize of tier %1 is above %2, the most this program takes.</source>
+        <translation>Приз уровня %1 больше %2 — больше, чем принимает программа.</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2316,10 @@
         <source>Waiting: the entry of line %1, from draw %2: draws the history does not hold yet: %3.</source>
         <translation>Ждёт: запись строки %1, с тиража %2: тиражей, которых ещё нет в истории: %3.</translation>
     </message>
+    <message>
+        <source>Waiting too: %1 more entries.</source>
+        <translation>Ждут также ещё записей: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ReportSave</name>
@@ -2501,22 +2525,6 @@
 <context>
     <name>TPanelMyTickets</name>
     <message>
-        <source>Line</source>
-        <translation>Строка</translation>
-    </message>
-    <message>
-        <source>Tickets</source>
-        <translation>Билеты</translation>
-    </message>
-    <message>
-        <source>Draws</source>
-        <translation>Тиражи</translation>
-    </message>
-    <message>
-        <source>Stake</source>
-        <translation>Ставка</translation>
-    </message>
-    <message>
         <source>Open a draws file: its record of tickets is NAME.tickets.jsonl beside it.</source>
         <translation>Откройте файл тиражей: его журнал билетов — NAME.tickets.jsonl рядом с ним.</translation>
     </message>
@@ -2529,24 +2537,12 @@
         <translation>%1, записей: %2.</translation>
     </message>
     <message>
-        <source>The record could not be saved as %1: %2. The file is as it was.</source>
-        <translation>Журнал не удалось сохранить как %1: %2. Файл остался прежним.</translation>
-    </message>
-    <message>
         <source>Write the tickets to add, one a line.</source>
         <translation>Напишите добавляемые билеты, по одному в строке.</translation>
     </message>
     <message>
-        <source>The stake is no amount of 0 or more: &quot;%1&quot;.</source>
-        <translation>Ставка — не сумма 0 или больше: &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>The entry is not added: %1</source>
         <translation>Запись не добавлена: %1</translation>
-    </message>
-    <message>
-        <source>the record would play more than %1 tickets in all.</source>
-        <translation>журнал сыграл бы больше %1 билетов всего.</translation>
     </message>
     <message>
         <source>Choose the entry to remove in the list.</source>
@@ -2555,10 +2551,6 @@
     <message>
         <source>%1 could not be read: %2</source>
         <translation>%1 не удалось прочитать: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 bytes; a file of tickets is read up to %3.</source>
-        <translation>%1 содержит %2 байт; файл билетов читается до %3.</translation>
     </message>
     <message>
         <source>The record holds no tickets yet: add them first.</source>
@@ -2583,6 +2575,38 @@
     <message>
         <source>Tickets in the set shown last: %1; the field takes at most %2 at once. The field is as it was.</source>
         <translation>Билетов в последнем показанном наборе: %1; поле принимает не больше %2 за раз. Поле оставлено как было.</translation>
+    </message>
+    <message>
+        <source>%1: entries: %2; plays (a ticket in a draw): %3.</source>
+        <translation>%1: записей: %2; игр (билет в тираже): %3.</translation>
+    </message>
+    <message>
+        <source>The record could not be saved: %1. The file is as it was.</source>
+        <translation>Журнал не удалось сохранить: %1. Файл остался прежним.</translation>
+    </message>
+    <message>
+        <source>%1 is not read yet: Read again reads it.</source>
+        <translation>%1 ещё не прочитан: его читает кнопка «Прочитать заново».</translation>
+    </message>
+    <message>
+        <source>The stake is no amount of 0 to %1: &quot;%2&quot;.</source>
+        <translation>Ставка — не сумма от 0 до %1: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Remove the entry of line %1 (tickets: %2; plays: %3) from the record? It is saved at once and cannot be undone.</source>
+        <translation>Удалить из журнала запись строки %1 (билетов: %2; игр: %3)? Журнал сохраняется сразу, отменить нельзя.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file (a folder, a device or a pipe).</source>
+        <translation>%1 — не обычный файл (папка, устройство или канал).</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 bytes; a file of tickets is read up to that.</source>
+        <translation>В %1 больше %2 байт; файл билетов читается не больше этого.</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2766,25 @@
     </message>
 </context>
 <context>
+    <name>TRecordModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Билеты</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Тиражи</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Ставка</translation>
+    </message>
+</context>
+<context>
     <name>TReportView</name>
     <message>
         <source>&quot;%1&quot; is not in the report</source>
@@ -2842,10 +2885,6 @@
         <translation>билет — текст из его шаров, например &quot;3 7 19 22 31 40&quot;.</translation>
     </message>
     <message>
-        <source>&quot;stake&quot; is the amount paid for a ticket in a draw, 0 or more.</source>
-        <translation>&quot;stake&quot; — сумма, уплаченная за билет в тираже, от 0.</translation>
-    </message>
-    <message>
         <source>%1 at character %2.</source>
         <translation>%1 в символе %2.</translation>
     </message>
@@ -2886,10 +2925,6 @@
         <translation>%1: не удалось прочитать запись: %2</translation>
     </message>
     <message>
-        <source>%1: the record holds %2 bytes; at most %3 are read.</source>
-        <translation>%1: в записи %2 байт; читается не более %3.</translation>
-    </message>
-    <message>
         <source>the ticket &quot;%1&quot; holds no balls.</source>
         <translation>в билете &quot;%1&quot; нет шаров.</translation>
     </message>
@@ -2904,6 +2939,38 @@
     <message>
         <source>the ticket &quot;%1&quot; names a ball twice.</source>
         <translation>билет &quot;%1&quot; называет шар дважды.</translation>
+    </message>
+    <message>
+        <source>The record &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
+        <translation>Журнал &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
+    </message>
+    <message>
+        <source>Line %1: the record would hold more than %2 bytes, the most that is read.</source>
+        <translation>Строка %1: в журнале стало бы больше %2 байт — больше, чем читается.</translation>
+    </message>
+    <message>
+        <source>%1: the entry of line %2 is no longer in the record (another program changed it): nothing was removed.</source>
+        <translation>%1: записи строки %2 в журнале уже нет (его изменила другая программа): ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>&quot;stake&quot; is the amount paid for a ticket in a draw, 0 to %1.</source>
+        <translation>&quot;stake&quot; — сумма, уплаченная за билет в тираже, от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>the record&apos;s entries hold more than %1 tickets, the most a record holds (each counted once, however many draws it plays).</source>
+        <translation>в записях журнала больше %1 билетов — больше, чем вмещает журнал (каждый считается один раз, сколько бы тиражей он ни играл).</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation>Чтение отменено.</translation>
+    </message>
+    <message>
+        <source>%1: the record is no regular file (a folder, a device or a pipe).</source>
+        <translation>%1: журнал — не обычный файл (папка, устройство или канал).</translation>
+    </message>
+    <message>
+        <source>%1: the record holds more than %2 bytes, the most that is read.</source>
+        <translation>%1: в журнале больше %2 байт — больше, чем читается.</translation>
     </message>
 </context>
 <context>
