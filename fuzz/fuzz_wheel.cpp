@@ -1,10 +1,9 @@
 // Fuzzes the wheels: the reader of wheel files (a header line, then one ticket per line as
-// positions or as the chosen numbers), the reader of guarantees ("3 if 4, 4 if 6"), the
-// verifier and the generator on small shapes. Guarantees read are sound and read again from
-// their own text. A
-// wheel the reader accepts has the shape it says and survives its own text; the verifier's two
-// walks agree on every wheel; every wheel the generator returns holds and is no smaller than
-// the bound.
+// positions or as the chosen numbers; its keys and other guarantees), the reader of guarantees ("3
+// if 4, 4 if 6"), the verifier and the generator on small shapes. Guarantees read are sound and
+// read again from their own text. A wheel the reader accepts has the shape it says and survives its
+// own text; the verifier's two walks agree on every wheel; every wheel the generator returns holds
+// and is no smaller than the bound.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +27,14 @@ void CheckRead(const TWheelRead& read) {
   for (const TTicketMask ticket : wheel.Tickets)
     if (std::popcount(ticket) != wheel.K || (wheel.V < 64 && (ticket >> wheel.V) != 0))
       __builtin_trap();
-  const TWheelRead again = ReadWheel(WheelText(wheel, read.Numbers));
+  // The keys are on every ticket, fewer than a ticket holds and at most m.
+  for (const TTicketMask ticket : wheel.Tickets)
+    if ((ticket & read.Keys) != read.Keys) __builtin_trap();
+  if (std::popcount(read.Keys) >= wheel.K || std::popcount(read.Keys) > wheel.M) __builtin_trap();
+  const TWheelRead again = ReadWheel(WheelText(wheel, read.Numbers, read.Keys, read.Also));
   if (!again.Wheel || again.Wheel->Tickets != wheel.Tickets || again.Wheel->V != wheel.V ||
-      again.Wheel->T != wheel.T || again.Wheel->M != wheel.M || again.Numbers != read.Numbers)
+      again.Wheel->T != wheel.T || again.Wheel->M != wheel.M || again.Numbers != read.Numbers ||
+      again.Keys != read.Keys || again.Also != read.Also)
     __builtin_trap();
 }
 

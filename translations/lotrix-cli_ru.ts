@@ -612,10 +612,6 @@ whether it started from the library&apos;s wheel, the lower bound and the prize 
         <translation>lotrix-cli wheel generate: за %1 с не доказано ни одной карусели; дайте больше времени (--seconds)</translation>
     </message>
     <message>
-        <source>larger than 64 MB</source>
-        <translation>больше 64 МБ</translation>
-    </message>
-    <message>
         <source>K: the balls a draw holds, for the prize table, %1..%2 (default %3: the ticket size).</source>
         <translation>K: сколько шаров в тираже, для таблицы призов, %1..%2 (по умолчанию %3: размер билета).</translation>
     </message>
@@ -756,18 +752,8 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>S: сколько секунд может работать генератор вместе с проверкой и таблицей призов, %1..%2 (по умолчанию %3).</translation>
     </message>
     <message>
-        <source>Also write the wheel file (its header with the chosen numbers, then one ticket per line as positions) to FILE, once the wheel is proved.</source>
-        <translation>Записать также файл карусели (заголовок с выбранными числами, затем по билету в строке в виде позиций) в FILE, если карусель доказана.</translation>
-    </message>
-    <message>
-        <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
-chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.
-The chosen numbers and the guarantee are the file header&apos;s unless the options give them
-(a file without a header: positions 1 .. v, 3 if 3).</source>
-        <translation>Проверяет файл карусели (билет в строке, позиции или выбранные числа) на каждом наборе из M
-выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
-Выбранные числа и гарантия берутся из заголовка файла, если их не задают параметры
-(файл без заголовка: позиции 1 .. v, 3 если 3).</translation>
+        <source>Also write the wheel file (its header with the guarantees, the keys and the chosen numbers, then one ticket per line as positions) to FILE, once every guarantee is proved.</source>
+        <translation>Записать также файл карусели (заголовок с гарантиями, ключевыми номерами и выбранными числами, затем по билету в строке в виде позиций) в FILE, если доказана каждая гарантия.</translation>
     </message>
     <message>
         <source>lotrix-cli wheel history: --from %1 is after --to %2</source>
@@ -1249,6 +1235,20 @@ json: the totals, the band and the waiting entries; csv: one line a ticket in a 
 и выигрыш, стоимость, выигранное и итог; с таблицей призов (--prizes, иначе та, что лежит
 рядом с файлом тиражей) — матожидание итога этих билетов в этих тиражах и его 95 % полоса.
 json: итоги, полоса и ждущие записи; csv: одна строка на билет в тираже.</translation>
+    </message>
+    <message>
+        <source>lotrix-cli wheel generate: not proved: %1; no such guarantee is claimed (give it more time with --seconds)</source>
+        <translation>lotrix-cli wheel generate: не доказано: %1; такая гарантия не заявляется (дайте больше времени, --seconds)</translation>
+    </message>
+    <message>
+        <source>Checks a wheel file (one ticket per line, positions or the chosen numbers) over every set of M of the
+chosen numbers: exit 0 when the guarantee holds, 1 with the first set it misses, 2 for bad input.
+The chosen numbers, the guarantees and the keys are the file header&apos;s unless the options give them
+(a file without a header: positions 1 .. v, 3 if 3, no keys).</source>
+        <translation>Проверяет файл карусели (билет в строке, позиции или выбранные числа) на каждом наборе из M
+выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
+Выбранные числа, гарантии и ключевые номера берутся из заголовка файла, если их не задают параметры
+(файл без заголовка: позиции 1 .. v, 3 если 3, без ключевых номеров).</translation>
     </message>
 </context>
 </TS>

@@ -2717,14 +2717,6 @@
         <translation>Нет карусели для проверки: сначала создайте или загрузите её.</translation>
     </message>
     <message>
-        <source>The wheel file %1 cannot be read: %2</source>
-        <translation>Файл карусели %1 не прочитан: %2</translation>
-    </message>
-    <message>
-        <source>it is larger than 64 MB</source>
-        <translation>он больше 64 МБ</translation>
-    </message>
-    <message>
         <source>%1 is no wheel for these numbers: %2</source>
         <translation>%1 — не карусель для этих чисел: %2</translation>
     </message>
@@ -2830,10 +2822,6 @@
         <translation> не найден.</translation>
     </message>
     <message>
-        <source>it is a folder or a device.</source>
-        <translation>это папка или устройство.</translation>
-    </message>
-    <message>
         <source>it holds NUL bytes (UTF-16 without a byte-order mark, or a binary file).</source>
         <translation>в нём есть нулевые байты (UTF-16 без метки порядка байтов или двоичный файл).</translation>
     </message>
@@ -2852,6 +2840,18 @@
     <message>
         <source> holds more than %1 lines with numbers, the most this program reads.</source>
         <translation> содержит больше %1 строк с числами, а это наибольшее число тиражей, которое читает программа.</translation>
+    </message>
+    <message>
+        <source>The wheel file %1</source>
+        <translation>Файл карусели %1</translation>
+    </message>
+    <message>
+        <source>it is a folder, a device or a pipe.</source>
+        <translation>это папка, устройство или канал.</translation>
+    </message>
+    <message>
+        <source> is larger than %1 bytes (64 MB), the largest wheel file this program reads.</source>
+        <translation> больше %1 байт (64 МБ), а это наибольший файл карусели, который читает программа.</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3432,50 @@
     <message>
         <source>   Draw    Best   tickets with 0 … %1 balls of the main pool</source>
         <translation>  Тираж  Лучший  билетов с 0 … %1 шарами основного барабана</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the key position %2 is not one of 1 … %3.</source>
+        <translation>Строка %1: ключевая позиция %2 — не одна из 1 … %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the key position %2 stands twice.</source>
+        <translation>Строка %1: ключевая позиция %2 указана дважды.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: %n keys leave no room on tickets of %2 numbers.</source>
+        <translation>
+            <numerusform>Строка %1: %n ключевой номер не оставляет места на билетах из %2 чисел.</numerusform>
+            <numerusform>Строка %1: %n ключевых номера не оставляют места на билетах из %2 чисел.</numerusform>
+            <numerusform>Строка %1: %n ключевых номеров не оставляют места на билетах из %2 чисел.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1: %n keys cannot all be among %2 drawn balls.</source>
+        <translation>
+            <numerusform>Строка %1: %n ключевой номер не может быть среди %2 выпавших шаров.</numerusform>
+            <numerusform>Строка %1: %n ключевых номера не могут все быть среди %2 выпавших шаров.</numerusform>
+            <numerusform>Строка %1: %n ключевых номеров не могут все быть среди %2 выпавших шаров.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1: the ticket lacks the key position %2, which every ticket holds.</source>
+        <translation>Строка %1: в билете нет ключевой позиции %2, а она есть в каждом билете.</translation>
+    </message>
+    <message>
+        <source>Verification of %1 if %2 stopped when interrupted: that guarantee is not claimed.</source>
+        <translation>Проверка гарантии %1 если %2 прервана: эта гарантия не заявляется.</translation>
+    </message>
+    <message>
+        <source>Verification of %1 if %2 stopped at the budget: that guarantee is not claimed.</source>
+        <translation>Проверка гарантии %1 если %2 остановлена: отведённое время вышло, эта гарантия не заявляется.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 if %3</source>
+        <translation>%1 для %2 если %3</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "CliRun.h"
 
@@ -123,7 +126,8 @@ TEST(WheelCli, VerifyExitsByTheGuaranteeAndRefusesBadInput) {
       {{whole, u"--numbers"_s, numbers, u"--guarantee"_s, u"3"_s, u"--if"_s, u"2"_s},
        u"lotrix-cli wheel verify: The guarantee \"3 if 2\" needs 1 ≤ t ≤ m.\n"_s},
       {{dir.filePath(u"none.txt"_s)},
-       u"lotrix-cli wheel: %1: No such file or directory\n"_s.arg(dir.filePath(u"none.txt"_s))},
+       u"lotrix-cli wheel: The wheel file \"%1\" is not found.\n"_s.arg(
+           dir.filePath(u"none.txt"_s))},
       {{}, u"lotrix-cli wheel verify: give exactly one FILE (see --help)\n"_s},
       {{Write(dir, u"minus.txt"_s, "1 2 3\n-1 2 4\n")},
        u"lotrix-cli wheel: %1: Line 2: -1 is neither a position nor a chosen number.\n"_s.arg(
@@ -320,9 +324,11 @@ TEST(WheelCli, KeysAreOnEveryTicketAndTheJsonSaysSo) {
   int64_t total = 0;
   for (const auto& count : counts) total += count.toInt();
   EXPECT_EQ(total, 5 * tickets.size());
-  // The file verifies with its keys, not without them; a key a ticket lacks is refused.
+  // The file verifies with its keys (its own, or given), not without them; a key a ticket
+  // lacks is refused.
   EXPECT_EQ(Wheel(u"verify"_s, {saved, u"--keys"_s, u"3,7"_s}).Code, 0);
-  EXPECT_EQ(Wheel(u"verify"_s, {saved}).Code, 1);
+  EXPECT_EQ(Wheel(u"verify"_s, {saved}).Code, 0);
+  EXPECT_EQ(Wheel(u"verify"_s, {saved, u"--keys"_s, QString()}).Code, 1);
   const TCliRun lacking = Wheel(u"verify"_s, {saved, u"--keys"_s, u"3 8"_s});
   EXPECT_EQ(lacking.Code, 2);
   EXPECT_TRUE(
@@ -334,6 +340,57 @@ TEST(WheelCli, KeysAreOnEveryTicketAndTheJsonSaysSo) {
   EXPECT_EQ(refused.Code, 2);
   EXPECT_EQ(refused.Err,
             u"lotrix-cli wheel generate: The key 12 is not among the chosen numbers.\n"_s);
+}
+
+TEST(WheelCli, KeysWithTwoGuaranteesInEitherOrderAreEachProvedAndKeptInTheFile) {
+  // The keys 1 2 3 alone hold 3 if 4 on tickets of 6; 4 if 6 needs more than one ticket.
+  for (const QString& guarantees : {u"3 if 4, 4 if 6"_s, u"4 if 6, 3 if 4"_s}) {
+    const QTemporaryDir dir;
+    const QString saved = dir.filePath(u"w.txt"_s);
+    const TCliRun run = Wheel(
+        u"generate"_s, {u"--numbers"_s, u"1 .. 12"_s, u"--keys"_s, u"1 2 3"_s, u"--guarantee"_s,
+                        guarantees, u"--seconds"_s, u"1"_s, u"--seed"_s, u"3"_s, u"--threads"_s,
+                        u"1"_s, u"--output"_s, saved, u"--format"_s, u"json"_s, u"--quiet"_s});
+    ASSERT_EQ(run.Code, 0) << guarantees.toStdString() << run.Err.toStdString();
+    const QJsonObject json = Json(run);
+    EXPECT_TRUE(json[u"verified"_s].toBool()) << guarantees.toStdString();
+    const QJsonArray also = json[u"also"_s].toArray();
+    ASSERT_EQ(also.size(), 1);
+    EXPECT_TRUE(also[0].toObject()[u"verified"_s].toBool()) << guarantees.toStdString();
+    EXPECT_EQ(json[u"proven_minimal"_s].toBool(),
+              json[u"size"_s].toInt() == json[u"lower_bound"_s].toInt());
+    // Reloaded, the file brings its keys and both guarantees, and verifies; without its keys
+    // the same tickets fail.
+    const TCliRun verify = Wheel(u"verify"_s, {saved, u"--format"_s, u"json"_s});
+    EXPECT_EQ(verify.Code, 0) << verify.Out.toStdString() << verify.Err.toStdString();
+    const QJsonObject reloaded = Json(verify);
+    EXPECT_EQ(reloaded[u"keys"_s].toArray(), (QJsonArray{1, 2, 3}));
+    EXPECT_EQ(reloaded[u"t"_s].toInt(), json[u"t"_s].toInt());
+    EXPECT_EQ(reloaded[u"also"_s].toArray(), also);
+    EXPECT_EQ(reloaded[u"tickets"_s].toArray(), json[u"tickets"_s].toArray());
+    EXPECT_EQ(Wheel(u"verify"_s, {saved, u"--keys"_s, QString()}).Code, 1);
+  }
+}
+
+TEST(WheelCli, APipeOrALinkToADeviceIsRefusedAtOnce) {
+#ifdef Q_OS_UNIX
+  const QTemporaryDir dir;
+  const QString zero = dir.filePath(u"zero.txt"_s), pipe = dir.filePath(u"pipe.txt"_s);
+  ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& path : {zero, pipe}) {
+    const QString refused =
+        u"lotrix-cli wheel: The wheel file \"%1\" is not a plain-text file: it is a folder, a "
+        "device or a pipe.\n"_s.arg(path);
+    const TCliRun verify = Wheel(u"verify"_s, {path});
+    EXPECT_EQ(verify.Code, 2);
+    EXPECT_EQ(verify.Err, refused);
+    const TCliRun history =
+        Wheel(u"history"_s, {Example(u"5x36 sample.txt"_s), u"--wheel"_s, path});
+    EXPECT_EQ(history.Code, 2);
+    EXPECT_EQ(history.Err, refused);
+  }
+#endif
 }
 
 TEST(WheelCli, HistoryWithASecondPoolAndWithKenoSpots) {

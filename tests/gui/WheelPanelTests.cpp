@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
@@ -246,4 +249,48 @@ void TWheelPanelTest::severalGuaranteesAreHeldAndEachVerified() {
   panel->poleWheelAlso->setText(u"5 if 5"_s);
   Click(app, panel->btnWheelVerify);
   QVERIFY2(PaneText(app).contains(u"Гарантия нарушена"_s), qPrintable(PaneText(app)));
+}
+
+void TWheelPanelTest::aWheelFileKeepsItsKeysAndGuaranteesAndAPipeIsRefused() {
+  TRunningApp app;
+  // Keys 1 2 3 on tickets of 6 hold 3 if 4 alone; 4 if 6 as well needs the other nine
+  // numbers' wheel: both are generated for and both verified.
+  TPanelWheel* panel = OpenWheel(app, u"1 .. 12"_s, 6, 3, 4);
+  panel->seWheelSeconds->setValue(1);
+  panel->poleWheelKeys->setText(u"1 2 3"_s);
+  panel->poleWheelAlso->setText(u"4 if 6"_s);
+  Click(app, panel->btnWheelGenerate);
+  QCOMPARE(PaneText(app).count(u"Гарантия выполнена для тиражей с ключевыми номерами"_s), 2);
+  const iArray2D tickets = panel->Shown()->Tickets();
+  const QString saved = m_dir.filePath(u"keyed.txt"_s);
+  app.host.SaveAnswers = {saved};
+  Click(app, panel->btnWheelSave);
+  // Loaded over other fields, the file brings back its keys and guarantees, and holds them.
+  panel->poleWheelKeys->clear();
+  panel->poleWheelAlso->clear();
+  panel->seWheelGuarantee->setValue(2);
+  panel->seWheelCondition->setValue(2);
+  app.host.OpenAnswers = {saved};
+  Click(app, panel->btnWheelLoad);
+  QCOMPARE(panel->poleWheelKeys->text(), u"1 2 3"_s);
+  QCOMPARE(panel->poleWheelAlso->text(), u"4 if 6"_s);
+  QCOMPARE(panel->seWheelGuarantee->value(), 3);
+  QCOMPARE(panel->seWheelCondition->value(), 4);
+  QCOMPARE(panel->Shown()->Tickets(), tickets);
+  QCOMPARE(PaneText(app).count(u"Гарантия выполнена для тиражей с ключевыми номерами"_s), 2);
+  QVERIFY2(!PaneText(app).contains(u"Гарантия нарушена"_s), qPrintable(PaneText(app)));
+#ifdef Q_OS_UNIX
+  // A pipe no one writes to and a link to an endless device: refused at once, named.
+  const QString zero = m_dir.filePath(u"zero.txt"_s), pipe = m_dir.filePath(u"pipe.txt"_s);
+  QVERIFY(QFile::link(u"/dev/zero"_s, zero));
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& path : {zero, pipe}) {
+    app.host.OpenAnswers = {path};
+    Click(app, panel->btnWheelLoad);
+    QCOMPARE(
+        app.host.Messages.constLast(),
+        u"Файл карусели \"%1\" - не текстовый файл: это папка, устройство или канал."_s.arg(path));
+    QCOMPARE(panel->Shown()->Tickets(), tickets);
+  }
+#endif
 }

@@ -14,6 +14,7 @@ private Q_SLOTS:
   void cancelKeepsTheBestWheelSoFar();
   void keyNumbersAreOnEveryTicketAndBadOnesRefused();
   void severalGuaranteesAreHeldAndEachVerified();
+  void aWheelFileKeepsItsKeysAndGuaranteesAndAPipeIsRefused();
 
 private:
   QTemporaryDir m_dir;

@@ -57,14 +57,12 @@ int WriteGenerated(const W& options, const TWheelGame& game, const TWheelRequest
           << Qt::flush;
     return kExitInvalidData;
   }
-  TWheelCheck check = result.Check;
-  if (!result.Wheel) check = {false, true, BinomialCount(params.V, params.M), 0, 0};
   const int drawn = options.Drawn > 0              ? options.Drawn
                     : game.Lottery.BallsInDraw > 0 ? game.Lottery.BallsInDraw
                                                    : shape.K;
   TWheelShown shown{wheel,
                     shape.Numbers,
-                    check,
+                    result.Check,
                     PrizeTable(*wheel, drawn, options.Threads, goOn, keys,
                                WheelPays(game.Lottery, options.Money, wheel->K)),
                     GeneratedOrigin(seconds, result.Cancelled,
@@ -72,26 +70,39 @@ int WriteGenerated(const W& options, const TWheelGame& game, const TWheelRequest
                                     host.DecimalSeparator()),
                     g_interrupted,
                     keys};
-  shown.Also = AlsoChecksWithKeys(result, AlsoOf(options), keys);
+  shown.Also = result.AlsoChecks;
   shown.Second = game.Second;
   shown.SecondPrizes =
       SecondPrizeTable(*wheel, game.Second, game.Lottery.Second, drawn, goOn, keys);
+  // Every guarantee asked is proved, or the run fails naming those that are not.
+  std::vector<TWheelGuarantee> unproved;
+  if (!result.Check.Holds) unproved.push_back({wheel->T, wheel->M});
+  for (const auto& [guarantee, check] : shown.Also)
+    if (!check.Holds) unproved.push_back(guarantee);
+  if (!unproved.empty())
+    Err() << TCli::tr(
+                 "lotrix-cli wheel generate: not proved: %1; no such guarantee is claimed "
+                 "(give it more time with --seconds)")
+                 .arg(WheelGuaranteesText(unproved))
+          << '\n'
+          << Qt::flush;
   if (!options.Output.isEmpty()) {
-    if (!result.Wheel) {
+    if (!unproved.empty()) {
       Err() << TCli::tr(
                    "lotrix-cli wheel generate: the wheel was not verified, so %1 is not "
                    "written")
                    .arg(options.Output)
             << '\n'
             << Qt::flush;
-    } else if (const int code =
-                   WriteOutputFile(options.Output, WheelText(*wheel, shape.Numbers).toUtf8());
+    } else if (const int code = WriteOutputFile(
+                   options.Output,
+                   WheelText(*wheel, shape.Numbers, keys, AlsoOf(options)).toUtf8());
                code != kExitOk) {
       return code;
     }
   }
   WriteWheel(shown, options.Format, host.DecimalSeparator(), {&game.Lottery, options.Money});
-  return result.Wheel ? kExitOk : kExitInvalidData;
+  return unproved.empty() ? kExitOk : kExitInvalidData;
 }
 
 // The options of wheel generate, each writing into `options`.
@@ -125,8 +136,9 @@ TOptions<W> GenerateOptions(W& options) {
       {Strict(u"threads"_s, u"N"_s, TCli::tr("Threads of the search (default 0: all cores)."),
               &W::Threads, {0, 1024, 0}),
        Value<W>(u"output"_s, u"FILE"_s,
-                TCli::tr("Also write the wheel file (its header with the chosen numbers, then "
-                         "one ticket per line as positions) to FILE, once the wheel is proved."),
+                TCli::tr("Also write the wheel file (its header with the guarantees, the keys "
+                         "and the chosen numbers, then one ticket per line as positions) to FILE, "
+                         "once every guarantee is proved."),
                 &options.Output),
        FormatOf({u"text"_s, u"json"_s, u"csv"_s}, options), LanguageOf(options),
        Quiet<W>(&options.Quiet)});
@@ -155,20 +167,20 @@ int Generate(const QStringList& arguments) {
   const TWheelKeys keys = shape.Fault.isEmpty()
                               ? ParseWheelKeys(options.Keys, shape.Numbers, shape.K, shape.M)
                               : TWheelKeys{};
-  const TWheel others = OthersShape(shape.V(), shape.K, shape.T, shape.M, keys.Positions);
+  std::vector<TWheelGuarantee> asked = {{shape.T, shape.M}};
+  for (const TWheelGuarantee& also : AlsoOf(options)) asked.push_back(also);
+  TWheelGenerateParams params = OthersParams(shape.V(), shape.K, asked, keys.Positions);
   QString fault = shape.Fault.isEmpty() ? keys.Fault : shape.Fault;
-  if (fault.isEmpty() && others.T > 0)
-    fault = WheelGenerateFault(others.V, others.K, others.T, others.M);
+  if (fault.isEmpty() && params.T > 0)
+    fault = WheelGenerateFault(params.V, params.K, params.T, params.M);
   if (fault.isEmpty()) fault = AlsoFault(options, shape.V(), shape.K, true);
   if (!fault.isEmpty()) {
     Err() << "lotrix-cli wheel generate: " << fault << '\n' << Qt::flush;
     return kExitUsage;
   }
-  TWheelGenerateParams params{others.V, others.K, others.T, others.M};
   params.Seconds = options.Seconds;
   params.Seed = options.Seed;
   params.Threads = options.Threads;
-  params.Also = OthersGuarantees(shape.V(), shape.K, AlsoOf(options), keys.Positions);
   params.Balanced = options.Balanced;
   TConsoleHost host;
   host.Task = u"wheel"_s;
@@ -177,10 +189,10 @@ int Generate(const QStringList& arguments) {
   std::signal(SIGINT, OnInterrupt);
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::seconds(options.Seconds);
-  if (others.T > 0 && !options.NoLibrary)
-    params.Start = LibraryWheel(others.V, others.K, others.T, others.M);
-  TWheelGenerateResult result = GenerateWithKeys(
-      params, keys.Positions, shape.T, shape.M, [&host](int64_t done, int64_t total) {
+  if (params.T > 0 && !options.NoLibrary)
+    params.Start = LibraryWheel(params.V, params.K, params.T, params.M);
+  TWheelGenerateResult result =
+      GenerateWithKeys(params, keys.Positions, asked, [&host](int64_t done, int64_t total) {
         return !g_interrupted && host.Progress(done, total);
       });
   host.EndProgress();
@@ -206,26 +218,64 @@ bool ReadNumbersOption(const W& options, const QString& command, iArray& numbers
 }
 
 // The wheel of a file, on the chosen numbers given, else the file's own, else positions
-// 1 … v: nothing, with the reason said, when it is none.
-std::optional<TWheel> ReadWheelFile(const QString& path, TWheelRequest& shape) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > (64 << 20)) {
-    Err() << "lotrix-cli wheel: " << path << ": "
-          << (file.isOpen() ? TCli::tr("larger than 64 MB") : file.errorString()) << '\n'
-          << Qt::flush;
-    return std::nullopt;
-  }
-  const TWheelRead read = ReadWheel(QString::fromUtf8(file.readAll()),
-                                    TWheelShape{shape.V(), shape.T, shape.M}, shape.Numbers);
+// 1 … v (with the keys and other guarantees its header names): nothing, with the reason said,
+// when it is none.
+std::optional<TWheelRead> WheelOfFile(const QString& path, TWheelRequest& shape) {
+  TWheelRead read = ReadWheelFile(path, TWheelShape{shape.V(), shape.T, shape.M}, shape.Numbers);
   if (read.Wheel && shape.Numbers.empty()) shape.Numbers = read.Numbers;
   if (read.Wheel && shape.Numbers.empty())
     for (int p = 1; p <= read.Wheel->V; ++p) shape.Numbers.push_back(p);
   const QString fault = read.Wheel ? WheelNumbersFault(*read.Wheel, shape.Numbers) : read.Fault;
   if (!fault.isEmpty()) {
-    Err() << "lotrix-cli wheel: " << path << ": " << fault << '\n' << Qt::flush;
+    Err() << "lotrix-cli wheel: " << (read.Wheel ? path + u": "_s + fault : fault) << '\n'
+          << Qt::flush;
     return std::nullopt;
   }
-  return read.Wheel;
+  return read;
+}
+
+// The chosen numbers at the file's key positions, as --keys writes them.
+QString KeysText(TTicketMask keys, const iArray& numbers) {
+  QStringList texts;
+  for (const int32_t p : TicketPositions(keys)) texts << QString::number(At(numbers, p - 1));
+  return texts.join(u' ');
+}
+
+// verify's check of the wheel read: the guarantees and keys the options give, else those of
+// the file's header, else 3 if 3 and none.
+int VerifyRead(const QCommandLineParser& parser, const W& options, const TWheelRead& read,
+               const iArray& numbers) {
+  const bool givenT = parser.isSet(u"guarantee"_s), givenM = parser.isSet(u"if"_s) && options.M > 0;
+  TWheel checked = *read.Wheel;
+  if (givenT) checked.T = RequestOf(options).T;
+  if (givenM || givenT) checked.M = RequestOf(options).M;
+  QString fault = WheelShapeFault(checked.V, checked.K, checked.T, checked.M);
+  if (fault.isEmpty()) fault = AlsoFault(options, checked.V, checked.K, false);
+  // Keys: every ticket holds them, and the check is that of the other numbers' wheel.
+  const TWheelKeys keys =
+      ParseWheelKeys(parser.isSet(u"keys"_s) ? options.Keys : KeysText(read.Keys, numbers), numbers,
+                     checked.K, checked.M);
+  if (fault.isEmpty()) fault = keys.Fault.isEmpty() ? KeysMissingFault(checked, keys) : keys.Fault;
+  if (!fault.isEmpty()) {
+    Err() << "lotrix-cli wheel verify: " << fault << '\n' << Qt::flush;
+    return kExitUsage;
+  }
+  TWheelShown shown{&checked,
+                    numbers,
+                    VerifyWithKeys(checked, keys.Positions),
+                    PrizeTable(checked, options.Drawn > 0 ? options.Drawn : checked.K, 0, nullptr,
+                               keys.Positions),
+                    {},
+                    false,
+                    keys.Positions};
+  shown.Also =
+      VerifyAlsoWithKeys(checked, givenT || givenM ? AlsoOf(options) : read.Also, keys.Positions);
+  const bool holds =
+      shown.Check.Holds && std::all_of(shown.Also.begin(), shown.Also.end(),
+                                       [](const auto& also) { return also.second.Holds; });
+  TConsoleHost host;
+  WriteWheel(shown, options.Format, host.DecimalSeparator());
+  return holds ? kExitOk : kExitInvalidData;
 }
 
 int Verify(const QStringList& arguments) {
@@ -237,9 +287,9 @@ int Verify(const QStringList& arguments) {
   parser.setApplicationDescription(
       TCli::tr("Checks a wheel file (one ticket per line, positions or the chosen numbers) over "
                "every set of M of the\nchosen numbers: exit 0 when the guarantee holds, 1 with "
-               "the first set it misses, 2 for bad input.\nThe chosen numbers and the guarantee "
-               "are the file header's unless the options give them\n(a file without a header: "
-               "positions 1 .. v, 3 if 3)."));
+               "the first set it misses, 2 for bad input.\nThe chosen numbers, the guarantees and "
+               "the keys are the file header's unless the options give them\n(a file without a "
+               "header: positions 1 .. v, 3 if 3, no keys)."));
   parser.addPositionalArgument(u"FILE"_s, TCli::tr("The wheel file."));
   if (const int code = ParseOptions(parser, arguments, u"lotrix-cli wheel verify FILE"_s, rows);
       code >= 0)
@@ -250,43 +300,11 @@ int Verify(const QStringList& arguments) {
           << Qt::flush;
     return kExitUsage;
   }
-  // The guarantee given, else the file's own, else 3 if 3.
-  const bool givenT = parser.isSet(u"guarantee"_s), givenM = parser.isSet(u"if"_s) && options.M > 0;
   TWheelRequest shape;
   if (!ReadNumbersOption(options, u"lotrix-cli wheel verify"_s, shape.Numbers)) return kExitUsage;
-  const std::optional<TWheel> wheel = ReadWheelFile(parser.positionalArguments().front(), shape);
-  if (!wheel) return kExitUsage;
-  TWheel checked = *wheel;
-  if (givenT) checked.T = RequestOf(options).T;
-  if (givenM || givenT) checked.M = RequestOf(options).M;
-  QString fault = WheelShapeFault(checked.V, checked.K, checked.T, checked.M);
-  if (fault.isEmpty()) fault = AlsoFault(options, checked.V, checked.K, false);
-  if (!fault.isEmpty()) {
-    Err() << "lotrix-cli wheel verify: " << fault << '\n' << Qt::flush;
-    return kExitUsage;
-  }
-  // Keys: every ticket holds them, and the check is that of the other numbers' wheel.
-  const TWheelKeys keys = ParseWheelKeys(options.Keys, shape.Numbers, checked.K, checked.M);
-  fault = keys.Fault.isEmpty() ? KeysMissingFault(checked, keys) : keys.Fault;
-  if (!fault.isEmpty()) {
-    Err() << "lotrix-cli wheel verify: " << fault << '\n' << Qt::flush;
-    return kExitUsage;
-  }
-  const TWheelCheck check = VerifyWithKeys(checked, keys.Positions);
-  TWheelShown shown{&checked,
-                    shape.Numbers,
-                    check,
-                    PrizeTable(checked, options.Drawn > 0 ? options.Drawn : checked.K, 0, nullptr,
-                               keys.Positions),
-                    {},
-                    false,
-                    keys.Positions};
-  shown.Also = VerifyAlsoWithKeys(checked, AlsoOf(options), keys.Positions);
-  const bool holds = check.Holds && std::all_of(shown.Also.begin(), shown.Also.end(),
-                                                [](const auto& also) { return also.second.Holds; });
-  TConsoleHost host;
-  WriteWheel(shown, options.Format, host.DecimalSeparator());
-  return holds ? kExitOk : kExitInvalidData;
+  const std::optional<TWheelRead> read = WheelOfFile(parser.positionalArguments().front(), shape);
+  if (!read) return kExitUsage;
+  return VerifyRead(parser, options, *read, shape.Numbers);
 }
 
 // The history's options, each writing into `options`.
@@ -340,8 +358,9 @@ int History(const QStringList& arguments) {
   }
   TWheelRequest shape;
   if (!ReadNumbersOption(options, u"lotrix-cli wheel history"_s, shape.Numbers)) return kExitUsage;
-  const std::optional<TWheel> wheel = ReadWheelFile(options.Wheel, shape);
-  if (!wheel) return kExitUsage;
+  const std::optional<TWheelRead> read = WheelOfFile(options.Wheel, shape);
+  if (!read) return kExitUsage;
+  const TWheel* wheel = &*read->Wheel;
   TConsoleHost host;
   const TLoadedLottery loaded = LoadLotteryFile(parser.positionalArguments().front(), host);
   if (!loaded.Valid) {

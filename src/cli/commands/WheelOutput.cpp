@@ -27,8 +27,10 @@ QJsonObject WheelJson(const TWheelShown& shown) {
   QJsonArray tickets;
   for (const iArray& row : ApplyWheel(wheel, numbers)) tickets.append(NumbersJson(row));
   const int64_t bound = ShownLowerBound(shown);
-  // With keys, the bound and the published record are those of the other numbers' wheel.
-  const TWheel others = OthersShape(wheel.V, wheel.K, wheel.T, wheel.M, shown.Keys);
+  // With keys, the bound and the published record are those of the other numbers' wheel (of the
+  // guarantee whose bound is the highest).
+  const TWheelGuarantee bounding = ShownBoundGuarantee(shown);
+  const TWheel others = OthersShape(wheel.V, wheel.K, bounding.T, bounding.M, shown.Keys);
   const auto record =
       others.T <= 0 ? std::nullopt : PublishedWheelRecord(others.V, others.K, others.T, others.M);
   QJsonObject json = {{u"v"_s, wheel.V},

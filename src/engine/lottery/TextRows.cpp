@@ -87,19 +87,24 @@ private:
   bool m_lineEndSeen = false;
 };
 
+int64_t MaxBytes(TTextFile kind) {
+  return kind == TTextFile::Wheel ? kMaxWheelFileBytes : kMaxDrawsFileBytes;
+}
+
 // Decodes an open file in chunks of 1 MB and hands each piece of text to `feed` (false: too
-// many rows), within the size bound and refusing NUL bytes in a file without a mark.
+// many rows), within the size bound (at most one byte past it read) and refusing NUL bytes in
+// a file without a mark.
 template <typename TFeed>
-TReadFault DecodeOpenFile(QFile& file, QString& reason, TFeed feed) {
+TReadFault DecodeOpenFile(QFile& file, int64_t limit, QString& reason, TFeed feed) {
   constexpr qint64 kChunk = 1 << 20;
   QStringDecoder decoder;
   bool marked = false;
   int64_t total = 0;
   for (;;) {
-    const QByteArray chunk = file.read(kChunk);
+    const QByteArray chunk = file.read(std::min<int64_t>(kChunk, limit + 1 - total));
     if (chunk.isEmpty()) break;
     total += chunk.size();
-    if (total > kMaxDrawsFileBytes) return TReadFault::TooLarge;  // it grew while being read
+    if (total > limit) return TReadFault::TooLarge;  // it grew while being read, or has no size
     if (!decoder.isValid()) {
       const auto encoding = QStringConverter::encodingForData(chunk);
       marked = encoding.has_value();
@@ -116,8 +121,10 @@ TReadFault DecodeOpenFile(QFile& file, QString& reason, TFeed feed) {
   return TReadFault::None;
 }
 
-// Opens a file, or standard input for "-", as every reader of rows opens it.
-TReadFault OpenInput(const QString& path, QFile& file, QString& reason) {
+// Opens a file, or standard input for "-", as every reader of rows opens it: a path that is no
+// regular file (a folder, a device, a pipe, a link to one) is refused before it is opened, so
+// that nothing blocks on it.
+TReadFault OpenInput(const QString& path, int64_t limit, QFile& file, QString& reason) {
   if (path == u"-"_s) {
     if (file.open(stdin, QIODevice::ReadOnly)) return TReadFault::None;
     reason = file.errorString();
@@ -137,7 +144,7 @@ TReadFault OpenInput(const QString& path, QFile& file, QString& reason) {
     reason = file.errorString();
     return TReadFault::Unreadable;
   }
-  if (file.size() > kMaxDrawsFileBytes) return TReadFault::TooLarge;
+  if (file.size() > limit) return TReadFault::TooLarge;
   return TReadFault::None;
 }
 
@@ -145,23 +152,25 @@ TReadFault OpenInput(const QString& path, QFile& file, QString& reason) {
 
 TReadFault ReadTextRows(const QString& path, TDrawRows& rows, QString& reason) {
   QFile file;
-  if (const TReadFault fault = OpenInput(path, file, reason); fault != TReadFault::None)
+  if (const TReadFault fault = OpenInput(path, kMaxDrawsFileBytes, file, reason);
+      fault != TReadFault::None)
     return fault;
   TDrawRowsReader reader(kMaxDrawRows);
-  const TReadFault fault =
-      DecodeOpenFile(file, reason, [&](QStringView text) { return reader.Feed(text); });
+  const TReadFault fault = DecodeOpenFile(file, kMaxDrawsFileBytes, reason,
+                                          [&](QStringView text) { return reader.Feed(text); });
   if (fault != TReadFault::None) return fault;
   if (!reader.Finish()) return TReadFault::TooManyRows;
   rows = std::move(reader.Rows);
   return TReadFault::None;
 }
 
-TReadFault ReadWholeText(const QString& path, QString& text, QString& reason) {
+TReadFault ReadWholeText(const QString& path, QString& text, QString& reason, TTextFile kind) {
   QFile file;
-  if (const TReadFault fault = OpenInput(path, file, reason); fault != TReadFault::None)
+  if (const TReadFault fault = OpenInput(path, MaxBytes(kind), file, reason);
+      fault != TReadFault::None)
     return fault;
   text.clear();
-  return DecodeOpenFile(file, reason, [&](QStringView piece) {
+  return DecodeOpenFile(file, MaxBytes(kind), reason, [&](QStringView piece) {
     text.append(piece);
     return true;
   });
@@ -171,8 +180,10 @@ QString ReadFaultMessage(TReadFault fault, const QString& path, const QString& r
                          TTextFile kind) {
   const bool draws = kind == TTextFile::Draws;
   const QString name = u"\""_s + path + u"\""_s;
-  const QString file =
-      (draws ? TText::tr("The draws file %1") : TText::tr("The file %1")).arg(name);
+  const QString file = (draws                      ? TText::tr("The draws file %1")
+                        : kind == TTextFile::Wheel ? TText::tr("The wheel file %1")
+                                                   : TText::tr("The file %1"))
+                           .arg(name);
   const QString plainText = draws ? TText::tr(" is not a plain-text draws file: ")
                                   : TText::tr(" is not a plain-text file: ");
   switch (fault) {
@@ -182,13 +193,18 @@ QString ReadFaultMessage(TReadFault fault, const QString& path, const QString& r
       if (draws) return FileNotFoundMessage(path);
       return file + TText::tr(" is not found.");
     case TReadFault::NotRegular:
-      return file + plainText + TText::tr("it is a folder or a device.");
+      return file + plainText + TText::tr("it is a folder, a device or a pipe.");
     case TReadFault::NotText:
       return file + plainText +
              TText::tr("it holds NUL bytes (UTF-16 without a byte-order mark, or a binary file).");
     case TReadFault::Unreadable:
       return file + TText::tr(" cannot be read: ") + reason;
     case TReadFault::TooLarge:
+      if (kind == TTextFile::Wheel)
+        return file + TText::tr(
+                          " is larger than %1 bytes (64 MB), the largest wheel file this program "
+                          "reads.")
+                          .arg(Grouped(kMaxWheelFileBytes));
       return file + TText::tr(
                         " is larger than %1 bytes (128 MB), the largest file this program "
                         "reads.")

@@ -16,11 +16,18 @@ enum class TReadFault { None, Missing, NotRegular, Unreadable, TooLarge, TooMany
 // mark, or binary). reason receives the system's words for Unreadable.
 TReadFault ReadTextRows(const QString& path, TDrawRows& rows, QString& reason);
 
-// The whole text of a file, or of standard input for "-", read with the same checks and
-// bounds (a result file to import, which is read as a table rather than as rows).
-TReadFault ReadWholeText(const QString& path, QString& text, QString& reason);
+// What a text file is read as: its name in the messages and its bound in bytes (a wheel file
+// holds at most a million tickets, 64 MB).
+enum class TTextFile { Draws, Rows, Wheel };
+inline constexpr int64_t kMaxWheelFileBytes = 64LL * 1024 * 1024;
 
-enum class TTextFile { Draws, Rows };
-// Why the reader refused the file, naming it as a draws file or as a file of rows.
+// The whole text of a file, or of standard input for "-", read with the same checks and
+// bounds (a result file to import, which is read as a table rather than as rows; a wheel file
+// with its own bound). A path that is no regular file is refused before it is opened, and no
+// more than the bound and one byte is read, whatever size the file claims.
+TReadFault ReadWholeText(const QString& path, QString& text, QString& reason,
+                         TTextFile kind = TTextFile::Rows);
+
+// Why the reader refused the file, naming it as a draws file, a file of rows or a wheel file.
 QString ReadFaultMessage(TReadFault fault, const QString& path, const QString& reason,
                          TTextFile kind);

@@ -8,6 +8,7 @@
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Language.h"
 #include "engine/document/ReportPane.h"
+#include "engine/lottery/TextRows.h"
 #include "engine/wheels/WheelRecords.h"
 
 using namespace Qt::StringLiterals;
@@ -127,13 +128,28 @@ QString WheelBoundName(int v, int k, int t, int m) {
   return t == m ? TText::tr("Schönheim bound") : TText::tr("volume bound");
 }
 
-QString WheelText(const TWheel& wheel, const iArray& numbers) {
+int64_t KeyedLowerBound(int v, int k, int t, int m, TTicketMask keys) {
+  const int c = std::popcount(keys);
+  return t <= c ? 1 : WheelLowerBound(v - c, k - c, t - c, m - c);
+}
+
+QString WheelText(const TWheel& wheel, const iArray& numbers, TTicketMask keys,
+                  const std::vector<TWheelGuarantee>& also) {
+  // The bound of the wheel that holds every guarantee: the highest of theirs.
+  int64_t bound = KeyedLowerBound(wheel.V, wheel.K, wheel.T, wheel.M, keys);
+  for (const auto& [t, m] : also)
+    bound = std::max(bound, KeyedLowerBound(wheel.V, wheel.K, t, m, keys));
   QString text = u"wheel %1 %2 %3 %4 %5 %6"_s.arg(wheel.V)
                      .arg(wheel.K)
                      .arg(wheel.T)
                      .arg(wheel.M)
                      .arg(wheel.Tickets.size())
-                     .arg(WheelLowerBound(wheel.V, wheel.K, wheel.T, wheel.M));
+                     .arg(bound);
+  if (!also.empty()) text += u" also "_s + WheelGuaranteesText(also);
+  if (keys != 0) {
+    text += u" keys"_s;
+    for (const int32_t p : TicketPositions(keys)) text += u' ' + QString::number(p);
+  }
   if (!numbers.empty()) {
     iArray sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
@@ -176,25 +192,40 @@ QString LineValues(QStringView line, iArray& values) {
   return {};
 }
 
-// The lines of a wheel's text: the header's shape (else the one given) and chosen numbers,
-// and the rows that hold numbers, with their line numbers.
+// The lines of a wheel's text: the header's shape (else the one given), other guarantees, key
+// positions and chosen numbers, and the rows that hold numbers, with their line numbers.
 struct TWheelLines {
   std::optional<TWheelShape> Header;
   int K = 0;  // the header's ticket size (0: none)
-  iArray Numbers;
+  iArray Numbers, Keys;
+  std::vector<TWheelGuarantee> Also;
   int HeaderLine = 0;
   iArray2D Rows;
   std::vector<int> LineNumbers;
   QString Fault;
 };
 
-// The header "wheel v k t m [size bound] [numbers n1 n2 …]" into `read`; false, with the
-// fault, when it names too little.
+// The part of a header after `word` up to the next of the header's words ("" without it).
+QStringView PartAfter(QStringView line, QStringView word) {
+  const qsizetype at = line.indexOf(word);
+  if (at < 0) return {};
+  qsizetype end = line.size();
+  for (const QStringView other : {u"also", u"keys", u"numbers"})
+    if (const qsizetype next = line.indexOf(other, at + word.size()); next >= 0)
+      end = std::min(end, next);
+  return line.mid(at + word.size(), end - at - word.size());
+}
+
+// The header "wheel v k t m [size bound] [also T if M, …] [keys p …] [numbers n …]" into
+// `read`; false, with the fault, when it names too little or something that is none of these.
 bool ReadHeader(QStringView line, int lineNumber, TWheelLines& read) {
-  const qsizetype at = line.indexOf(u"numbers");
+  qsizetype shapeEnd = line.size();
+  for (const QStringView word : {u"also", u"keys", u"numbers"})
+    if (const qsizetype at = line.indexOf(word); at >= 0) shapeEnd = std::min(shapeEnd, at);
   iArray values;
-  QString bad = LineValues(at < 0 ? line : line.left(at), values);
-  if (bad.isEmpty() && at >= 0) bad = LineValues(line.mid(at), read.Numbers);
+  QString bad = LineValues(line.left(shapeEnd), values);
+  if (bad.isEmpty()) bad = LineValues(PartAfter(line, u"keys"), read.Keys);
+  if (bad.isEmpty()) bad = LineValues(PartAfter(line, u"numbers"), read.Numbers);
   if (!bad.isEmpty()) {
     read.Fault =
         TText::tr("Line %1: %2 is no whole number 0 … 2147483647.").arg(lineNumber).arg(bad);
@@ -204,6 +235,14 @@ bool ReadHeader(QStringView line, int lineNumber, TWheelLines& read) {
     read.Fault = TText::tr("Line %1: a wheel's header names v, k, t and m.").arg(lineNumber);
     return false;
   }
+  if (const QStringView also = PartAfter(line, u"also"); !also.trimmed().isEmpty()) {
+    TWheelGuarantees guarantees = ParseWheelGuarantees(also);
+    if (!guarantees.Fault.isEmpty()) {
+      read.Fault = TText::tr("Line %1: %2").arg(lineNumber).arg(guarantees.Fault);
+      return false;
+    }
+    read.Also = std::move(guarantees.List);
+  }
   read.Header = TWheelShape{values[0], values[2], values[3]};
   read.K = values[1];
   read.HeaderLine = lineNumber;
@@ -211,7 +250,8 @@ bool ReadHeader(QStringView line, int lineNumber, TWheelLines& read) {
 }
 
 TWheelLines ReadWheelLines(QStringView text, const std::optional<TWheelShape>& shape) {
-  TWheelLines read{shape, 0, {}, 0, {}, {}, {}};
+  TWheelLines read;
+  read.Header = shape;
   int lineNumber = 0;
   iArray values;
   for (QStringView line : text.split(u'\n')) {
@@ -288,6 +328,51 @@ QString TicketOfRow(const iArray& row, int line, int v, const iArray* sorted, TT
   return {};
 }
 
+// The header's key positions as a mask, into `keys`: each a position 1 … v once, fewer than a
+// ticket holds and at most m, on every ticket; the fault names the line.
+QString HeaderKeysFault(const TWheelLines& lines, const TWheel& wheel, TTicketMask& keys) {
+  keys = 0;
+  for (const int32_t p : lines.Keys) {
+    if (p < 1 || p > wheel.V)
+      return TText::tr("Line %1: the key position %2 is not one of 1 … %3.")
+          .arg(lines.HeaderLine)
+          .arg(p)
+          .arg(wheel.V);
+    const TTicketMask bit = TTicketMask{1} << (p - 1);
+    if ((keys & bit) != 0)
+      return TText::tr("Line %1: the key position %2 stands twice.").arg(lines.HeaderLine).arg(p);
+    keys |= bit;
+  }
+  const int c = std::popcount(keys);
+  if (c >= wheel.K || c > wheel.M)
+    return (c >= wheel.K
+                ? TText::tr("Line %1: %n keys leave no room on tickets of %2 numbers.", nullptr, c)
+                      .arg(lines.HeaderLine)
+                      .arg(wheel.K)
+                : TText::tr("Line %1: %n keys cannot all be among %2 drawn balls.", nullptr, c)
+                      .arg(lines.HeaderLine)
+                      .arg(wheel.M));
+  for (size_t r = 0; r < wheel.Tickets.size(); ++r)
+    if (const TTicketMask missing = keys & ~wheel.Tickets[r]; missing != 0)
+      return TText::tr("Line %1: the ticket lacks the key position %2, which every ticket holds.")
+          .arg(lines.LineNumbers[r])
+          .arg(std::countr_zero(missing) + 1);
+  return {};
+}
+
+// The header's other guarantees, each one the wheel's shape allows, into `also` (the wheel's
+// own left out); the fault names the line.
+QString HeaderAlsoFault(const TWheelLines& lines, const TWheel& wheel,
+                        std::vector<TWheelGuarantee>& also) {
+  also.clear();
+  for (const auto& [t, m] : lines.Also) {
+    if (const QString fault = WheelShapeFault(wheel.V, wheel.K, t, m); !fault.isEmpty())
+      return TText::tr("Line %1: %2").arg(lines.HeaderLine).arg(fault);
+    if (TWheelGuarantee{t, m} != TWheelGuarantee{wheel.T, wheel.M}) also.push_back({t, m});
+  }
+  return {};
+}
+
 }  // namespace
 
 TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape,
@@ -298,7 +383,7 @@ TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape,
     read.Fault = lines.Fault;
     return read;
   }
-  const std::optional<TWheelShape>& header = lines.Header;
+  const std::optional<TWheelShape>& header = lines.Header;  // the header's, else the shape given
   // The tickets may be written with the header's chosen numbers, else with those given.
   iArray sorted = lines.Numbers.empty() ? numbers : lines.Numbers;
   std::sort(sorted.begin(), sorted.end());
@@ -334,8 +419,29 @@ TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape,
   wheel.T = header && header->T > 0 ? header->T : std::min(kDefaultWheelGuarantee, wheel.K);
   wheel.M = header && header->M > 0 ? header->M : wheel.T;
   read.Fault = WheelShapeFault(wheel.V, wheel.K, wheel.T, wheel.M);
-  if (!read.Fault.isEmpty()) return read;
+  if (read.Fault.isEmpty()) read.Fault = HeaderKeysFault(lines, wheel, read.Keys);
+  if (read.Fault.isEmpty()) read.Fault = HeaderAlsoFault(lines, wheel, read.Also);
+  if (!read.Fault.isEmpty()) {
+    read.Keys = 0;
+    read.Also.clear();
+    return read;
+  }
+  read.Header = lines.HeaderLine > 0;
   read.Wheel = std::move(wheel);
   read.Numbers = lines.Numbers.empty() ? iArray{} : sorted;
+  return read;
+}
+
+TWheelRead ReadWheelFile(const QString& path, const std::optional<TWheelShape>& shape,
+                         const iArray& numbers) {
+  QString text, reason;
+  if (const TReadFault fault = ReadWholeText(path, text, reason, TTextFile::Wheel);
+      fault != TReadFault::None) {
+    TWheelRead read;
+    read.Fault = ReadFaultMessage(fault, path, reason, TTextFile::Wheel);
+    return read;
+  }
+  TWheelRead read = ReadWheel(text, shape, numbers);
+  if (!read.Fault.isEmpty()) read.Fault = u"%1: %2"_s.arg(path, read.Fault);
   return read;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Arrays.h"
+#include "engine/wheels/WheelGuarantee.h"
 
 using TTicketMask = uint64_t;
 
@@ -52,10 +53,17 @@ int64_t WheelLowerBound(int v, int k, int t, int m);
 // Which bound that is: "Schönheim bound", "volume bound", "published bound, <source>".
 QString WheelBoundName(int v, int k, int t, int m);
 
-// The text of a wheel file: a header line "wheel v k t m size bound", followed by
-// "numbers" and the chosen numbers when they are given, then one ticket per line as
-// positions. (A reader that knows no chosen numbers takes the header's first four values.)
-QString WheelText(const TWheel& wheel, const iArray& numbers = {});
+// The lower bound on a wheel whose tickets all hold the keys (positions, WheelKeys.h): that of
+// the other numbers' wheel, "t − c if m − c" over v − c numbers; 1 when the c keys alone hold t.
+int64_t KeyedLowerBound(int v, int k, int t, int m, TTicketMask keys);
+
+// The text of a wheel file: a header line "wheel v k t m size bound", then "also" and the other
+// guarantees the wheel holds ("also 4 if 6, 5 if 5"), "keys" and the key positions, "numbers"
+// and the chosen numbers, each when there are some; then one ticket per line as positions. A
+// reader that knows only the older header ("wheel v k t m size bound [numbers …]") takes its
+// first four values and the numbers after "numbers", and so still reads this one.
+QString WheelText(const TWheel& wheel, const iArray& numbers = {}, TTicketMask keys = 0,
+                  const std::vector<TWheelGuarantee>& also = {});
 
 // A wheel read from a text: the header line when there is one, then one ticket per line that
 // holds numbers (positions 1 … v, or the chosen numbers themselves when the header or
@@ -67,8 +75,17 @@ struct TWheelShape {
 };
 struct TWheelRead {
   std::optional<TWheel> Wheel;
-  iArray Numbers;  // the header's chosen numbers, ascending; empty when it names none
-  QString Fault;   // why not, naming the line
+  iArray Numbers;        // the header's chosen numbers, ascending; empty when it names none
+  TTicketMask Keys = 0;  // the header's key positions, on every ticket
+  std::vector<TWheelGuarantee> Also;  // the header's other guarantees
+  bool Header = false;                // the text has a header line
+  QString Fault;                      // why not, naming the line
 };
 TWheelRead ReadWheel(QStringView text, const std::optional<TWheelShape>& shape = std::nullopt,
                      const iArray& numbers = {});
+// The wheel of a file as ReadWheel reads it; a path that is no regular file (a folder, a device,
+// a pipe, a link to one), a file larger than kMaxWheelFileBytes (TextRows.h) or no plain text is
+// refused at once; every fault names the file.
+TWheelRead ReadWheelFile(const QString& path,
+                         const std::optional<TWheelShape>& shape = std::nullopt,
+                         const iArray& numbers = {});

@@ -133,55 +133,67 @@ TWheelCheck VerifyWithKeys(const TWheel& wheel, TTicketMask keys, int threads,
   return check;
 }
 
-TWheelGenerateResult GenerateWithKeys(const TWheelGenerateParams& others, TTicketMask keys, int t,
-                                      int m, const TWheelProgress& progress) {
-  TWheelGenerateResult result;
-  if (others.T <= 0) {
-    result.Wheel =
-        TWheel{others.V, others.K, others.T, others.M, {(TTicketMask{1} << others.K) - 1}};
-    result.Check = {true, false, BinomialCount(others.V, others.M), 0, 0};
-    result.LowerBound = 1;
-  } else {
-    result = GenerateWheel(others, progress);
-  }
-  if (keys == 0) return result;
-  if (result.Wheel) result.Wheel = AddKeys(*result.Wheel, keys, t, m);
-  if (result.Unproved) result.Unproved = AddKeys(*result.Unproved, keys, t, m);
-  if (result.Check.Failing > 0)
-    result.Check.FirstFailing = SpreadOverOthers(result.Check.FirstFailing, keys) | keys;
-  return result;
-}
-
-std::vector<TWheelGuarantee> OthersGuarantees(int v, int k,
-                                              const std::vector<TWheelGuarantee>& also,
-                                              TTicketMask keys) {
+TWheelGenerateParams OthersParams(int v, int k, const std::vector<TWheelGuarantee>& asked,
+                                  TTicketMask keys) {
+  const int c = std::popcount(keys);
+  const TWheelGuarantee own = asked.empty() ? TWheelGuarantee{} : asked.front();
+  TWheelGenerateParams params{v - c, k - c, own.T - c, own.M - c};
   std::vector<TWheelGuarantee> others;
-  for (const auto& [t, m] : also)
-    if (const TWheel shape = OthersShape(v, k, t, m, keys); shape.T > 0)
-      others.push_back({shape.T, shape.M});
-  return others;
+  for (const auto& [t, m] : asked)
+    if (t > c) others.push_back({t - c, m - c});
+  if (others.empty()) return params;
+  params.T = others.front().T;
+  params.M = others.front().M;
+  params.Also.assign(others.begin() + 1, others.end());
+  return params;
 }
 
-std::vector<std::pair<TWheelGuarantee, TWheelCheck>> AlsoChecksWithKeys(
-    const TWheelGenerateResult& result, const std::vector<TWheelGuarantee>& also,
-    TTicketMask keys) {
-  std::vector<std::pair<TWheelGuarantee, TWheelCheck>> checks;
-  for (const TWheelGuarantee& asked : also) {
-    TWheelCheck check{false, true, 0, 0, 0};
-    if (result.Wheel) {
-      const TWheel& wheel = *result.Wheel;
-      const TWheel others = OthersShape(wheel.V, wheel.K, asked.T, asked.M, keys);
-      const TWheel own = OthersShape(wheel.V, wheel.K, wheel.T, wheel.M, keys);
-      if (others.T <= 0)
-        check = {true, false, BinomialCount(others.V, others.M), 0, 0};
-      else if (others.T == own.T && others.M == own.M)
-        check = result.Check;
-      for (const auto& [guarantee, made] : result.AlsoChecks)
-        if (others.T > 0 && guarantee == TWheelGuarantee{others.T, others.M}) check = made;
-    }
-    checks.emplace_back(asked, check);
+namespace {
+
+// The check of a guarantee asked of a wheel with keys, from the checks the generator made of
+// the other numbers' wheel (`made`); stopped, claiming nothing, without a proved wheel.
+TWheelCheck KeyedCheck(const TWheelGenerateResult& made, const TWheelGenerateParams& others,
+                       TWheelGuarantee asked, TTicketMask keys) {
+  const int c = std::popcount(keys);
+  const TWheelGuarantee own{asked.T - c, asked.M - c};
+  const int64_t subsets = BinomialCount(others.V, std::max(own.M, 0));
+  TWheelCheck check{false, true, subsets, 0, 0};
+  if (!made.Wheel) return check;
+  if (own.T <= 0) return {true, false, subsets, 0, 0};  // the keys alone hold t
+  if (own == TWheelGuarantee{others.T, others.M}) check = made.Check;
+  for (const auto& [guarantee, also] : made.AlsoChecks)
+    if (guarantee == own) check = also;
+  if (check.Failing > 0) check.FirstFailing = SpreadOverOthers(check.FirstFailing, keys) | keys;
+  return check;
+}
+
+}  // namespace
+
+TWheelGenerateResult GenerateWithKeys(const TWheelGenerateParams& others, TTicketMask keys,
+                                      const std::vector<TWheelGuarantee>& asked,
+                                      const TWheelProgress& progress) {
+  TWheelGenerateResult made;
+  if (others.T <= 0) {
+    made.Wheel = TWheel{others.V, others.K, others.T, others.M, {(TTicketMask{1} << others.K) - 1}};
+  } else {
+    made = GenerateWheel(others, progress);
   }
-  return checks;
+  const int c = std::popcount(keys);
+  const int v = others.V + c, k = others.K + c;
+  const TWheelGuarantee own =
+      asked.empty() ? TWheelGuarantee{others.T + c, others.M + c} : asked.front();
+  TWheelGenerateResult result = made;
+  result.Check = KeyedCheck(made, others, own, keys);
+  result.AlsoChecks.clear();
+  result.LowerBound = KeyedLowerBound(v, k, own.T, own.M, keys);
+  for (size_t i = 1; i < asked.size(); ++i) {
+    result.AlsoChecks.emplace_back(asked[i], KeyedCheck(made, others, asked[i], keys));
+    result.LowerBound =
+        std::max(result.LowerBound, KeyedLowerBound(v, k, asked[i].T, asked[i].M, keys));
+  }
+  if (made.Wheel) result.Wheel = AddKeys(*made.Wheel, keys, own.T, own.M);
+  if (made.Unproved) result.Unproved = AddKeys(*made.Unproved, keys, own.T, own.M);
+  return result;
 }
 
 std::vector<std::pair<TWheelGuarantee, TWheelCheck>> VerifyAlsoWithKeys(
@@ -196,9 +208,4 @@ std::vector<std::pair<TWheelGuarantee, TWheelCheck>> VerifyAlsoWithKeys(
     if (checks.back().second.Cancelled) break;
   }
   return checks;
-}
-
-int64_t KeyedLowerBound(int v, int k, int t, int m, TTicketMask keys) {
-  const TWheel others = OthersShape(v, k, t, m, keys);
-  return others.T <= 0 ? 1 : WheelLowerBound(others.V, others.K, others.T, others.M);
 }

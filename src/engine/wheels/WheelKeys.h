@@ -42,25 +42,23 @@ QString KeysMissingFault(const TWheel& wheel, const TWheelKeys& keys);
 TWheelCheck VerifyWithKeys(const TWheel& wheel, TTicketMask keys, int threads = 0,
                            const TWheelProgress& progress = nullptr);
 
-// The generator on the other numbers (`others`: their shape, start and budget), the keys
-// added to the wheels it returns; one ticket, proved, when the keys alone hold t.
-TWheelGenerateResult GenerateWithKeys(const TWheelGenerateParams& others, TTicketMask keys, int t,
-                                      int m, const TWheelProgress& progress = nullptr);
+// The generator's wheel of the other numbers for a wheel with keys that is to hold every
+// guarantee asked (`asked`: the wheel's own "t if m" first): shaped by the first guarantee the
+// keys alone do not hold (v − c, k − c, t − c, m − c), the others the keys do not hold its Also;
+// its T is 0 or less when the keys alone hold every one. Without keys: the wheel asked.
+TWheelGenerateParams OthersParams(int v, int k, const std::vector<TWheelGuarantee>& asked,
+                                  TTicketMask keys);
 
-// The other guarantees asked of a wheel with keys, as the generator of the other numbers holds
-// them (those the keys alone hold left out).
-std::vector<TWheelGuarantee> OthersGuarantees(int v, int k,
-                                              const std::vector<TWheelGuarantee>& also,
-                                              TTicketMask keys);
-// The generated wheel's check of each other guarantee asked (stopped when no wheel was proved),
-// from the checks the generator made of the other numbers' wheel.
-std::vector<std::pair<TWheelGuarantee, TWheelCheck>> AlsoChecksWithKeys(
-    const TWheelGenerateResult& result, const std::vector<TWheelGuarantee>& also, TTicketMask keys);
+// The generator on the other numbers (`others`: OthersParams, with the start and the budget),
+// the keys added to the wheels it returns (one ticket when the keys alone hold every guarantee).
+// Its Check is that of the first guarantee asked (the wheel's own) and its AlsoChecks those of
+// the others asked, each over the draws holding the keys: stopped, claiming nothing, when no
+// wheel was proved. Its LowerBound is the highest of the guarantees' (KeyedLowerBound).
+TWheelGenerateResult GenerateWithKeys(const TWheelGenerateParams& others, TTicketMask keys,
+                                      const std::vector<TWheelGuarantee>& asked,
+                                      const TWheelProgress& progress = nullptr);
+
 // The wheel checked for each other guarantee with the keys (VerifyWithKeys).
 std::vector<std::pair<TWheelGuarantee, TWheelCheck>> VerifyAlsoWithKeys(
     const TWheel& wheel, const std::vector<TWheelGuarantee>& also, TTicketMask keys,
     const TWheelProgress& progress = nullptr);
-
-// The lower bound on a wheel with these keys: the other numbers' (WheelLowerBound), 1 when
-// the keys alone hold t.
-int64_t KeyedLowerBound(int v, int k, int t, int m, TTicketMask keys);

@@ -101,10 +101,19 @@ void WriteSecondPrizes(const TWheelShown& shown, TReportPane& pane) {
 void WriteVerdict(const TWheelShown& shown, TWheelGuarantee guarantee, const TWheelCheck& check,
                   TReportPane& pane) {
   const auto [t, m] = guarantee;
-  if (check.Cancelled) {
+  if (check.Cancelled && shown.Also.empty()) {
     pane.AddLine(shown.Interrupted
                      ? TText::tr("Verification stopped when interrupted: no guarantee is claimed.")
                      : TText::tr("Verification stopped at the budget: no guarantee is claimed."));
+    return;
+  }
+  if (check.Cancelled) {  // one of several: named, so that none is taken for proved
+    pane.AddLine((shown.Interrupted ? TText::tr("Verification of %1 if %2 stopped when "
+                                                "interrupted: that guarantee is not claimed.")
+                                    : TText::tr("Verification of %1 if %2 stopped at the budget: "
+                                                "that guarantee is not claimed."))
+                     .arg(t)
+                     .arg(m));
     return;
   }
   const bool keys = shown.Keys != 0;
@@ -161,18 +170,24 @@ void WriteKeys(const TWheelShown& shown, TReportPane& pane) {
 // whether the wheel is as small as the bound.
 void WriteBound(const TWheelShown& shown, TReportPane& pane) {
   const TWheel& wheel = *shown.Wheel;
-  const TWheel others = OthersShape(wheel.V, wheel.K, wheel.T, wheel.M, shown.Keys);
+  const TWheelGuarantee bounding = ShownBoundGuarantee(shown);
+  const TWheel others = OthersShape(wheel.V, wheel.K, bounding.T, bounding.M, shown.Keys);
   const int64_t bound = ShownLowerBound(shown);
   if (others.T <= 0)
     pane.AddLine(TText::tr("The keys alone hold %1 matches: one ticket is enough; this wheel has "
                            "%2.")
-                     .arg(wheel.T)
+                     .arg(bounding.T)
                      .arg(Grouped(std::ssize(wheel.Tickets))));
   else
     pane.AddLine(TText::tr("Lower bound (%1): %2 tickets; this wheel has %3.", nullptr,
                            static_cast<int>(std::min<int64_t>(bound, kMaxWheelTickets)))
-                     .arg(WheelBoundName(others.V, others.K, others.T, others.M), Grouped(bound),
-                          Grouped(std::ssize(wheel.Tickets))));
+                     .arg(shown.Also.empty()
+                              ? WheelBoundName(others.V, others.K, others.T, others.M)
+                              : TText::tr("%1 of %2 if %3")
+                                    .arg(WheelBoundName(others.V, others.K, others.T, others.M))
+                                    .arg(bounding.T)
+                                    .arg(bounding.M),
+                          Grouped(bound), Grouped(std::ssize(wheel.Tickets))));
   if (const auto record = others.T <= 0
                               ? std::nullopt
                               : PublishedWheelRecord(others.V, others.K, others.T, others.M))
@@ -229,13 +244,28 @@ iArray2D ShownTickets(const TWheelShown& shown) {
   return PlaySecondPool(tickets, shown.Second);
 }
 
+TWheelGuarantee ShownBoundGuarantee(const TWheelShown& shown) {
+  const TWheel& wheel = *shown.Wheel;
+  const auto bound = [&](TWheelGuarantee g) {
+    return KeyedLowerBound(wheel.V, wheel.K, g.T, g.M, shown.Keys);
+  };
+  TWheelGuarantee highest{wheel.T, wheel.M};
+  for (const auto& [guarantee, check] : shown.Also)
+    if (bound(guarantee) > bound(highest)) highest = guarantee;
+  return highest;
+}
+
 int64_t ShownLowerBound(const TWheelShown& shown) {
   const TWheel& wheel = *shown.Wheel;
-  return KeyedLowerBound(wheel.V, wheel.K, wheel.T, wheel.M, shown.Keys);
+  const auto [t, m] = ShownBoundGuarantee(shown);
+  return KeyedLowerBound(wheel.V, wheel.K, t, m, shown.Keys);
 }
 
 bool ShownIsMinimal(const TWheelShown& shown) {
-  return shown.Check.Holds && std::ssize(shown.Wheel->Tickets) == ShownLowerBound(shown);
+  return shown.Check.Holds &&
+         std::all_of(shown.Also.begin(), shown.Also.end(),
+                     [](const auto& also) { return also.second.Holds; }) &&
+         std::ssize(shown.Wheel->Tickets) == ShownLowerBound(shown);
 }
 
 iArray ShownKeys(const TWheelShown& shown) {

@@ -37,8 +37,11 @@ iArray2D ShownTickets(const TWheelShown& shown);
 // "m + b".
 QString BothMatchesText(const TBothMatches& matches);
 
-// The lower bound on the shown wheel's size (with its keys, WheelKeys.h), and whether the
-// wheel is proved to be as small as it.
+// Of the shown wheel's guarantees (its own, then the others), the one whose lower bound (with
+// the keys, WheelKeys.h) is the highest, the first of those as high; that bound, which no wheel
+// holding every guarantee goes below; and whether the wheel is proved to hold every guarantee
+// and to be as small as the bound.
+TWheelGuarantee ShownBoundGuarantee(const TWheelShown& shown);
 int64_t ShownLowerBound(const TWheelShown& shown);
 bool ShownIsMinimal(const TWheelShown& shown);
 // The key numbers of the shown wheel, ascending (none without keys).

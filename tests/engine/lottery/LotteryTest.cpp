@@ -333,13 +333,14 @@ TEST_F(LotteryFiles, RefusedFilesSayWhyInBothLanguages) {
   };
 
   // A folder is not a missing file.
-  EXPECT_EQ(messagesOf(m_dir.path(), kEng),
-            QStringList({u"The draws file \""_s + m_dir.path() +
-                             u"\" is not a plain-text draws file: it is a folder or a device."_s,
-                         loadFailed}));
+  EXPECT_EQ(
+      messagesOf(m_dir.path(), kEng),
+      QStringList({u"The draws file \""_s + m_dir.path() +
+                       u"\" is not a plain-text draws file: it is a folder, a device or a pipe."_s,
+                   loadFailed}));
   EXPECT_EQ(messagesOf(m_dir.path(), kRus),
             QStringList({u"Файл тиражей \""_s + m_dir.path() +
-                             u"\" - не текстовый файл тиражей: это папка или устройство."_s,
+                             u"\" - не текстовый файл тиражей: это папка, устройство или канал."_s,
                          loadFailedRus}));
 
   // UTF-16 without a byte-order mark: every other byte is NUL.

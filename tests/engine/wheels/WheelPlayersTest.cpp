@@ -59,7 +59,7 @@ TEST(WheelKeys, EveryDrawHoldingTheKeysMeetsATicket) {
   EXPECT_EQ(keys.Positions, TicketOf({3, 6}));
   const TWheel others = OthersShape(9, 5, 3, 4, keys.Positions);
   EXPECT_EQ((std::array{others.V, others.K, others.T, others.M}), (std::array{7, 3, 1, 2}));
-  const TWheelGenerateResult result = GenerateWithKeys(Search(others), keys.Positions, 3, 4);
+  const TWheelGenerateResult result = GenerateWithKeys(Search(others), keys.Positions, {{3, 4}});
   ASSERT_TRUE(result.Wheel);
   const TWheel& wheel = *result.Wheel;
   EXPECT_EQ((std::array{wheel.V, wheel.K, wheel.T, wheel.M}), (std::array{9, 5, 3, 4}));
@@ -92,12 +92,53 @@ TEST(WheelKeys, KeysThatHoldTheGuaranteeAloneMakeOneTicket) {
   const TWheel others = OthersShape(9, 6, 3, 5, keys.Positions);
   EXPECT_LE(others.T, 0);
   EXPECT_EQ(KeyedLowerBound(9, 6, 3, 5, keys.Positions), 1);
-  const TWheelGenerateResult result = GenerateWithKeys(Search(others), keys.Positions, 3, 5);
+  const TWheelGenerateResult result = GenerateWithKeys(Search(others), keys.Positions, {{3, 5}});
   ASSERT_TRUE(result.Wheel);
   ASSERT_EQ(result.Wheel->Tickets.size(), 1u);
   EXPECT_EQ(std::popcount(result.Wheel->Tickets.front()), 6);
   EXPECT_TRUE(Missed(*result.Wheel, keys.Positions).empty());
   EXPECT_TRUE(VerifyWithKeys(*result.Wheel, keys.Positions, 1).Holds);
+}
+
+TEST(WheelKeys, EveryGuaranteeIsMadeAndCheckedWhicheverComesFirst) {
+  // 12 numbers, keys 1 2 3 on tickets of 6: the keys alone hold "3 if 4"; "4 if 6" needs the
+  // other nine numbers' wheel "1 if 3". Either order makes that wheel, and both guarantees are
+  // checked: counted set by set, and by the checks the report shows.
+  const iArray twelve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const TWheelKeys keys = ParseWheelKeys(u"1 2 3", twelve, 6, 4);
+  ASSERT_EQ(keys.Fault, QString());
+  const std::vector<TWheelGuarantee> orders[] = {{{3, 4}, {4, 6}}, {{4, 6}, {3, 4}}};
+  for (const std::vector<TWheelGuarantee>& asked : orders) {
+    const std::string name = WheelGuaranteesText(asked).toStdString();
+    const TWheelGenerateParams others = OthersParams(12, 6, asked, keys.Positions);
+    EXPECT_EQ((std::array{others.V, others.K, others.T, others.M}), (std::array{9, 3, 1, 3}))
+        << name;
+    EXPECT_TRUE(others.Also.empty()) << name;
+    const TWheelGenerateResult result = GenerateWithKeys(
+        Search({others.V, others.K, others.T, others.M, {}}), keys.Positions, asked);
+    ASSERT_TRUE(result.Wheel) << name;
+    const TWheel& wheel = *result.Wheel;
+    EXPECT_EQ((std::array{wheel.T, wheel.M}), (std::array{asked[0].T, asked[0].M})) << name;
+    for (const auto& [t, m] : asked) {
+      const TWheel each{wheel.V, wheel.K, t, m, wheel.Tickets};
+      EXPECT_TRUE(Missed(each, keys.Positions).empty()) << name << ": " << t << " if " << m;
+    }
+    EXPECT_TRUE(result.Check.Holds) << name;
+    ASSERT_EQ(result.AlsoChecks.size(), 1u) << name;
+    EXPECT_EQ(result.AlsoChecks[0].first, asked[1]) << name;
+    EXPECT_TRUE(result.AlsoChecks[0].second.Holds) << name;
+    EXPECT_EQ(result.LowerBound, KeyedLowerBound(12, 6, 4, 6, keys.Positions)) << name;
+    // Both verdicts said, none stopped; minimal only when as small as the higher bound.
+    TWheelShown shown{&wheel, twelve, result.Check, {}, {}, false, keys.Positions};
+    shown.Also = result.AlsoChecks;
+    TReportPane pane;
+    In(u"eng"_s, [&] { WriteWheelReport(shown, u'.', pane); });
+    const QString text = pane.Text();
+    EXPECT_EQ(text.count(u"The guarantee holds for the draws holding the keys"_s), 2) << name;
+    EXPECT_FALSE(text.contains(u"stopped"_s)) << text.toStdString();
+    EXPECT_EQ(text.contains(u"proven minimal"_s), std::ssize(wheel.Tickets) == result.LowerBound)
+        << text.toStdString();
+  }
 }
 
 TEST(WheelKeys, BadKeysAreRefusedAndSayWhy) {
@@ -148,7 +189,7 @@ TEST(WheelPrizes, TheLeastTicketsWithTOrMoreAgreeWithACountOfTheirOwn) {
                          {{9, 5, 3, 4, {}}, TicketOf({3, 6})}};
   for (const TCase& c : cases) {
     const TWheel others = OthersShape(c.Shape.V, c.Shape.K, c.Shape.T, c.Shape.M, c.Keys);
-    const auto result = GenerateWithKeys(Search(others), c.Keys, c.Shape.T, c.Shape.M);
+    const auto result = GenerateWithKeys(Search(others), c.Keys, {{c.Shape.T, c.Shape.M}});
     ASSERT_TRUE(result.Wheel) << c.Shape.V;
     const TWheel& wheel = *result.Wheel;
     const std::vector<TPrizeRow> table = PrizeTable(wheel, wheel.V, 1, nullptr, c.Keys);

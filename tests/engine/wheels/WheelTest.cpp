@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <bit>
 #include <random>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "LotteryFixtures.h"
+#include "TestFiles.h"
 #include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
+#include "engine/base/NumbersInText.h"
+#include "engine/lottery/TextRows.h"
 #include "engine/wheels/Wheel.h"
 #include "engine/wheels/WheelGenerate.h"
+#include "engine/wheels/WheelKeys.h"
 #include "engine/wheels/WheelLibrary.h"
 #include "engine/wheels/WheelRecords.h"
 #include "engine/wheels/WheelReport.h"
@@ -261,6 +269,17 @@ TEST(WheelVerify, TheReportSaysWhatTheCheckFound) {
   EXPECT_TRUE(text.contains(u"   j \\ i     ≥ 2                 2                 3\n"_s))
       << text.toStdString();
   EXPECT_TRUE(text.contains(u"   2           1"_s)) << text.toStdString();
+  // A second guarantee (2 if 3, whose bound is lower) proved: still minimal; its check stopped
+  // by the budget: named, and the wheel no longer proven minimal.
+  shown.Also = {{{2, 3}, VerifyWheel(Wheel(7, 2, 3, kFano), 1)}};
+  EXPECT_TRUE(ShownIsMinimal(shown));
+  shown.Also = {{{2, 3}, TWheelCheck{false, true, 35, 0, 0}}};
+  WriteWheelReport(shown, u'.', pane);
+  EXPECT_TRUE(pane.Text().contains(
+      u"Verification of 2 if 3 stopped at the budget: that guarantee is not claimed."_s))
+      << pane.Text().toStdString();
+  EXPECT_FALSE(pane.Text().contains(u"proven minimal"_s));
+  shown.Also.clear();
   // Stopped: neither verdict, no claim.
   shown.Check = TWheelCheck{false, true, 21, 0, 0};
   WriteWheelReport(shown, u'.', pane);
@@ -385,6 +404,98 @@ TEST(WheelFile, KeepsTheChosenNumbersAndReadsTheOldFilesAsBefore) {
       {u"wheel 3 2 1 1 numbers 1 -2 3\n1 2\n"_s,
        u"Line 1: -2 is no whole number 0 … 2147483647."_s}};
   for (const auto& [bad, why] : faults) EXPECT_EQ(ReadWheel(bad).Fault, why) << bad.toStdString();
+}
+
+TEST(WheelFile, KeepsTheKeysAndEveryGuaranteeWhereAnOlderReaderStillReadsIt) {
+  // 12 numbers, the keys at positions 1 2 3 on every ticket: they alone hold 3 if 4, and the
+  // other nine in three tickets hold 4 if 6.
+  const TWheel wheel =
+      Wheel(12, 3, 4, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {1, 2, 3, 10, 11, 12}});
+  const TTicketMask keys = TicketOf({1, 2, 3});
+  iArray numbers;
+  for (int n = 5; n <= 60; n += 5) numbers.push_back(n);
+  const QString text = WheelText(wheel, numbers, keys, {{4, 6}});
+  const QString head = text.section(u'\n', 0, 0);
+  EXPECT_EQ(head,
+            u"wheel 12 6 3 4 3 %1 also 4 if 6 keys 1 2 3 numbers 5 10 15 20 25 30 35 40 45 "
+            "50 55 60"_s.arg(KeyedLowerBound(12, 6, 4, 6, keys)));
+  // The older reader's rule: v k t m the first four values before "numbers", the chosen
+  // numbers every value after it.
+  const qsizetype at = head.indexOf(u"numbers");
+  const iArray shape = ExtractNumbers(head.left(at));
+  ASSERT_GE(shape.size(), 4u);
+  EXPECT_EQ(iArray(shape.begin(), shape.begin() + 4), (iArray{12, 6, 3, 4}));
+  EXPECT_EQ(ExtractNumbers(head.mid(at)), numbers);
+  const TWheelRead read = ReadWheel(text);
+  ASSERT_TRUE(read.Wheel) << read.Fault.toStdString();
+  EXPECT_TRUE(read.Header);
+  EXPECT_EQ(read.Keys, keys);
+  EXPECT_EQ(read.Also, (std::vector<TWheelGuarantee>{{4, 6}}));
+  EXPECT_EQ(read.Numbers, numbers);
+  EXPECT_TRUE(VerifyWithKeys(*read.Wheel, read.Keys, 1).Holds);
+  EXPECT_TRUE(VerifyAlsoWithKeys(*read.Wheel, read.Also, read.Keys).front().second.Holds);
+  EXPECT_FALSE(VerifyWheel(*read.Wheel, 1).Holds);  // what dropping the keys would say
+  // A file of the older header: neither keys nor other guarantees.
+  const TWheelRead old =
+      ReadWheel(u"wheel 12 6 3 4 3 1 numbers 1 2 3 4 5 6 7 8 9 10 11 12\n1 2 3 4 5 6\n"_s);
+  ASSERT_TRUE(old.Wheel) << old.Fault.toStdString();
+  EXPECT_EQ(old.Keys, TTicketMask{0});
+  EXPECT_TRUE(old.Also.empty());
+  const std::pair<QString, QString> faults[] = {
+      {u"wheel 12 6 3 4 keys 13\n1 2 3 4 5 6\n"_s,
+       u"Line 1: the key position 13 is not one of 1 … 12."_s},
+      {u"wheel 12 6 3 4 keys 1 1\n1 2 3 4 5 6\n"_s, u"Line 1: the key position 1 stands twice."_s},
+      {u"wheel 12 6 3 4 keys 1 2 3 4 5 6\n1 2 3 4 5 6\n"_s,
+       u"Line 1: 6 keys leave no room on tickets of 6 numbers."_s},
+      {u"wheel 12 6 3 4 keys 1 2 3 4 5\n1 2 3 4 5 6\n"_s,
+       u"Line 1: 5 keys cannot all be among 4 drawn balls."_s},
+      {u"wheel 12 6 3 4 keys 1\n1 2 3 4 5 6\n\n2 3 4 5 6 7\n"_s,
+       u"Line 4: the ticket lacks the key position 1, which every ticket holds."_s},
+      {u"wheel 12 6 3 4 keys 1 -2\n1 2 3 4 5 6\n"_s,
+       u"Line 1: -2 is no whole number 0 … 2147483647."_s},
+      {u"wheel 12 6 3 4 also 4 if x\n1 2 3 4 5 6\n"_s,
+       u"Line 1: \"4 if x\" is no guarantee: write T if M, e.g. 3 if 4."_s},
+      {u"wheel 12 6 3 4 also 4 if 13\n1 2 3 4 5 6\n"_s,
+       u"Line 1: The condition m = 13 is more than the 12 chosen numbers."_s}};
+  for (const auto& [bad, why] : faults) {
+    const TWheelRead r = In(u"eng"_s, [&] { return ReadWheel(bad); });
+    EXPECT_EQ(r.Fault, why) << bad.toStdString();
+    EXPECT_FALSE(r.Wheel);
+  }
+}
+
+TEST(WheelFile, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
+  // A folder, a link to an endless device, a pipe no one writes to (which would block an
+  // open), and a file larger than the bound: each refused at once, named.
+  const QTemporaryDir dir;
+  const QString large = dir.filePath(u"large.txt"_s);
+  {
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxWheelFileBytes + 1));  // sparse: nothing written
+  }
+  std::vector<std::pair<QString, QString>> cases = {
+      {dir.path(), u"is not a plain-text file: it is a folder, a device or a pipe."_s},
+      {large,
+       u"is larger than 67.108.864 bytes (64 MB), the largest wheel file this program "
+       "reads."_s}};
+#ifdef Q_OS_UNIX
+  const QString zero = dir.filePath(u"zero.txt"_s), pipe = dir.filePath(u"pipe.txt"_s);
+  ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  cases.push_back({zero, u"is not a plain-text file: it is a folder, a device or a pipe."_s});
+  cases.push_back({pipe, u"is not a plain-text file: it is a folder, a device or a pipe."_s});
+#endif
+  for (const auto& [path, why] : cases) {
+    const TWheelRead read = In(u"eng"_s, [&] { return ReadWheelFile(path); });
+    EXPECT_FALSE(read.Wheel);
+    EXPECT_EQ(read.Fault, u"The wheel file \"%1\" %2"_s.arg(path, why));
+  }
+  // A file that reads as text but is no wheel names itself and its line.
+  WriteBytes(dir.filePath(u"short.txt"_s), "1 2 3\n1 2\n");
+  EXPECT_EQ(In(u"eng"_s, [&] { return ReadWheelFile(dir.filePath(u"short.txt"_s)); }).Fault,
+            dir.filePath(u"short.txt"_s) +
+                u": Line 2: a ticket of 2 numbers in a wheel of tickets of 3."_s);
 }
 
 TEST(WheelFile, TheChosenNumbersFieldRefusesWhatIsNoNumber) {

@@ -292,12 +292,15 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
   TShownWheel asked{TWheel{request.V(), request.K, request.T, request.M, {}}, request.Numbers,
                     false, keys.Positions};
   if (!TakeFieldAlso(context, asked) || !TakeFieldSecond(context, asked)) return {};
-  // With keys, the library's wheel and the generator's are those of the other numbers; with
-  // other guarantees or balance asked, the library's wheel is only where the search starts.
-  const TWheel others = OthersShape(request.V(), request.K, request.T, request.M, keys.Positions);
+  // With keys, the library's wheel and the generator's are those of the other numbers (of the
+  // first guarantee the keys alone do not hold); with other guarantees or balance asked, the
+  // library's wheel is only where the search starts.
+  std::vector<TWheelGuarantee> guarantees = {{request.T, request.M}};
+  guarantees.insert(guarantees.end(), asked.Also.begin(), asked.Also.end());
+  TWheelGenerateParams params = OthersParams(request.V(), request.K, guarantees, keys.Positions);
   const bool plain = asked.Also.empty() && !cbWheelBalanced->isChecked();
   std::optional<TWheel> library =
-      others.T > 0 ? LibraryWheel(others.V, others.K, others.T, others.M) : std::nullopt;
+      params.T > 0 ? LibraryWheel(params.V, params.K, params.T, params.M) : std::nullopt;
   const int drawn = DrawnBalls(context, request.K);
   const auto before = Shown();
   const bool libraryShown = before && before->FromLibrary && before->Numbers == request.Numbers &&
@@ -307,7 +310,7 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
   // The library's wheel first; the next press searches for a smaller one, starting from it,
   // unless it is as small as the bound: then no smaller one exists, and none is looked for.
   const bool minimal = library && std::ssize(library->Tickets) ==
-                                      WheelLowerBound(others.V, others.K, others.T, others.M);
+                                      WheelLowerBound(params.V, params.K, params.T, params.M);
   if (minimal && libraryShown && plain) {
     context.Host->ShowMessage(
         tr("This wheel is proven minimal: no wheel of this shape has fewer "
@@ -324,15 +327,13 @@ TPaneJob TPanelWheel::GenerateJob(const TPanelContext& context) {
                                 "a smaller one, starting from this one."),
                    drawn);
   }
-  TWheelGenerateParams params{others.V, others.K, others.T, others.M};
   params.Seconds = seWheelSeconds->value();
   params.Start = std::move(library);
-  params.Also = OthersGuarantees(request.V(), request.K, asked.Also, keys.Positions);
   params.Balanced = cbWheelBalanced->isChecked();
   QString fault =
-      others.T > 0 ? WheelGenerateFault(others.V, others.K, others.T, others.M) : QString();
+      params.T > 0 ? WheelGenerateFault(params.V, params.K, params.T, params.M) : QString();
   for (const auto& [t, m] : params.Also)
-    if (fault.isEmpty()) fault = WheelGenerateFault(others.V, others.K, t, m);
+    if (fault.isEmpty()) fault = WheelGenerateFault(params.V, params.K, t, m);
   if (!fault.isEmpty()) {
     context.Host->ShowMessage(fault);
     return {};
@@ -346,8 +347,10 @@ TPaneJob TPanelWheel::SearchJob(const TWheelGenerateParams& params, const TShown
       tr("No wheel was proved within %1 s: give the generator more time.").arg(params.Seconds);
   return [this, params, asked, drawn, none](THost& host, TReportPane& pane) {
     const auto start = std::chrono::steady_clock::now();
+    std::vector<TWheelGuarantee> guarantees = {{asked.Wheel.T, asked.Wheel.M}};
+    guarantees.insert(guarantees.end(), asked.Also.begin(), asked.Also.end());
     TWheelGenerateResult result = GenerateWithKeys(
-        params, asked.Keys, asked.Wheel.T, asked.Wheel.M,
+        params, asked.Keys, guarantees,
         [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
     // The proved wheel, else one whose verification the budget or Cancel stopped (shown
     // without a claim, so that Verify may prove it).
@@ -363,15 +366,13 @@ TPaneJob TPanelWheel::SearchJob(const TWheelGenerateParams& params, const TShown
                                            host.DecimalSeparator());
     auto wheel = std::make_shared<TShownWheel>(asked);
     wheel->Wheel = *found;
-    TWheelCheck check = result.Check;
-    if (!result.Wheel) check = {false, true, BinomialCount(params.V, params.M), 0, 0};
     // The prize table within the budget's rest, until Cancel.
     const auto deadline =
         start + std::chrono::milliseconds(static_cast<int64_t>(params.Seconds * 1000));
     TWheelShown shown{
         &wheel->Wheel,
         wheel->Numbers,
-        check,
+        result.Check,
         PrizeTable(
             wheel->Wheel, drawn, 0,
             [&host, deadline] { return GoOn(host) && std::chrono::steady_clock::now() < deadline; },
@@ -379,7 +380,7 @@ TPaneJob TPanelWheel::SearchJob(const TWheelGenerateParams& params, const TShown
         origin,
         result.Cancelled,
         wheel->Keys};
-    shown.Also = AlsoChecksWithKeys(result, asked.Also, asked.Keys);
+    shown.Also = result.AlsoChecks;
     shown.Second = wheel->Second;
     shown.SecondPrizes = SecondPrizeTable(
         wheel->Wheel, wheel->Second, wheel->Pool, drawn,

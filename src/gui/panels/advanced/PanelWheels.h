@@ -73,6 +73,8 @@ private:
   TPaneJob VerifyJob(const TPanelContext& context);
   TPaneJob LoadJob(const TPanelContext& context);
   TPaneJob HistoryJob(const TPanelContext& context);
+  // The fields as the wheel read from a file says (`numbers`: its chosen numbers).
+  void ShowRead(const TWheelRead& read, const iArray& numbers);
   void Save(THost& host) const;
   // Shows the wheel (its check and prize table) in the pane and keeps it; on the job's thread.
   TPaneJob ShowJob(std::shared_ptr<TShownWheel> wheel, const QString& origin, int drawn);

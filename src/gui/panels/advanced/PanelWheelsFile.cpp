@@ -1,7 +1,6 @@
 // The wheel panel's files: Load reads a wheel file into the fields and shows it, Save writes
 // the shown wheel.
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -14,12 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr qint64 kMaxWheelFileBytes = 64 << 20;
-
-}  // namespace
-
 QString TShownWheel::FileStem() const {
   return u"wheel %1-%2-%3-%4"_s.arg(Wheel.V).arg(Wheel.K).arg(Wheel.T).arg(Wheel.M);
 }
@@ -27,25 +20,19 @@ QString TShownWheel::FileStem() const {
 TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
   const QString path = context.Host->AskOpenFile(QString());
   if (path.isEmpty()) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWheelFileBytes) {
-    context.Host->ShowMessage(
-        tr("The wheel file %1 cannot be read: %2")
-            .arg(QDir::toNativeSeparators(path),
-                 file.isOpen() ? tr("it is larger than 64 MB") : file.errorString()));
-    return {};
-  }
   // A file without a header takes its shape from the fields, one without chosen numbers the
   // field's numbers.
   const TWheelRequest request = WheelRequest(poleWheelNumbers->text(), seWheelTicket->value(),
                                              seWheelGuarantee->value(), seWheelCondition->value());
   const TWheelRead read =
-      ReadWheel(QString::fromUtf8(file.readAll()), TWheelShape{request.V(), request.T, request.M},
-                request.Numbers);
+      ReadWheelFile(path, TWheelShape{request.V(), request.T, request.M}, request.Numbers);
+  if (!read.Wheel) {
+    context.Host->ShowMessage(read.Fault);
+    return {};
+  }
   const iArray& numbers = read.Numbers.empty() ? request.Numbers : read.Numbers;
   const QString numbersFault = ParseWheelNumbers(poleWheelNumbers->text()).Fault;
-  const QString fault = !read.Wheel ? read.Fault
-                        : read.Numbers.empty() && !numbersFault.isEmpty()
+  const QString fault = read.Numbers.empty() && !numbersFault.isEmpty()
                             ? numbersFault
                             : WheelNumbersFault(*read.Wheel, numbers);
   if (!fault.isEmpty()) {
@@ -53,6 +40,16 @@ TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
         tr("%1 is no wheel for these numbers: %2").arg(QDir::toNativeSeparators(path), fault));
     return {};
   }
+  ShowRead(read, numbers);
+  auto wheel = std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, numbers, false});
+  if (!TakeFieldKeys(context, *wheel) || !TakeFieldAlso(context, *wheel) ||
+      !TakeFieldSecond(context, *wheel))
+    return {};
+  return ShowJob(wheel, tr("Loaded from %1.").arg(QDir::toNativeSeparators(path)),
+                 DrawnBalls(context, read.Wheel->K));
+}
+
+void TPanelWheel::ShowRead(const TWheelRead& read, const iArray& numbers) {
   if (!read.Numbers.empty()) {
     poleWheelNumbers->setText(FormatNumberList(read.Numbers).trimmed());
     poleWheelNumbers->setCursorPosition(0);
@@ -63,12 +60,13 @@ TPaneJob TPanelWheel::LoadJob(const TPanelContext& context) {
   }
   seWheelGuarantee->setValue(read.Wheel->T);
   seWheelCondition->setValue(read.Wheel->M);
-  auto wheel = std::make_shared<TShownWheel>(TShownWheel{*read.Wheel, numbers, false});
-  if (!TakeFieldKeys(context, *wheel) || !TakeFieldAlso(context, *wheel) ||
-      !TakeFieldSecond(context, *wheel))
-    return {};
-  return ShowJob(wheel, tr("Loaded from %1.").arg(QDir::toNativeSeparators(path)),
-                 DrawnBalls(context, read.Wheel->K));
+  // A header names the wheel's keys and other guarantees (none when it names none); a file
+  // without one leaves the fields as they are.
+  if (!read.Header) return;
+  QStringList keys;
+  for (const int32_t p : TicketPositions(read.Keys)) keys << QString::number(At(numbers, p - 1));
+  poleWheelKeys->setText(keys.join(u' '));
+  poleWheelAlso->setText(WheelGuaranteesText(read.Also));
 }
 
 void TPanelWheel::Save(THost& host) const {
@@ -82,8 +80,8 @@ void TPanelWheel::Save(THost& host) const {
       QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(shown->FileStem() + u".txt"_s),
       tr("Wheels (*.txt)"));
   if (path.isEmpty()) return;
-  const TWriteOutcome outcome =
-      WriteFileAtomically(path, WheelText(shown->Wheel, shown->Numbers).toUtf8());
+  const TWriteOutcome outcome = WriteFileAtomically(
+      path, WheelText(shown->Wheel, shown->Numbers, shown->Keys, shown->Also).toUtf8());
   if (outcome.Written)
     host.ShowStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
   else
