@@ -19,6 +19,7 @@
 #include "engine/base/SilentHost.h"
 #include "engine/forecast/FilterSet.h"
 #include "engine/forecast/ForecastRun.h"
+#include "engine/forecast/LotteryMenus.h"
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/PanelMain.h"
 #include "gui/panels/forecast/PanelForecast.h"
@@ -644,4 +645,38 @@ void TForecastPanelTest::wheelOfTheSurvivorsHoldsThreeOfEach() {
   QVERIFY(!panel->btnWheelSurvivors->isEnabled());
   app.Settle();
   QVERIFY(panel->btnWheelSurvivors->isEnabled());
+}
+
+void TForecastPanelTest::backtestIsCancelledAndRefusedForKeno() {
+  {
+    // The whole history of 5 of 36 with a filter on: Cancel ends it, no report, no message.
+    TRunningApp app;
+    TfrmMain& form = *app.form;
+    TPanelPrognoz* panel = form.Panel<TPanelPrognoz>();
+    app.Trigger(u"menuPrognozCombi"_s);
+    panel->checkFilterChetnie->setChecked(true);
+    panel->seBacktestFrom->setValue(1);
+    app.Trigger(u"menuBacktest"_s);
+    QVERIFY(app.Controller().Work().IsRunning());
+    Click(form.btnBusyCancel);
+    app.Settle();
+    QCOMPARE(form.statusBar()->currentMessage(), u"Отменено."_s);
+    QVERIFY(View(app).Pane().Charts == nullptr);
+    QVERIFY(app.host.Messages.isEmpty());
+    QVERIFY(!form.ProgressBusy->isVisible());
+  }
+  // 20 of 80, with the default filters: refused with the forecast's message, nothing run, no
+  // chain counted; the menu item is off.
+  const QString keno = CopyExample(m_dir, u"20x80 hungary keno.txt"_s, u"20x80 keno.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), keno);
+  TRunningApp app;
+  TPanelPrognoz* panel = app.form->Panel<TPanelPrognoz>();
+  QCOMPARE(app.Controller().Lottery().BallsInDraw, 20);
+  QVERIFY(!app.Item(u"menuBacktest"_s)->isEnabled());
+  panel->btnBacktest->click();
+  QVERIFY(!app.Controller().Work().IsRunning());
+  QCOMPARE(app.host.Messages, QStringList{*ForecastRefusal(app.Controller().Lottery())});
+  QVERIFY(app.host.Messages.constFirst().startsWith(u"20 из 80"_s));
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"0"_s);
+  QVERIFY(View(app).Pane().Charts == nullptr);
 }

@@ -261,7 +261,7 @@ void InsertHeadOfShowing(TMainPrognoz& prognoz, const iArray& drawBalls, TWinSta
                            Grouped(all) + u" комбинаций в порядке перебора / the first "_s +
                            Grouped(prognoz.PrognozTable.RowCount()) + u" of "_s + Grouped(all) +
                            u" combinations in walk order)"_s);
-  pane.InsertLine(0, u"Прогноз Шаров для тиража № "_s + QString::number(prognoz.NextTira));
+  pane.InsertLine(0, ForecastTitle(prognoz.NextTira));
   pane.InsertLine(1, QString());
 }
 
@@ -342,6 +342,10 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
   ShowForecastAuto(state, drawBalls, separator, pane);
   InsertPlayedCount(state, pane);
   return TForecastShown::Auto;
+}
+
+QString ForecastTitle(int nextTira) {
+  return u"Прогноз Шаров для тиража № "_s + QString::number(nextTira);
 }
 
 void WriteForecastTitle(int nextTira, TReportPane& pane) {
