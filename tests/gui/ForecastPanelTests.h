@@ -23,6 +23,7 @@ private Q_SLOTS:
   void filterSetsSaveAndLoadThePanel();
   void wheelOfTheSurvivorsHoldsThreeOfEach();
   void backtestIsCancelledAndRefusedForKeno();
+  void zzMeasure();
 
 private:
   QTemporaryDir m_dir;

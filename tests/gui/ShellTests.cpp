@@ -1057,8 +1057,8 @@ void TMainWindowTest::findInTheDrawsEditorMarksTheDrawsHoldingTheBalls() {
 
   // Anything else is text: a draw number past the balls is found where it is written; what
   // is not there is said.
-  find(u"102 1"_s);
-  QCOMPARE(editor->textCursor().selectedText(), u"102 1"_s);
+  find(u"102"_s);
+  QCOMPARE(editor->textCursor().selectedText(), u"102"_s);
   QCOMPARE(editor->textCursor().blockNumber(), 1);
   QVERIFY(panel->lbFindDraws->text().isEmpty());
   find(u"banana"_s);

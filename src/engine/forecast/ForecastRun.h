@@ -87,8 +87,9 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
 // nearly equal blocks instead, so every pick is a row of the table. When the table holds only
 // the first of more survivors, R is every survivor and a second walk takes the picks (and
 // counts every survivor's matches with drawBalls into Matches).
+// The second walk hears `progress` (a Cancel ends it; the picks then come from the table).
 void GetPrognozAuto(TMainPrognoz& prognoz, std::optional<uint64_t> seed = std::nullopt,
-                    const iArray& drawBalls = {});
+                    const iArray& drawBalls = {}, const TWalkProgress& progress = nullptr);
 
 // The match mark of a row with e balls of the forecast draw.
 QString MatchMark(int e);
