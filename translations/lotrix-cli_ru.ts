@@ -273,10 +273,6 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
         <translation>Фильтр 06: коды зон разниц, например &quot;211  121  0XX&quot;.</translation>
     </message>
     <message>
-        <source>lotrix-cli %1: %2 of %3 has %4 combinations; the forecast is offered below 100.000.000</source>
-        <translation>lotrix-cli %1: у лотереи %2 из %3 — %4 комбинаций; прогноз доступен, если их меньше 100.000.000</translation>
-    </message>
-    <message>
         <source>The available balls (default: all).</source>
         <translation>Доступные шары (по умолчанию: все).</translation>
     </message>

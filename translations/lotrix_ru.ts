@@ -531,6 +531,10 @@
         <source>Saved to &quot;%1&quot;</source>
         <translation>Сохранено в &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Draw</source>
+        <translation>Тираж</translation>
+    </message>
 </context>
 <context>
     <name>FilterSet</name>
@@ -692,6 +696,10 @@
     <message>
         <source>Common statistic:                             </source>
         <translation>Общая статистика:                             </translation>
+    </message>
+    <message>
+        <source>%1 of %2 has %3 combinations; the forecast is offered below %4</source>
+        <translation>у лотереи %1 из %2 — %3 комбинаций; прогноз доступен, если их меньше %4</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1271,14 @@
     <message>
         <source>Read the record from its file again: another program may have changed it</source>
         <translation>Прочитать журнал из файла заново: его могла изменить другая программа</translation>
+    </message>
+    <message>
+        <source>Text to find in the draws, or balls (&quot;3 14 22&quot;, &quot;5 12 + 9&quot;): every draw holding them all is marked (Enter: the next one)</source>
+        <translation>Текст для поиска в тиражах или шары («3 14 22», «5 12 + 9»): подсвечивается каждый тираж, где есть они все (Enter — следующий)</translation>
+    </message>
+    <message>
+        <source>The next match (Enter)</source>
+        <translation>Следующее совпадение (Enter)</translation>
     </message>
 </context>
 <context>
@@ -2640,6 +2656,21 @@
     </message>
 </context>
 <context>
+    <name>TPanelTirazhi</name>
+    <message>
+        <source>Not found.</source>
+        <translation>Не найдено.</translation>
+    </message>
+    <message>
+        <source>No draw holds all these balls.</source>
+        <translation>Ни один тираж не содержит всех этих шаров.</translation>
+    </message>
+    <message>
+        <source>Draws holding all these balls: %1 (%2)</source>
+        <translation>Тиражи со всеми этими шарами: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TPanelUpload</name>
     <message>
         <source>0 draw lines were recognised: paste the results listing of the chosen lottery into the result pane and press again.</source>
@@ -3022,6 +3053,10 @@
     <message>
         <source>Ticket %1 (&quot;%2&quot;) holds the ball %3 in its second pool, outside 1 … %4: the tickets are refused.</source>
         <translation>Билет %1 (&quot;%2&quot;) содержит во втором барабане шар %3 вне 1 … %4: билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>Martingale: odds %1, profit %2</source>
+        <translation>Мартингейл: коэффициент %1, прибыль %2</translation>
     </message>
 </context>
 <context>

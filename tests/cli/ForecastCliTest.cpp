@@ -128,12 +128,12 @@ TEST(ForecastCli, ASpaceTooLargeForSixtyFourBitsIsCountedExactly) {
   file.close();
   const TCliRun run = RunCli({u"forecast"_s, path, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(run.Code, 1);
-  // C(255, 127), 76 digits, not the 9.223.372.036.854.775.807 of a saturated 64-bit count.
+  // C(255, 127), 76 digits, not the 9,223,372,036,854,775,807 of a saturated 64-bit count.
   EXPECT_EQ(run.Err,
             u"lotrix-cli forecast: 127 of 255 has "
-            "2.884.329.411.724.603.169.044.874.178.931.143.443.870.105.850.987.581.016.304.218.283."
-            "632.259.375.395"
-            " combinations; the forecast is offered below 100.000.000\n"_s);
+            "2,884,329,411,724,603,169,044,874,178,931,143,443,870,105,850,987,581,016,304,218,283,"
+            "632,259,375,395"
+            " combinations; the forecast is offered below 100,000,000\n"_s);
 }
 
 namespace {

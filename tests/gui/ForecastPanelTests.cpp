@@ -19,6 +19,7 @@
 #include "engine/base/SilentHost.h"
 #include "engine/forecast/FilterSet.h"
 #include "engine/forecast/ForecastRun.h"
+#include "engine/forecast/LotteryMenus.h"
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/PanelMain.h"
 #include "gui/panels/forecast/PanelForecast.h"
@@ -644,4 +645,87 @@ void TForecastPanelTest::wheelOfTheSurvivorsHoldsThreeOfEach() {
   QVERIFY(!panel->btnWheelSurvivors->isEnabled());
   app.Settle();
   QVERIFY(panel->btnWheelSurvivors->isEnabled());
+}
+
+void TForecastPanelTest::backtestIsCancelledAndRefusedForKeno() {
+  {
+    // The whole history of 5 of 36 with a filter on: Cancel ends it, no report, no message.
+    TRunningApp app;
+    TfrmMain& form = *app.form;
+    TPanelPrognoz* panel = form.Panel<TPanelPrognoz>();
+    app.Trigger(u"menuPrognozCombi"_s);
+    panel->checkFilterChetnie->setChecked(true);
+    panel->seBacktestFrom->setValue(1);
+    app.Trigger(u"menuBacktest"_s);
+    QVERIFY(app.Controller().Work().IsRunning());
+    Click(form.btnBusyCancel);
+    app.Settle();
+    QCOMPARE(form.statusBar()->currentMessage(), u"Отменено."_s);
+    QVERIFY(View(app).Pane().Charts == nullptr);
+    QVERIFY(app.host.Messages.isEmpty());
+    QVERIFY(!form.ProgressBusy->isVisible());
+  }
+  // 20 of 80, with the default filters: refused with the forecast's message, nothing run, no
+  // chain counted; the menu item is off.
+  const QString keno = CopyExample(m_dir, u"20x80 hungary keno.txt"_s, u"20x80 keno.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), keno);
+  TRunningApp app;
+  TPanelPrognoz* panel = app.form->Panel<TPanelPrognoz>();
+  QCOMPARE(app.Controller().Lottery().BallsInDraw, 20);
+  QVERIFY(!app.Item(u"menuBacktest"_s)->isEnabled());
+  panel->btnBacktest->click();
+  QVERIFY(!app.Controller().Work().IsRunning());
+  QCOMPARE(app.host.Messages, QStringList{*ForecastRefusal(app.Controller().Lottery())});
+  QVERIFY(app.host.Messages.constFirst().startsWith(
+      u"у лотереи 20 из 80 — 3\u00A0535\u00A0316\u00A0142\u00A0212\u00A0174\u00A0320 "
+      "комбинаций"_s));
+  QCOMPARE(panel->lbBacktestTriesCount->text(), u"0"_s);
+  QVERIFY(View(app).Pane().Charts == nullptr);
+}
+
+void TForecastPanelTest::zzMeasure() {
+  if (qEnvironmentVariableIsEmpty("LOTRIX_MEASURE")) QSKIP("by hand");
+  const auto rss = [] {
+    QFile f(u"/proc/self/status"_s);
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+      if (line.startsWith("VmRSS:")) return QString::fromLatin1(line.simplified());
+    return QString();
+  };
+  {
+    const QString keno = CopyExample(m_dir, u"20x80 hungary keno.txt"_s, u"20x80 m.txt"_s);
+    TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), keno);
+    TRunningApp app;
+    qWarning() << "keno open" << rss();
+    app.form->Panel<TPanelPrognoz>()->btnBacktest->click();
+    app.Trigger(u"menuBacktest"_s);
+    QTest::qWait(3000);
+    qWarning() << "keno 3 s after Backtest" << rss() << "running"
+               << app.Controller().Work().IsRunning();
+  }
+  const QString max = CopyExample(m_dir, u"7x49 canada lotto max.txt"_s, u"7x49 m.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), max);
+  TRunningApp app;
+  TfrmMain& form = *app.form;
+  app.Trigger(u"menuPrognozCombi"_s);
+  for (int round = 0; round < 3; ++round) {
+    app.Trigger(u"menuBacktest"_s);
+    QTest::qWait(1500 + 700 * round);
+    qWarning() << "7x49 backtest running" << app.Controller().Work().IsRunning() << rss();
+    QElapsedTimer timer;
+    timer.start();
+    Click(form.btnBusyCancel);
+    app.Settle();
+    qWarning() << "backtest cancel latency ms" << timer.elapsed() << rss();
+  }
+  for (int round = 0; round < 3; ++round) {
+    Click(form.PanelMain->btnPrognozNew);
+    QTest::qWait(300 + 400 * round);
+    qWarning() << "7x49 New running" << app.Controller().Work().IsRunning() << rss();
+    QElapsedTimer timer;
+    timer.start();
+    Click(form.btnBusyCancel);
+    app.Settle();
+    qWarning() << "New cancel latency ms" << timer.elapsed() << rss();
+  }
 }

@@ -2,7 +2,7 @@
 // Desktop tests of the forecast: the filter panel PanelPrognoz and the forecast controls of
 // PanelMain, "New" and "Show" in the background with progress and Cancel, the fields in
 // their normal form after a run, the showing of every combination of 5 of 36, and the filter
-// set files, and the wheel of the survivors.
+// set files, the wheel of the survivors, and the backtest's Cancel and its refusal of keno.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -22,6 +22,8 @@ private Q_SLOTS:
   void everyCombinationOf5Of36IsShown();
   void filterSetsSaveAndLoadThePanel();
   void wheelOfTheSurvivorsHoldsThreeOfEach();
+  void backtestIsCancelledAndRefusedForKeno();
+  void zzMeasure();
 
 private:
   QTemporaryDir m_dir;

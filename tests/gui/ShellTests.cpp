@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -1008,4 +1010,69 @@ void TRangePanelTest::paneRendersEveryLineInOnePass() {
   QCOMPARE(painted[1].Line, 1);
   QCOMPARE(painted[1].Top, view->LineHeight());
   QCOMPARE(painted[1].Runs, ResolveRuns(shown.LineAt(1)));
+}
+
+void TMainWindowTest::findInTheDrawsEditorMarksTheDrawsHoldingTheBalls() {
+  const QString path = m_dir.filePath(u"5x36 find.txt"_s);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("101 3 14 22 30 31\r\n102 1 2 3 4 5\r\n103 22 3 9 14 36\r\n104 14 22 5 6 7\r\n");
+  file.close();
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), path);
+  TRunningApp app;
+  QVERIFY(QTest::qWaitForWindowActive(app.form.get()));
+  TPanelTirazhi* panel = app.form->PanelTirazhi;
+  QPlainTextEdit* editor = panel->MemoTirazhi;
+  const auto markedLines = [editor] {
+    QList<int> lines;
+    for (const QTextEdit::ExtraSelection& mark : editor->extraSelections())
+      lines.append(mark.cursor.blockNumber());
+    return lines;
+  };
+  const auto find = [panel](const QString& text) {
+    panel->editFindDraws->setText(text);
+    QTest::keyClick(panel->editFindDraws, Qt::Key_Return);
+  };
+  QVERIFY(!panel->DrawsFindBar->isVisible());
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  QVERIFY(panel->DrawsFindBar->isVisible());
+  QCOMPARE(QApplication::focusWidget(), panel->editFindDraws);
+
+  // Balls: the draws holding them all, in any order, marked and listed; Enter goes on to the
+  // next one, round past the end.
+  QTest::keyClicks(panel->editFindDraws, u"3 14 22"_s);
+  QTest::keyClick(panel->editFindDraws, Qt::Key_Return);
+  QCOMPARE(panel->lbFindDraws->text(), u"Тиражи со всеми этими шарами: 2 (101, 103)"_s);
+  QCOMPARE(markedLines(), (QList<int>{0, 2}));
+  QCOMPARE(editor->textCursor().blockNumber(), 0);
+  QTest::keyClick(panel->editFindDraws, Qt::Key_Return);
+  QCOMPARE(editor->textCursor().blockNumber(), 2);
+  find(u"22, 14"_s);
+  QCOMPARE(markedLines(), (QList<int>{0, 2, 3}));
+  QCOMPARE(editor->textCursor().blockNumber(), 3);
+  find(u"1 36"_s);
+  QCOMPARE(panel->lbFindDraws->text(), u"Ни один тираж не содержит всех этих шаров."_s);
+  QVERIFY(markedLines().isEmpty());
+
+  // Anything else is text: a draw number past the balls is found where it is written; what
+  // is not there is said.
+  find(u"102"_s);
+  QCOMPARE(editor->textCursor().selectedText(), u"102"_s);
+  QCOMPARE(editor->textCursor().blockNumber(), 1);
+  QVERIFY(panel->lbFindDraws->text().isEmpty());
+  find(u"banana"_s);
+  QCOMPARE(panel->lbFindDraws->text(), u"Не найдено."_s);
+
+  // Esc closes the bar and takes the marks with it; the text is unchanged.
+  find(u"3 14 22"_s);
+  QTest::keyClick(panel->editFindDraws, Qt::Key_Escape);
+  QVERIFY(!panel->DrawsFindBar->isVisible());
+  QVERIFY(markedLines().isEmpty());
+  QVERIFY(!editor->document()->isModified());
+
+  // File → Export while the draws are shown takes the draws, a row each.
+  app.Trigger(u"menuExportClipBoard"_s);
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           u"101 3 14 22 30 31 \r\n102 1 2 3 4 5 \r\n103 22 3 9 14 36 \r\n104 14 22 5 6 7 \r\n"_s);
 }

@@ -27,6 +27,7 @@ private Q_SLOTS:
   void qtTextsAndHintsFollowTheLanguage();
   void sessionIsRememberedFromOneRunToTheNext();
   void manualOpensFromHelp();
+  void findInTheDrawsEditorMarksTheDrawsHoldingTheBalls();
 
 private:
   QTemporaryDir m_dir;

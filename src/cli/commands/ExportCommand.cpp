@@ -21,6 +21,21 @@ int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const 
   return kExitInvalidData;
 }
 
+int ExportSheetToFile(const TPaneTable& sheet, int64_t rowCount,
+                      const std::function<iArray2D()>& rows, const QString& path, int mainBalls) {
+  if (ExportTargetOfPath(path) == TExportTarget::Clipboard)
+    return ExportToFile(rowCount, rows, path, mainBalls);
+  if (const std::optional<QString> refusal =
+          ExportRefusal(ExportTargetOfPath(path), std::ssize(sheet.Rows))) {
+    Err() << MessagesForTerminal({*refusal}) << Qt::flush;
+    return kExitInvalidData;
+  }
+  const TWriteOutcome outcome = WriteExportFile(path, sheet, [] { return QString(); });
+  if (outcome.Written) return kExitOk;
+  Err() << MessagesForTerminal({ExportWriteFailedMessage(path, outcome.Reason)}) << Qt::flush;
+  return kExitInvalidData;
+}
+
 namespace {
 
 class TExportCommand : public TCommand {

@@ -16,6 +16,7 @@
 #include "cli/framework/SecondOptions.h"
 #include "cli/reports/Report.h"
 #include "engine/document/ReportRender.h"
+#include "engine/export/Export.h"
 #include "engine/forecast/FilterSyntax.h"
 #include "engine/forecast/ForecastRun.h"
 #include "engine/wheels/SurvivorWheel.h"
@@ -146,10 +147,12 @@ std::pair<TSurvivorWheelResult, double> WheelForecast(const TForecastState& stat
   return {std::move(wheel), seconds};
 }
 
-// --export OUT: the shown table, with the second pool's balls played when some were chosen.
+// --export OUT: the shown table, titled, with the second pool's balls (a workbook or a
+// document: as ForecastSheet lays them out; any other name: the tickets played).
 int ExportShown(const TForecastState& state, const QString& path) {
   const TCombinationTable& shown = state.MainPrognoz.ExportTable;
-  return ExportToFile(
+  return ExportSheetToFile(
+      ForecastSheet(shown, ForecastTitle(state.MainPrognoz.NextTira), state.Second),
       PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); }, path,
       state.Second.Chosen() ? shown.RowLength() : 0);
 }

@@ -8,8 +8,15 @@
 
 #include "engine/base/Arrays.h"
 
+struct TPaneTable;
+
 // Exit code: 0 written; 1 refused (the limit's message) or failed (the file and the reason).
 // `rows` is called only once the row count has passed the limits. With mainBalls > 0 the rows
 // hold a second pool's balls past the first mainBalls (written after "+ " in the text).
 int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path,
                  int mainBalls = 0);
+// The same for a workbook or document with a title and heads (`sheet`), or, for any other
+// name, the text of `rows` as above.
+int ExportSheetToFile(const TPaneTable& sheet, int64_t rowCount,
+                      const std::function<iArray2D()>& rows, const QString& path,
+                      int mainBalls = 0);

@@ -6,6 +6,7 @@
 #include "cli/framework/Command.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/document/ReportPane.h"
+#include "engine/forecast/LotteryMenus.h"
 #include "engine/forecast/PrognozExt.h"
 
 using namespace Qt::StringLiterals;
@@ -101,16 +102,8 @@ int LoadForecastLottery(const QString& command, const QString& path, TConsoleHos
     return kExitInvalidData;
   }
   const TLottery& lottery = loaded.Lottery;
-  if (BinomialCount(lottery.MaxBall, lottery.BallsInDraw) >= kMaxStoredSpace) {
-    Err() << TCli::tr(
-                 "lotrix-cli %1: %2 of %3 has %4 combinations; the forecast is offered below "
-                 "100.000.000")
-                 .arg(command)
-                 .arg(lottery.BallsInDraw)
-                 .arg(lottery.MaxBall)
-                 .arg(GroupThousands(BinomialText(lottery.MaxBall, lottery.BallsInDraw)))
-          << '\n'
-          << Qt::flush;
+  if (const std::optional<QString> refusal = ForecastRefusal(lottery)) {
+    Err() << u"lotrix-cli "_s << command << u": "_s << *refusal << '\n' << Qt::flush;
     return kExitInvalidData;
   }
   return kExitOk;

@@ -47,6 +47,7 @@ void TReportPane::Clear() {
   m_spanLists.clear();
   m_characters = 0;
   JsonKeys = {};
+  Table.reset();
 }
 
 QString TReportPane::Line(int index) const {

@@ -14,6 +14,7 @@
 
 struct TChartModel;
 using TCharts = std::vector<TChartModel>;
+struct TPaneTable;
 
 // A colour as 0xRRGGBB. Black (0) means "leave the text colour" in HighlightSpan.
 using TColor = uint32_t;
@@ -101,6 +102,9 @@ public:
 
   // The charts the report produced beside its lines (Chart.h), or none.
   std::shared_ptr<const TCharts> Charts;
+  // The table the report shows, as File → Export writes it (PaneTable.h), or none. Cleared
+  // with the lines.
+  std::shared_ptr<const TPaneTable> Table;
   // Structured results the report gives beside its lines (its comparison with chance): the
   // json form writes these keys next to "lines". Cleared with the lines.
   QJsonObject JsonKeys;

@@ -33,32 +33,55 @@ constexpr char kDocumentRelations[] =
     "\n"
     R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
 
-// One table, single borders, each cell the element in plain decimal (empty past a row's end).
-QByteArray DocumentXml(const iArray2D& rows) {
-  size_t columns = rows.empty() ? 0 : rows.front().size();
-  for (const iArray& row : rows) columns = std::max(columns, row.size());  // nothing is lost
+// A paragraph of text, bold or not, its characters escaped.
+QByteArray Paragraph(const QString& text, bool bold) {
+  return "<w:p><w:r>" + QByteArray(bold ? "<w:rPr><w:b/></w:rPr>" : "") +
+         R"(<w:t xml:space="preserve">)" + text.toHtmlEscaped().toUtf8() + "</w:t></w:r></w:p>";
+}
+
+// A cell holding a text (empty: none), bold or not.
+QByteArray Cell(const QByteArray& text, bool bold) {
+  if (text.isEmpty()) return "<w:tc><w:p/></w:tc>";
+  return "<w:tc><w:p><w:r>" + QByteArray(bold ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t>" + text +
+         "</w:t></w:r></w:p></w:tc>";
+}
+
+// The title and the notes as paragraphs, then one table, single borders: the heads in its
+// first row (bold), each cell the number in plain decimal (empty past a row's end).
+QByteArray DocumentXml(const TPaneTable& table) {
+  const auto& rows = table.Rows;
+  size_t columns = static_cast<size_t>(table.Heads.size());
+  for (const auto& row : rows) columns = std::max(columns, row.size());  // nothing is lost
   QByteArray xml =
       R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
       "\n"
-      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"
-      R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>)"
-      R"(<w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(<w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(<w:bottom w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(<w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(<w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(<w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
-      R"(</w:tblBorders></w:tblPr><w:tblGrid>)";
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+  if (!table.Title.isEmpty()) xml += Paragraph(table.Title, true);
+  for (const QString& note : table.Notes) xml += Paragraph(note, false);
+  xml += R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>)"
+         R"(<w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(<w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(<w:bottom w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(<w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(<w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(<w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/>)"
+         R"(</w:tblBorders></w:tblPr><w:tblGrid>)";
   xml.reserve(xml.size() + static_cast<qsizetype>(rows.size() * columns) * 48);
   for (size_t c = 0; c < columns; ++c) xml += R"(<w:gridCol w:w="700"/>)";
   xml += "</w:tblGrid>";
-  for (const iArray& row : rows) {
+  if (!table.Heads.isEmpty()) {
+    xml += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
+    for (size_t c = 0; c < columns; ++c)
+      xml += Cell(c < static_cast<size_t>(table.Heads.size())
+                      ? table.Heads[static_cast<qsizetype>(c)].toHtmlEscaped().toUtf8()
+                      : QByteArray(),
+                  true);
+    xml += "</w:tr>";
+  }
+  for (const auto& row : rows) {
     xml += "<w:tr>";
-    for (size_t c = 0; c < columns; ++c) {
-      xml += "<w:tc><w:p>";
-      if (c < row.size()) xml += "<w:r><w:t>" + QByteArray::number(row[c]) + "</w:t></w:r>";
-      xml += "</w:p></w:tc>";
-    }
+    for (size_t c = 0; c < columns; ++c)
+      xml += Cell(c < row.size() ? QByteArray::number(row[c]) : QByteArray(), false);
     xml += "</w:tr>";
   }
   xml += "</w:tbl><w:p/></w:body></w:document>";
@@ -118,13 +141,17 @@ TWriteOutcome ZipParts(const std::vector<std::pair<const char*, QByteArray>>& pa
 }  // namespace
 
 TWriteOutcome WriteDocx(const QString& path, const iArray2D& rows) {
+  return WriteDocx(path, TableOfRows(rows));
+}
+
+TWriteOutcome WriteDocx(const QString& path, const TPaneTable& table) {
   QByteArray zipped;
   // The parts stay alive until the archive is closed: libzip reads them then.
   const std::vector<std::pair<const char*, QByteArray>> parts = {
       {"[Content_Types].xml", QByteArray(kContentTypes)},
       {"_rels/.rels", QByteArray(kPackageRelations)},
       {"word/_rels/document.xml.rels", QByteArray(kDocumentRelations)},
-      {"word/document.xml", DocumentXml(rows)},
+      {"word/document.xml", DocumentXml(table)},
   };
   if (TWriteOutcome zipping = ZipParts(parts, zipped); !zipping.Written) return zipping;
   return WriteFileAtomically(path, zipped);

@@ -66,15 +66,20 @@ QString ExportText(const iArray2D& rows, int mainBalls) {
 }
 
 TWriteOutcome WriteExportFile(const QString& path, const iArray2D& rows, int mainBalls) {
+  return WriteExportFile(path, TableOfRows(rows), [&] { return ExportText(rows, mainBalls); });
+}
+
+TWriteOutcome WriteExportFile(const QString& path, const TPaneTable& table,
+                              const std::function<QString()>& text) {
   switch (ExportTargetOfPath(path)) {
     case TExportTarget::Spreadsheet:
-      return WriteXlsx(path, rows);
+      return WriteXlsx(path, table);
     case TExportTarget::Document:
-      return WriteDocx(path, rows);
+      return WriteDocx(path, table);
     case TExportTarget::Clipboard:
       break;
   }
-  return WriteFileAtomically(path, ExportText(rows, mainBalls).toUtf8());
+  return WriteFileAtomically(path, text().toUtf8());
 }
 
 QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
@@ -83,24 +88,18 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
          u'\r' + reason;
 }
 
-bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host, int mainBalls) {
-  if (const std::optional<QString> refusal =
-          ExportRefusal(target, static_cast<int64_t>(rows.size()))) {
-    host.ShowMessage(*refusal);
-    return false;
-  }
-  if (target == TExportTarget::Clipboard) {
-    host.SetClipboardText(ExportText(rows, mainBalls));
-    host.ShowMessage(ClipboardExportedMessage());
-    return true;
-  }
+namespace {
+
+// The file part of an export command: the save dialog proposing `proposedPath`, the file
+// written (a failure names the file and the reason) and opened with the desktop's application.
+bool ExportToAskedFile(TExportTarget target, const TPaneTable& table, const QString& proposedPath,
+                       THost& host) {
   const QString filter =
       target == TExportTarget::Spreadsheet ? u"Excel (*.xlsx)"_s : u"Word (*.docx)"_s;
   const QString path = host.AskSaveFileAs(proposedPath, filter);
   if (path.isEmpty()) return false;  // cancelled: nothing written
   const TWriteOutcome outcome =
-      target == TExportTarget::Spreadsheet ? WriteXlsx(path, rows) : WriteDocx(path, rows);
+      target == TExportTarget::Spreadsheet ? WriteXlsx(path, table) : WriteDocx(path, table);
   if (!outcome.Written) {
     host.ShowMessage(ExportWriteFailedMessage(path, outcome.Reason));
     return false;
@@ -110,13 +109,86 @@ bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& propo
   return true;
 }
 
-bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host, const TSecondChoice& second) {
-  if (const std::optional<QString> refusal =
-          ExportRefusal(target, PlayedCount(table.RowCount(), second))) {
-    host.ShowMessage(*refusal);
-    return false;
+bool Refused(TExportTarget target, int64_t rows, THost& host) {
+  const std::optional<QString> refusal = ExportRefusal(target, rows);
+  if (refusal) host.ShowMessage(*refusal);
+  return refusal.has_value();
+}
+
+void ToClipboard(const QString& text, THost& host) {
+  host.SetClipboardText(text);
+  host.ShowMessage(ClipboardExportedMessage());
+}
+
+}  // namespace
+
+bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
+                THost& host, int mainBalls) {
+  if (Refused(target, static_cast<int64_t>(rows.size()), host)) return false;
+  if (target != TExportTarget::Clipboard)
+    return ExportToAskedFile(target, TableOfRows(rows), proposedPath, host);
+  ToClipboard(ExportText(rows, mainBalls), host);
+  return true;
+}
+
+bool ExportPaneTable(TExportTarget target, const TPaneTable& table, const QString& proposedPath,
+                     THost& host) {
+  if (Refused(target, std::ssize(table.Rows), host)) return false;
+  if (target != TExportTarget::Clipboard)
+    return ExportToAskedFile(target, table, proposedPath, host);
+  QString text;
+  for (const std::vector<int64_t>& row : table.Rows) {
+    for (const int64_t value : row) text += QString::number(value) + u' ';
+    text += u"\r\n"_s;
   }
+  ToClipboard(text, host);
+  return true;
+}
+
+TPaneTable DrawsSheet(const TLottery& lottery) {
+  TPaneTable sheet;
+  sheet.Title = lottery.Name;
+  sheet.Heads =
+      QStringList{TText::tr("Draw")} + BallHeads(lottery.BallsInDraw, lottery.Second.BallsInDraw);
+  sheet.Rows.reserve(lottery.Tirazhi.size());
+  for (size_t i = 0; i < lottery.Tirazhi.size(); ++i) {
+    std::vector<int64_t>& row =
+        sheet.Rows.emplace_back(lottery.Tirazhi[i].begin(), lottery.Tirazhi[i].end());
+    if (i < lottery.SecondDraws.size() && !lottery.SecondDraws[i].empty())
+      row.insert(row.end(), lottery.SecondDraws[i].begin() + 1, lottery.SecondDraws[i].end());
+  }
+  return sheet;
+}
+
+TPaneTable ForecastSheet(const TCombinationTable& table, const QString& title,
+                         const TSecondChoice& second) {
+  // Each row with the one set it plays: in turn, or the only one chosen.
+  const bool perRow =
+      second.Chosen() && (second.Play == TSecondPlay::Cycle || second.Sets.size() == 1);
+  TPaneTable sheet;
+  sheet.Title = title;
+  if (second.Chosen() && !perRow) sheet.Notes.append(PlayedCountText(table.RowCount(), second));
+  const int k2 = perRow ? static_cast<int>(second.Sets.front().size()) : 0;
+  sheet.Heads = BallHeads(table.RowLength(), k2);
+  sheet.Rows.reserve(static_cast<size_t>(table.RowCount()));
+  for (int64_t r = 0; r < table.RowCount(); ++r) {
+    const std::span<const uint8_t> balls = table.Row(r);
+    std::vector<int64_t>& row = sheet.Rows.emplace_back(balls.begin(), balls.end());
+    if (perRow) {
+      const iArray& set = second.Sets[static_cast<size_t>(r) % second.Sets.size()];
+      row.insert(row.end(), set.begin(), set.end());
+    }
+  }
+  return sheet;
+}
+
+bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
+                 THost& host, const TSecondChoice& second, const QString& title) {
+  if (target != TExportTarget::Clipboard) {
+    if (Refused(target, table.RowCount(), host)) return false;
+    return ExportToAskedFile(target, ForecastSheet(table, title, second), proposedPath, host);
+  }
+  if (Refused(target, PlayedCount(table.RowCount(), second), host)) return false;
   return ExportRows(target, PlaySecondPool(table.ToRows(), second), proposedPath, host,
                     second.Chosen() ? table.RowLength() : 0);
 }

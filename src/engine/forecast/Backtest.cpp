@@ -6,6 +6,7 @@
 #include "engine/base/NumbersInText.h"
 #include "engine/forecast/ForecastRun.h"
 #include "engine/forecast/ForecastWalk.h"
+#include "engine/forecast/LotteryMenus.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,10 @@ TBacktest::TBacktest(const TLottery& lottery, TBacktestParams params)
 
 bool TBacktest::Run(THost* host) {
   m_result = {};
+  if (const std::optional<QString> refusal = ForecastRefusal(m_lottery)) {
+    if (host != nullptr) host->ShowMessage(*refusal);
+    return false;
+  }
   m_source = AvailableBalls(m_params.AvailableBalls, m_lottery.MaxBall, nullptr);
   const auto [from, to] = BacktestRange(m_lottery, m_params);
   bool cancelled = false;

@@ -72,11 +72,12 @@ struct TBacktestResult {
 std::pair<int, int> BacktestRange(const TLottery& lottery, const TBacktestParams& params);
 
 // The long job: params in, result out; Run reports progress (draws done of the range) to
-// the host and stops, leaving no half result, when the host asks it to.
+// the host and stops, leaving no half result, when the host asks it to. A lottery the
+// forecast refuses (ForecastRefusal) is refused, its message said, before anything is walked.
 class TBacktest {
 public:
   TBacktest(const TLottery& lottery, TBacktestParams params);
-  // False when cancelled (Result() is then empty).
+  // False when cancelled or refused (Result() is then empty).
   bool Run(THost* host = nullptr);
   const TBacktestResult& Result() const { return m_result; }
 

@@ -101,7 +101,8 @@ std::vector<int64_t> AutoIndices(int64_t rows, int64_t m, std::optional<uint64_t
 
 }  // namespace
 
-void GetPrognozAuto(TMainPrognoz& prognoz, std::optional<uint64_t> seed, const iArray& drawBalls) {
+void GetPrognozAuto(TMainPrognoz& prognoz, std::optional<uint64_t> seed, const iArray& drawBalls,
+                    const TWalkProgress& progress) {
   const TCombinationTable& table = prognoz.PrognozTable;
   // The table holds the first survivors only when there are more than it keeps: then the
   // selection comes from every survivor, by a second walk that also counts their matches.
@@ -116,7 +117,7 @@ void GetPrognozAuto(TMainPrognoz& prognoz, std::optional<uint64_t> seed, const i
   prognoz.AutoTable.Reset(table.RowLength());
   if (m <= 0) return;
   const std::vector<int64_t> indices = AutoIndices(rows, m, seed);
-  if (capped && prognoz.PickSurvivors(indices, drawBalls, prognoz.AutoTable)) return;
+  if (capped && prognoz.PickSurvivors(indices, drawBalls, prognoz.AutoTable, progress)) return;
   prognoz.AutoTable.Reset(table.RowLength());
   prognoz.AutoTable.Reserve(m);
   for (const int64_t index : capped ? AutoIndices(table.RowCount(), m, seed) : indices)
@@ -261,7 +262,7 @@ void InsertHeadOfShowing(TMainPrognoz& prognoz, const iArray& drawBalls, TWinSta
                            Grouped(all) + u" комбинаций в порядке перебора / the first "_s +
                            Grouped(prognoz.PrognozTable.RowCount()) + u" of "_s + Grouped(all) +
                            u" combinations in walk order)"_s);
-  pane.InsertLine(0, u"Прогноз Шаров для тиража № "_s + QString::number(prognoz.NextTira));
+  pane.InsertLine(0, ForecastTitle(prognoz.NextTira));
   pane.InsertLine(1, QString());
 }
 
@@ -322,7 +323,8 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
     return TForecastShown::None;
   }
   prognoz.NumCombAuto = std::clamp(params.NumCombiShow, kNumCombiShowMin, kNumCombiShowMax);
-  GetPrognozAuto(prognoz, params.Seed, DrawOf(lottery, prognoz));
+  GetPrognozAuto(prognoz, params.Seed, DrawOf(lottery, prognoz),
+                 [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
   if (prognoz.PrognozTable.IsEmpty()) {
     host.ShowMessage(NoForecastMessage());
     // After a run that kept nothing the statistics show which filter denied it all.
@@ -342,6 +344,10 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
   ShowForecastAuto(state, drawBalls, separator, pane);
   InsertPlayedCount(state, pane);
   return TForecastShown::Auto;
+}
+
+QString ForecastTitle(int nextTira) {
+  return u"Прогноз Шаров для тиража № "_s + QString::number(nextTira);
 }
 
 void WriteForecastTitle(int nextTira, TReportPane& pane) {

@@ -87,8 +87,9 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
 // nearly equal blocks instead, so every pick is a row of the table. When the table holds only
 // the first of more survivors, R is every survivor and a second walk takes the picks (and
 // counts every survivor's matches with drawBalls into Matches).
+// The second walk hears `progress` (a Cancel ends it; the picks then come from the table).
 void GetPrognozAuto(TMainPrognoz& prognoz, std::optional<uint64_t> seed = std::nullopt,
-                    const iArray& drawBalls = {});
+                    const iArray& drawBalls = {}, const TWalkProgress& progress = nullptr);
 
 // The match mark of a row with e balls of the forecast draw.
 QString MatchMark(int e);
@@ -113,6 +114,8 @@ QString FilterStatisticLine(const TFiltersStatistics& statistics, int i, QChar d
 // Appends the filter statistics, with their highlights, to the end of the result pane.
 void AppendFiltersStatistics(TReportPane& result, const TReportPane& filtersStatistic);
 
+// The title of a forecast's showing: "Прогноз Шаров для тиража № T", its first line.
+QString ForecastTitle(int nextTira);
 // The two title lines of a forecast of draw T, which stay in the pane while it is computed.
 void WriteForecastTitle(int nextTira, TReportPane& pane);
 

@@ -76,6 +76,7 @@ int ThreadCount(int requested) {
 bool TForecastWalk::Takes(int combiSize, const iArray& source) {
   const int n = static_cast<int>(source.size());
   return combiSize >= 2 && combiSize <= kMaxWalkBalls && combiSize <= n && n <= kMaxWords * 64 &&
+         BinomialCount(n, combiSize) <= kMaxWalkSpace &&
          std::all_of(source.begin(), source.end(),
                      [](int32_t ball) { return ball >= 0 && ball < 256; });
 }

@@ -15,6 +15,9 @@
 #include "engine/forecast/PrognozExt.h"
 #include "engine/forecast/PrognozFilters.h"
 
+// The largest space the walk lists the chunks of (ten times what the forecast offers).
+inline constexpr int64_t kMaxWalkSpace = 1'000'000'000;
+
 struct TWalkResult {
   TFiltersStatistics Statistics{};
   int64_t Filtered = 0;
@@ -35,7 +38,10 @@ public:
   TForecastWalk& operator=(const TForecastWalk&) = delete;
 
   // Whether the walk takes this space: 2 to kMaxWalkBalls balls per combination out of at
-  // most 256 source balls, each below 256 (its packed counts and byte rows need it).
+  // most 256 source balls, each below 256 (its packed counts and byte rows need it), and at
+  // most kMaxWalkSpace combinations: its chunks are listed before it starts, a few per
+  // million combinations, so a larger space (20 of 80) would fill the memory before the walk
+  // heard a Cancel. Such a space is walked one by one (TPrognozExt), in constant memory.
   static bool Takes(int combiSize, const iArray& source);
 
   // Makes Run count the survivors sharing 0, 1, ..., K balls with this draw (distinct balls).

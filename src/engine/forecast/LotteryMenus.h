@@ -2,6 +2,7 @@
 // Which menus the open lottery offers: the rules the window applies at every opening.
 
 #include <QString>
+#include <optional>
 
 class TLottery;
 
@@ -17,3 +18,8 @@ struct TLotteryMenus {
 };
 
 TLotteryMenus LotteryMenus(const TLottery& lottery, const QString& prof);
+
+// Why the forecast and the backtest refuse this lottery: C(N, K) is not below the
+// kMaxStoredSpace combinations they walk (20 of 80: about 3.5e18, years of walking); nothing
+// when they take it. lotrix-cli and the window refuse with this one message.
+std::optional<QString> ForecastRefusal(const TLottery& lottery);

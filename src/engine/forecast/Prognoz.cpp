@@ -93,13 +93,13 @@ bool TMainPrognoz::SetFilters(const TLottery& lottery, TPrognozFields& fields) {
 }
 
 bool TMainPrognoz::PickSurvivors(const std::vector<int64_t>& indices, const iArray& drawBalls,
-                                 TCombinationTable& rows) {
+                                 TCombinationTable& rows, const TWalkProgress& progress) {
   rows.Reset(CombiSize);
   if (!TForecastWalk::Takes(CombiSize, SourceRange)) return false;
   TForecastWalk walk(Filters, SourceRange, CombiSize, MaxBall);
   if (!drawBalls.empty()) walk.CountMatches(drawBalls);
   walk.PickSurvivors(indices);
-  TWalkResult result = walk.Run(Threads, 0, nullptr, rows);
+  TWalkResult result = walk.Run(Threads, 0, progress, rows);
   if (!drawBalls.empty()) Matches = std::move(result.Matches);
   return !result.Cancelled;
 }

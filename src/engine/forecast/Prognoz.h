@@ -62,8 +62,9 @@ public:
   bool Walk(THost* host);
   // A second walk with the same filters that keeps the survivors at these indices (ascending,
   // in walk order) into rows and, for a drawn draw, counts every survivor's matches with it
-  // into Matches. False for a space the mask walk does not take (rows left empty).
+  // into Matches. False for a space the mask walk does not take (rows left empty), or when
+  // `progress` cancelled it.
   bool PickSurvivors(const std::vector<int64_t>& indices, const iArray& drawBalls,
-                     TCombinationTable& rows);
+                     TCombinationTable& rows, const TWalkProgress& progress = nullptr);
   void ReCalculate(THost* host) override { Walk(host); }
 };

@@ -9,6 +9,7 @@
 
 #include "engine/base/Combinatorics.h"
 #include "engine/base/NumbersInText.h"
+#include "engine/document/PaneTable.h"
 #include "engine/lottery/Lottery.h"
 
 using namespace Qt::StringLiterals;
@@ -222,19 +223,28 @@ void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* h
   }
   pane.AddLine(u"Step      Stake      Total        Cost        Win     Profit"_s);
   pane.AddLine(QString());
+  // The same series as a table, for the export: a row per step shown.
+  auto table = std::make_shared<TPaneTable>();
+  table->Title = QCoreApplication::translate("Tools", "Martingale: odds %1, profit %2")
+                     .arg(params.Odds.trimmed(), QString::number(p));
+  table->Heads = {u"Step"_s, u"Stake"_s, u"Total"_s, u"Cost"_s, u"Win"_s, u"Profit"_s};
+  pane.Table = table;
   std::vector<TMartingaleStep> played;
   int64_t cost = c0;
   for (int i = 1; i <= steps; ++i) {
     const std::optional<TMartingaleStep> step = NextStep(cost, s0, n, p, *k);
     if (!step) {
-      pane.AddLine(
+      const QString stop =
           u"Суммы шага "_s + QString::number(i) +
           u" не помещаются в 64-битные числа: таблица остановлена (the amounts of step "_s +
-          QString::number(i) + u" pass 64-bit integers; the table stops here)."_s);
+          QString::number(i) + u" pass 64-bit integers; the table stops here)."_s;
+      pane.AddLine(stop);
+      table->Notes.append(stop);
       return;
     }
     cost = step->Cost;
     played.push_back(*step);
+    table->Rows.push_back({i, step->Stake, step->Total, step->Cost, step->Win, step->Profit});
     pane.AddLine(IntPadLeft(4, i) + u"  "_s + IntPadLeft(9, step->Stake) + u"  "_s +
                  IntPadLeft(9, step->Total) + u"   "_s + IntPadLeft(9, step->Cost) + u"  "_s +
                  IntPadLeft(9, step->Win) + u"  "_s + IntPadLeft(9, step->Profit));

@@ -178,6 +178,7 @@ void TController::ConnectControls() {
   });
   TPanelMain* main = m_form.PanelMain;
   OnClick(m_form.PanelTirazhi->btnSaveTirazhi, [this] { SaveDraws(); });
+  m_form.PanelTirazhi->SetLottery(&m_lottery);
   OnClick(m_form.Panel<TPanelUpload>()->btnImport, [this] { ImportIntoLottery(); });
   OnClick(main->btnSharyEnableClear, [main] { main->poleSharyEnable->clear(); });
   OnClick(main->btnSharyEnableAll, [this] { SetAllBallsAvailable(); });

@@ -92,6 +92,7 @@ void TController::LotterySetup() {
   menu.menuKENO->setEnabled(open.Keno);
   menu.menuPrognozCombi->setEnabled(open.Forecast);
   menu.menuFilterFromLast->setEnabled(open.Forecast);
+  menu.menuBacktest->setEnabled(open.Forecast);
   {
     // The hot window P; 0 without a lottery, which the spin edit raises to its minimum.
     QSpinBox* okno = m_form.Panel<TPanelHotCold>()->seHotColdOkno;

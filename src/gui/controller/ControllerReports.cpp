@@ -7,9 +7,12 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include "engine/document/PaneTable.h"
+#include "engine/export/Export.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controller/Controller.h"
 #include "gui/panels/advanced/PanelWheels.h"
+#include "gui/panels/draws/PanelDraws.h"
 #include "gui/panels/forecast/PanelForecast.h"
 #include "gui/result/PaneDocument.h"
 #include "gui/result/PanelShowResult.h"
@@ -67,6 +70,22 @@ void TController::CmdBacktest() {
 }
 
 void TController::ExportForecast(TExportTarget target) {
+  // The draws panel shown: the history, each draw with its balls.
+  if (m_form.PanelTirazhi->isVisible()) {
+    ExportPaneTable(target, DrawsSheet(m_lottery), ProposedExportPath(m_lottery.Name, target),
+                    m_host);
+    return;
+  }
+  // A report that shows a table of its own (the martingale series).
+  if (const std::shared_ptr<const TReportPane> report = m_form.PanelShowResult->Report();
+      report && report->Table) {
+    ExportPaneTable(
+        target, *report->Table,
+        ProposedExportPath(report->Table->Title.isEmpty() ? m_lottery.Name : report->Table->Title,
+                           target),
+        m_host);
+    return;
+  }
   const auto* wheels = m_form.Panel<TPanelWheel>();
   if (const auto wheel = wheels->Shown(); wheel && m_paneFrom == wheels) {
     ExportRows(target, wheel->PlayedTickets(), ProposedExportPath(wheel->FileStem(), target),
@@ -77,5 +96,5 @@ void TController::ExportForecast(TExportTarget target) {
   const TMainPrognoz& prognoz = m_forecast->MainPrognoz;
   ExportTable(target, prognoz.ExportTable,
               ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host,
-              m_forecast->Second);
+              m_forecast->Second, ForecastTitle(prognoz.NextTira));
 }

@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 
 #include "CliRun.h"
+#include "LotteryFixtures.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
 #include "engine/export/Export.h"
+#include "engine/tools/Calculators.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,23 @@ for row in table.rows:
     while texts and texts[-1] == "": texts.pop()
     rows.append([int(t) for t in texts])
 print(json.dumps([[len(table.rows), len(table.columns)]] + rows)))"_s;
+
+// Every worksheet row as json, texts and numbers as typed (integers as int).
+const QString kReadSheet =
+    uR"(import json, sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+rows = []
+for row in sheet.iter_rows(values_only=True):
+    cells = list(row)
+    while cells and cells[-1] is None: cells.pop()
+    rows.append([int(c) if isinstance(c, float) and c == int(c) else c for c in cells])
+print(json.dumps(rows, ensure_ascii=False, separators=(",", ":"))))"_s;
+
+QString ReadSheet(const QString& path) {
+  const TCliRun run = RunProgram(Found(LOTRIX_PYTHON), {u"-c"_s, kReadSheet, path});
+  EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+  return run.Out.trimmed();
+}
 
 const iArray2D kRagged = {{1, 22, 255}, {7}, {}, {-5, 40, 0, 12}};
 
@@ -256,8 +275,11 @@ TEST_F(Export, TheCliWritesTheSameFilesWithTheSameLimits) {
               u"--export"_s, docx, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(forecast.Code, 0) << forecast.Err.toStdString();
   const iArray2D rows = ReadBack(kReadDocx, docx);
-  ASSERT_EQ(rows.size(), 57u);
-  EXPECT_EQ(rows[0], (iArray{56, 5}));
+  ASSERT_EQ(rows.size(), 58u);
+  EXPECT_EQ(rows[0], (iArray{57, 5}));  // the heads' row, then the rows
+  EXPECT_EQ(rows[1], (iArray{1, 2, 3, 4, 5}));
+  EXPECT_EQ(rows[2], (iArray{1, 2, 3, 4, 5}));
+  EXPECT_EQ(rows[57], (iArray{4, 5, 6, 7, 8}));
   const TCliRun none = RunCli({u"forecast"_s, Example(u"5x36 sample.txt"_s), u"--even"_s, u"9"_s,
                                u"--export"_s, xlsx, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(none.Code, 1);
@@ -316,32 +338,105 @@ TEST_F(Export, AForecastOfTwoPoolsCarriesTheSecondPoolsBalls) {
   TCombinationTable table(5);
   for (const iArray& row : iArray2D{{3, 11, 17, 25, 30}, {1, 2, 40, 50, 69}})
     table.AppendRow(std::span<const int32_t>(row));
+  // A workbook holds the rows shown, under the title: each with its second-pool ball under "+"
+  // when it plays one; with each of several, the note says so.
   const TSecondChoice every = ReadSecondChoice(u"9 4", {1, 26}, TSecondPlay::Every).Choice;
+  const TSecondChoice one = ReadSecondChoice(u"9", {1, 26}, TSecondPlay::Every).Choice;
   TTestHost host;
   const QString path = m_dir.filePath(u"two pools.xlsx"_s);
-  host.SaveAnswers = {path};
-  ASSERT_TRUE(In(
-      u"eng"_s, [&] { return ExportTable(TExportTarget::Spreadsheet, table, path, host, every); }));
-  EXPECT_EQ(ReadBack(kReadXlsx, path), (iArray2D{{3, 11, 17, 25, 30, 4},
-                                                 {3, 11, 17, 25, 30, 9},
-                                                 {1, 2, 40, 50, 69, 4},
-                                                 {1, 2, 40, 50, 69, 9}}));
+  const QString title = u"Прогноз Шаров для тиража № 1391"_s;
+  for (const auto& [second, expected] :
+       {std::pair{every,
+                  u"[[\"Прогноз Шаров для тиража № 1391\"],"
+                  "[\"Tickets played: 4, each main-pool combination with each of the 2 "
+                  "second-pool balls (4 9).\"],[\"1\",\"2\",\"3\",\"4\",\"5\"],"
+                  "[3,11,17,25,30],[1,2,40,50,69]]"_s},
+        std::pair{one,
+                  u"[[\"Прогноз Шаров для тиража № 1391\"],"
+                  "[\"1\",\"2\",\"3\",\"4\",\"5\",\"+\"],[3,11,17,25,30,9],"
+                  "[1,2,40,50,69,9]]"_s}}) {
+    host.SaveAnswers = {path};
+    const TSecondChoice& choice = second;
+    ASSERT_TRUE(In(u"eng"_s, [&] {
+      return ExportTable(TExportTarget::Spreadsheet, table, path, host, choice, title);
+    }));
+    EXPECT_EQ(ReadSheet(path), expected);
+  }
   // The text: " + " before the second pool; in turn, as many rows as the table.
   const TSecondChoice cycle = ReadSecondChoice(u"3 5 8", {2, 12}, TSecondPlay::Cycle).Choice;
   ASSERT_TRUE(
       In(u"eng"_s, [&] { return ExportTable(TExportTarget::Clipboard, table, {}, host, cycle); }));
   EXPECT_EQ(host.Clipboard, u"3 11 17 25 30 + 3 5 \r\n1 2 40 50 69 + 3 8 \r\n"_s);
-  // The limit counts the tickets played: 2,001 of them are refused before any dialog.
+  // A file's limit counts the rows shown, the clipboard's the tickets played: 2,001 rows are
+  // refused before any dialog, 667 rows of 3 tickets each go.
   TCombinationTable many(5);
   const iArray row = {1, 2, 3, 4, 5};
-  for (int r = 0; r < 667; ++r) many.AppendRow(std::span<const int32_t>(row));
+  for (int r = 0; r < 2'001; ++r) many.AppendRow(std::span<const int32_t>(row));
   const TSecondChoice three = ReadSecondChoice(u"1 2 3", {1, 26}, TSecondPlay::Every).Choice;
   EXPECT_FALSE(
       In(u"eng"_s, [&] { return ExportTable(TExportTarget::Document, many, path, host, three); }));
   EXPECT_EQ(host.Messages.last(),
             u"In the export table more than 2.000 lines. Export to Word is not available.\r"
             u"Use export via Clipboard."_s);
-  EXPECT_EQ(host.SaveProposals.size(), 1);
+  EXPECT_EQ(host.SaveProposals.size(), 2);
+  TCombinationTable fewer(5);
+  for (int r = 0; r < 667; ++r) fewer.AppendRow(std::span<const int32_t>(row));
+  const QString docx = m_dir.filePath(u"fewer.docx"_s);
+  host.SaveAnswers = {docx};
+  ASSERT_TRUE(
+      In(u"eng"_s, [&] { return ExportTable(TExportTarget::Document, fewer, docx, host, three); }));
+  EXPECT_EQ(ReadBack(kReadDocx, docx).size(), 1u + 1 + 667);  // size, heads, rows
   // One pool: the text as before.
   EXPECT_EQ(ExportText({{1, 2, 3}}), u"1 2 3 \r\n"_s);
+}
+
+// The tables a report shows go out with their title and heads, exactly the rows shown: the
+// martingale series, and the draws of a game of two pools with the second pool under "+".
+TEST_F(Export, AReportsTableAndTheDrawsWithTheirTitleAndHeads) {
+  TMartingaleParams params;
+  params.Odds = u"4,5"_s;
+  params.Profit = u"100"_s;
+  params.Steps = 12;
+  TReportPane pane;
+  In(u"eng"_s, [&] { ShowMartingale(params, pane); });
+  ASSERT_NE(pane.Table, nullptr);
+  const QString path = m_dir.filePath(u"martingale.xlsx"_s);
+  TTestHost host;
+  host.SaveAnswers = {path};
+  ASSERT_TRUE(In(u"eng"_s, [&] {
+    return ExportPaneTable(TExportTarget::Spreadsheet, *pane.Table, {}, host);
+  }));
+  const QJsonArray sheet = QJsonDocument::fromJson(ReadSheet(path).toUtf8()).array();
+  ASSERT_EQ(sheet.size(), 2 + 12);
+  EXPECT_EQ(sheet[0], QJsonArray{u"Martingale: odds 4,5, profit 100"_s});
+  EXPECT_EQ(sheet[1],
+            (QJsonArray{u"Step"_s, u"Stake"_s, u"Total"_s, u"Cost"_s, u"Win"_s, u"Profit"_s}));
+  for (int step = 1; step <= 12; ++step) {  // each row the numbers of its line in the pane
+    QJsonArray numbers;
+    for (const QString& n : pane.Line(step + 1).split(u' ', Qt::SkipEmptyParts))
+      numbers.append(n.toInt());
+    EXPECT_EQ(sheet[step + 1], numbers) << step;
+  }
+  host.Clipboard.clear();  // the clipboard: the numbers alone
+  ASSERT_TRUE(In(u"eng"_s,
+                 [&] { return ExportPaneTable(TExportTarget::Clipboard, *pane.Table, {}, host); }));
+  EXPECT_TRUE(host.Clipboard.startsWith(u"1 29 29 29 130 101 \r\n2 37 "_s));
+  EXPECT_EQ(host.Clipboard.count(u"\r\n"_s), 12);
+
+  const TLottery powerball = LoadExample(u"5x69+1x26 powerball.txt"_s);
+  const QString draws = m_dir.filePath(u"draws.xlsx"_s);
+  host.SaveAnswers = {draws};
+  ASSERT_TRUE(In(u"eng"_s, [&] {
+    return ExportPaneTable(TExportTarget::Spreadsheet, DrawsSheet(powerball), {}, host);
+  }));
+  const QJsonArray rows = QJsonDocument::fromJson(ReadSheet(draws).toUtf8()).array();
+  ASSERT_EQ(rows.size(), 2 + std::ssize(powerball.Tirazhi));
+  EXPECT_EQ(rows[0], QJsonArray{u"5x69+1x26 powerball"_s});
+  EXPECT_EQ(rows[1], (QJsonArray{u"Draw"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"+"_s}));
+  for (const size_t i : {size_t{0}, powerball.Tirazhi.size() - 1}) {
+    QJsonArray expected;
+    for (const int32_t n : powerball.Tirazhi[i]) expected.append(n);
+    expected.append(powerball.SecondDraws[i][1]);
+    EXPECT_EQ(rows[static_cast<qsizetype>(i) + 2], expected);
+  }
 }

@@ -2,11 +2,14 @@
 // first rejecting filter of the real draw, the survivors' matches, the summary and cancel.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "LotteryFixtures.h"
 #include "TestHost.h"
 #include "TestLanguage.h"
 #include "engine/forecast/Backtest.h"
 #include "engine/forecast/ForecastRun.h"
+#include "engine/forecast/ForecastWalk.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,4 +180,31 @@ TEST(Backtest, TheRangeTheSummaryAndCancel) {
   TBacktestResult none;
   In(u"eng"_s, [&] { return WriteBacktestReport(none, u'.', pane); });
   EXPECT_EQ(pane.Line(2), u"Draws tested:               0"_s);
+}
+
+// 20 of 80 has about 3.5e18 combinations: the backtest refuses it with the forecast's message
+// before walking, and a walk of such a space, which lists no chunks, hears Cancel at once.
+TEST(Backtest, AKenoHistoryIsRefusedAndItsWalkHearsCancel) {
+  const TLottery keno = RandomLottery(20, 80, 30, 4);
+  TTestHost host;
+  TBacktest backtest(keno, {});
+  EXPECT_FALSE(In(u"eng"_s, [&] { return backtest.Run(&host); }));
+  EXPECT_TRUE(backtest.Result().Draws.empty());
+  EXPECT_EQ(host.Messages, QStringList{u"20 of 80 has 3,535,316,142,212,174,320 combinations; "
+                                       "the forecast is offered below 100,000,000"_s});
+
+  iArray all(80);
+  std::iota(all.begin(), all.end(), 1);
+  EXPECT_FALSE(TForecastWalk::Takes(20, all));
+  EXPECT_TRUE(TForecastWalk::Takes(7, iArray(all.begin(), all.begin() + 49)));  // 85,900,584
+  TMainPrognoz prognoz;
+  prognoz.NextTira = 30;
+  prognoz.CombiSize = 20;
+  prognoz.SourceRange = all;
+  TPrognozFields fields;
+  prognoz.SetFilters(keno, fields);
+  int calls = 0;
+  prognoz.Progress = [&calls](int64_t, int64_t) { return ++calls < 3; };
+  EXPECT_FALSE(prognoz.Walk(nullptr));
+  EXPECT_EQ(calls, 3);
 }

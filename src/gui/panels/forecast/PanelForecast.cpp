@@ -18,6 +18,7 @@
 #include "engine/forecast/Backtest.h"
 #include "engine/forecast/ChainTries.h"
 #include "engine/forecast/FilterSet.h"
+#include "engine/forecast/LotteryMenus.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -420,6 +421,11 @@ void TPanelPrognoz::LoadFilterSet(const TPanelContext& context) {
 }
 
 TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) {
+  // A lottery the forecast does not walk (20 of 80) is refused before a try is counted.
+  if (const std::optional<QString> refusal = ForecastRefusal(*context.Lottery)) {
+    context.Host->ShowMessage(*refusal);
+    return {};
+  }
   TBacktestParams params;
   params.AvailableBalls = context.AvailableBalls;
   params.Fields = Fields();
