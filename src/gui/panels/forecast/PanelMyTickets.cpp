@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,6 +19,7 @@
 #include "engine/money/RecordCheck.h"
 #include "engine/tools/Calculators.h"
 #include "gui/panels/PanelControls.h"
+#include "gui/work/WidgetHost.h"
 #include "gui/panels/ShownSets.h"
 
 using namespace Qt::StringLiterals;
@@ -103,7 +103,7 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-QChar Separator() { return QLocale().decimalPoint().at(0); }
+QChar Separator() { return WindowDecimalSeparator(); }
 
 }  // namespace
 
