@@ -1655,7 +1655,7 @@
         <translation>Результаты тиражей не сохранены.<byte value="xd"/>Исправьте ошибки в исходных данных и нажмите кнопку Сохранить.</translation>
     </message>
     <message>
-        <source>The draw results successfully saved.</source>
+        <source>The draw results were saved.</source>
         <translation>Результаты тиражей успешно сохранены.</translation>
     </message>
     <message>
@@ -2301,7 +2301,7 @@
         <translation>%1: в пределах полосы, как и даёт один случай.</translation>
     </message>
     <message>
-        <source>Against chance (null: every draw a random draw of the game, the table&apos;s prizes): the expected net of these tickets in these draws is %1; 95 % of players of them end between %2 and %3.</source>
+        <source>Against chance (null: every draw a random draw of the game, the table&apos;s prizes): the expected net of these tickets in these draws is %1; 95 % of players of those tickets end between %2 and %3.</source>
         <translation>Против случая (нулевая гипотеза: каждый тираж — случайный тираж игры, призы по таблице): ожидаемый итог этих билетов в этих тиражах %1; у 95 % игравших ими итог между %2 и %3.</translation>
     </message>
     <message>

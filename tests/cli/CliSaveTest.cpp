@@ -19,7 +19,7 @@ TEST(CliDrawsSave, WritesTheWrittenFormThroughTheSaveOfTheDrawsPanel) {
   WriteBytes(out, "old");
   const TCliRun saved = RunCli({u"draws"_s, in, u"--save"_s, out, u"--lang"_s, u"eng"_s});
   EXPECT_EQ(saved.Code, 0);
-  EXPECT_EQ(saved.Err, u"The draw results successfully saved.\n"_s);
+  EXPECT_EQ(saved.Err, u"The draw results were saved.\n"_s);
   EXPECT_TRUE(saved.Out.isEmpty());
   // The file's own line ends: LF stays LF, CR LF stays CR LF.
   EXPECT_EQ(ReadBytes(out),

@@ -154,9 +154,9 @@ TEST(CliDraws, JsonAndTheSavesVerdict) {
   EXPECT_EQ(json.Code, 0);
   EXPECT_EQ(ParseJson(json.Out),
             (QJsonObject{{u"written"_s, true},
-                         {u"messages"_s, QJsonArray{u"The draw results successfully saved."_s}}}));
+                         {u"messages"_s, QJsonArray{u"The draw results were saved."_s}}}));
   const TCliRun said = RunCli(save);
-  EXPECT_EQ(said.Err, u"The draw results successfully saved.\n"_s);
+  EXPECT_EQ(said.Err, u"The draw results were saved.\n"_s);
   const TCliRun quiet = RunCli(save + QStringList{u"--quiet"_s});
   EXPECT_EQ(quiet.Code, 0);
   EXPECT_EQ(quiet.Err, QString());

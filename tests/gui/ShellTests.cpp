@@ -38,6 +38,7 @@
 #include "gui/panels/analysis/PanelHotCold.h"
 #include "gui/panels/draws/PanelDraws.h"
 #include "gui/panels/draws/PanelImport.h"
+#include "gui/panels/advanced/PanelCalculators.h"
 #include "gui/panels/forecast/PanelForecast.h"
 #include "gui/panels/forecast/PanelRandomPool.h"
 #include "gui/result/PanelShowResult.h"
@@ -81,7 +82,7 @@ void TMainWindowTest::cancelledNewLotteryKeepsTheOpenLottery() {
   QCOMPARE(Setting(kSettingReopen[1]), QString());
   QCOMPARE(app.Item(u"menuReopen01"_s)->text(), u"1: "_s + file);
   QVERIFY(app.form->PanelTirazhi->isVisible());
-  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Lottery \"5x36 kept\""_s);
+  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 kept\""_s);
 }
 
 void TMainWindowTest::unsavedEditsAreAskedAboutBeforeTheyGo() {
@@ -282,7 +283,7 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   QCOMPARE(Setting(kSettingLanguage), u"rus"_s);
   QCOMPARE(app.Item(u"menuReopen01"_s)->text(), u"1: "_s + file);
   QCOMPARE(app.Item(u"menuReopen02"_s)->text(), u"2: "_s);
-  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Lottery \"5x36 first\""_s);
+  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 first\""_s);
   QVERIFY(app.form->isMaximized());
   // Captions in Russian; the draws panel shows the history.
   QCOMPARE(app.Item(u"menuFile"_s)->text(), u"&Файл"_s);
@@ -300,7 +301,7 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   // The next start opens the stored file without asking.
   TRunningApp again;
   QVERIFY(again.host.Messages.isEmpty());
-  QCOMPARE(again.form->windowTitle(), u"Lotrix 2.98.2 -- Lottery \"5x36 first\""_s);
+  QCOMPARE(again.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 first\""_s);
 }
 
 void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
@@ -322,10 +323,31 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
     }
   };
 
+  // The window's own words in one language: the title bar, the status bar (no message of the
+  // other language left in it), the backtest's "auto", the martingale's odds in the language's
+  // decimal form, the decimal separator of the reports (the locale's comma only in Russian).
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  auto verifyWords = [&app](const QString& title, const QString& status, const QString& autoText,
+                            const QString& odds, QChar separator) {
+    QCOMPARE(app.form->windowTitle(), title);
+    QCOMPARE(app.form->lbStatus->text(), status);
+    QVERIFY(app.form->lbStatus->isVisible());
+    QCOMPARE(app.form->statusBar()->currentMessage(), QString());
+    QCOMPARE(app.form->Panel<TPanelPrognoz>()->seBacktestFrom->specialValueText(), autoText);
+    QCOMPARE(app.form->Panel<TPanelDogon>()->editDogonOdds->text(), odds);
+    QCOMPARE(app.host.DecimalSeparator(), separator);
+  };
   verifyCaptions(u"Файл"_s, u"Тираж, для которого"_s);
+  verifyWords(u"Lotrix 2.98.2 -- Лотерея \"5x36 lang\""_s,
+              u"5 из 36 · 400 тиражей · анализ тиража 401"_s, u"авто"_s, u"45,0"_s, u',');
+  app.form->statusBar()->showMessage(u"Сохранено"_s);  // a message of the language before
   app.Trigger(u"menuLanguage"_s);
   QCOMPARE(Setting(kSettingLanguage), u"eng"_s);
   verifyCaptions(u"File"_s, u"The draw the reports"_s);
+  verifyWords(u"Lotrix 2.98.2 -- Lottery \"5x36 lang\""_s,
+              u"5 of 36 · 400 draws · analysed draw 401"_s, u"auto"_s, u"45.0"_s, u'.');
+  QLocale::setDefault(before);
   QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"Русский"_s);
   QCOMPARE(app.form->PanelTirazhi->lbTirazhi->text(), u"In draw order."_s);
   QCOMPARE(app.form->PanelTirazhi->lbTirazhiUp->text(), u"In numerical order"_s);
@@ -474,12 +496,12 @@ void TMainWindowTest::recentFilesReorderTheCaptions() {
 
   app.Trigger(u"menuReopen02"_s);  // B, A, C, D
   QCOMPARE(captions(), expected({1, 0, 2, 3}));
-  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Lottery \"5x36 b\""_s);
+  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 b\""_s);
   app.Trigger(u"menuReopen03"_s);  // C, B, A, D
   QCOMPARE(captions(), expected({2, 1, 0, 3}));
   app.Trigger(u"menuReopen04"_s);  // D, C, B, A
   QCOMPARE(captions(), expected({3, 2, 1, 0}));
-  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Lottery \"5x36 d\""_s);
+  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 d\""_s);
   QCOMPARE(Setting(kSettingReopen[3]), files[0]);
 
   // New Lottery: entry 1 emptied, the dialog asks; the chosen file becomes entry 1.
@@ -716,8 +738,9 @@ void TLayoutAndBusyTest::layoutNumbersForAWindowSize() {
   // PanelMain never scrolls, so it keeps its need even then.
   input.PanelHeight = 900;
   l = ComputePanelLayout(input);
-  QCOMPARE(l.PanelShowResult.height(), kMinimumPaneHeight);
-  QCOMPARE(l.PanelEmpty.height(), 700 - 3 * 8 - kMinimumPaneHeight);
+  QCOMPARE(l.PanelShowResult.height(), 700 * 2 / 5);
+  QCOMPARE(l.PanelEmpty.height(), 700 - 3 * 8 - 700 * 2 / 5);
+  QCOMPARE(MinimumPaneHeight(200), kMinimumPaneHeight);  // never less than 96 pixels
   input.Client = QSize(1024, 200);
   QCOMPARE(ComputePanelLayout(input).PanelMain.height(), 130);
 

@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -28,9 +29,11 @@
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
 #include "engine/document/Chart.h"
+#include "gui/app/SessionMemory.h"
 #include "gui/panels/PanelMain.h"
 #include "gui/panels/advanced/PanelCalculators.h"
 #include "gui/panels/advanced/PanelSlice.h"
+#include "gui/panels/draws/PanelImport.h"
 #include "gui/panels/forecast/PanelForecast.h"
 #include "gui/panels/forecast/PanelRandomPool.h"
 #include "gui/panels/research/PanelEven5x36.h"
@@ -65,6 +68,59 @@ void TToolsTest::theCalculatorFollowsItsSpinEdits() {
   QVERIFY(!app.Controller().Work().IsRunning());  // a label, not a report
 }
 
+void TToolsTest::theToolsFollowTheOpenGame() {
+  // Powerball open: the calculator's game, the forecast's filters and the import's listing are
+  // its own; what the user chose in the last run stays.
+  TSettings settings;
+  const QString controls = QString::fromUtf16(kControlsKey);
+  const QString powerball =
+      CopyExample(m_dir, u"5x69+1x26 powerball.txt"_s, u"5x69+1x26 tools.txt"_s);
+  settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]), powerball);
+  settings.WriteSettingAt(controls, u"seCalculatorBalls"_s, u"4"_s);
+  settings.WriteSettingAt(controls, u"poleFilterSumBalls"_s, u" 100 .. 150"_s);
+  {
+    TRunningApp app;
+    TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
+    app.Trigger(u"menuCalculator"_s);
+    QCOMPARE(calculator->seCalculatorDraw->value(), 5);
+    QCOMPARE(calculator->seCalculatorLotto->value(), 69);
+    QCOMPARE(calculator->seCalculatorBalls->value(), 4);  // chosen
+    // C(69, 5) / (C(5, 4) C(64, 1)) = 11,238,513 / 320.
+    QCOMPARE(calculator->lbNumbOfCombi->text(), u"Number of Combinations = 35,120"_s);
+    const TPanelPrognoz* forecast = app.form->Panel<TPanelPrognoz>();
+    QCOMPARE(forecast->poleFilterChetnie->text(), u" 0 .. 4"_s);
+    QCOMPARE(forecast->poleFilterSumBalls->text(), u" 100 .. 150"_s);  // chosen
+    QCOMPARE(forecast->poleFilterFirstBall->text(), u" 1 .. 35 / 35 .. 69"_s);
+    const TPanelUpload* upload = app.form->Panel<TPanelUpload>();
+    QVERIFY(!upload->rbBasesUpload01->isChecked() && !upload->rbBasesUpload02->isChecked());
+    app.form->close();
+  }
+  // The defaults are not kept, the choices are.
+  QVERIFY(!settings.SettingExistsAt(controls, u"seCalculatorLotto"_s));
+  QVERIFY(!settings.SettingExistsAt(controls, u"poleFilterChetnie"_s));
+  QVERIFY(!settings.SettingExistsAt(controls, u"rbBasesUpload01"_s));
+  QCOMPARE(settings.ReadSettingAt(controls, u"seCalculatorBalls"_s), u"4"_s);
+
+  // 6 of 45 the next time: its own defaults, the choices as before; then the game of the
+  // calculator chosen, and 5 of 36 opened from the menu: what was chosen stays.
+  settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]),
+                        CopyExample(m_dir, u"6x45 korea lotto.txt"_s, u"6x45 tools.txt"_s));
+  const QString sample = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 tools.txt"_s);
+  TRunningApp app({sample});
+  TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
+  QCOMPARE(calculator->seCalculatorLotto->value(), 45);
+  QCOMPARE(calculator->seCalculatorBalls->value(), 4);
+  QCOMPARE(app.form->Panel<TPanelPrognoz>()->poleFilterChetnie->text(), u" 1 .. 5"_s);
+  QVERIFY(app.form->Panel<TPanelUpload>()->rbBasesUpload02->isChecked());
+  calculator->seCalculatorDraw->setValue(7);
+  app.Trigger(u"menuLottoNew"_s);
+  QCOMPARE(app.Controller().Lottery().MaxBall, 36);
+  QCOMPARE(calculator->seCalculatorDraw->value(), 7);
+  QCOMPARE(calculator->seCalculatorLotto->value(), 36);
+  QCOMPARE(app.form->Panel<TPanelPrognoz>()->poleFilterChetnie->text(), u" 1 .. 4"_s);
+  QVERIFY(app.form->Panel<TPanelUpload>()->rbBasesUpload01->isChecked());
+}
+
 void TToolsTest::theMartingaleRewritesItsFieldsAndRunsOnGo() {
   TRunningApp app;
   TPanelDogon* panel = app.form->Panel<TPanelDogon>();
@@ -80,7 +136,7 @@ void TToolsTest::theMartingaleRewritesItsFieldsAndRunsOnGo() {
   QCOMPARE(panel->editDogonStartStake->text(), u"20"_s);
   QCOMPARE(panel->editDogonProfit->text(), u"1000"_s);
   const QStringList lines = app.form->PanelShowResult->Text().split(u'\n');
-  QCOMPARE(lines.size(), 2 + 3);
+  QCOMPARE(lines.size(), 2 + 3 + 2);  // the steps, then what the start stake is
   QCOMPARE(lines.value(4), u"   3         24         24          70       1080       1010"_s);
 
   // Odds that are no number: the message, and the pane stays empty.

@@ -10,6 +10,7 @@ class TToolsTest : public QObject {
 private Q_SLOTS:
   void init();
   void theCalculatorFollowsItsSpinEdits();
+  void theToolsFollowTheOpenGame();
   void theMartingaleRewritesItsFieldsAndRunsOnGo();
   void theGeneratorAndItsKenoButtonMakeNewPools();
   void theResearchVariantListsItsPool();

@@ -1,6 +1,9 @@
 #include "WindowLayoutTests.h"
 
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +16,15 @@
 #include "engine/base/Settings.h"
 #include "engine/forecast/LotteryMenus.h"
 #include "gui/app/CommandTable.h"
+#include "gui/app/Layout.h"
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/PanelMain.h"
 #include "gui/panels/analysis/PanelDrawsMap.h"
+#include "gui/panels/forecast/PanelForecast.h"
+#include "gui/result/ChartView.h"
+#include "gui/result/PaneDocument.h"
 #include "gui/result/PanelShowResult.h"
+#include "gui/result/ReportView.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +39,22 @@ const QScrollArea* ScrollAreaOf(const QWidget* widget) {
 }
 
 // Why the user cannot see the whole of this control without scrolling; empty when it shows.
-QString Fault(const QWidget& widget, const QWidget& client) {
+// A panel whose controls would leave the result pane less than its share (`mayScroll`)
+// scrolls up and down, never sideways.
+QString Fault(const QWidget& widget, const QWidget& client, bool mayScroll) {
   if (qobject_cast<const TTiraMapView*>(&widget) != nullptr) return {};  // a picture that scrolls
-  const QRect inClient(widget.mapTo(&client, QPoint(0, 0)), widget.size());
-  if (!client.rect().contains(inClient)) return u"outside the window"_s;
-  if (const QScrollArea* scroll = ScrollAreaOf(&widget)) {
-    const QRect inView(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
-    if (!scroll->viewport()->rect().contains(inView)) return u"scrolled out of view"_s;
+  const QScrollArea* scroll = ScrollAreaOf(&widget);
+  if (mayScroll && scroll != nullptr) {
+    const QRect inPage(widget.mapTo(scroll->widget(), QPoint(0, 0)), widget.size());
+    if (inPage.left() < 0 || inPage.right() >= scroll->viewport()->width())
+      return u"beyond the panel's right edge"_s;
+  } else {
+    const QRect inClient(widget.mapTo(&client, QPoint(0, 0)), widget.size());
+    if (!client.rect().contains(inClient)) return u"outside the window"_s;
+    if (scroll != nullptr) {
+      const QRect inView(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
+      if (!scroll->viewport()->rect().contains(inView)) return u"scrolled out of view"_s;
+    }
   }
   const int width = widget.width();
   if (const auto* spin = qobject_cast<const QSpinBox*>(&widget)) {
@@ -49,18 +66,19 @@ QString Fault(const QWidget& widget, const QWidget& client) {
   } else if (qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
              qobject_cast<const QLabel*>(&widget) != nullptr) {
     if (width < widget.sizeHint().width()) return u"text cut"_s;
-  } else if (const auto* scroll = qobject_cast<const QScrollArea*>(&widget)) {
-    // A page of controls fits its room; only a picture (the draws map) may scroll.
-    if (scroll->widget()->findChild<TTiraMapView*>() == nullptr &&
-        (scroll->horizontalScrollBar()->maximum() > 0 ||
-         scroll->verticalScrollBar()->maximum() > 0))
+  } else if (const auto* area = qobject_cast<const QScrollArea*>(&widget)) {
+    // A page of controls fits its room; only a picture (the draws map) may scroll, and a
+    // panel up and down where the pane keeps its share.
+    if (area->widget()->findChild<TTiraMapView*>() == nullptr &&
+        (area->horizontalScrollBar()->maximum() > 0 ||
+         (!mayScroll && area->verticalScrollBar()->maximum() > 0)))
       return u"scrolls"_s;
   }
   return {};
 }
 
 // The named, shown controls of a panel that do not show whole, each with its fault.
-QStringList CutControls(const QWidget& panel, const QWidget& client) {
+QStringList CutControls(const QWidget& panel, const QWidget& client, bool mayScroll) {
   QStringList cut;
   for (const QWidget* widget : panel.findChildren<QWidget*>()) {
     const QString name = widget->objectName();
@@ -68,7 +86,7 @@ QStringList CutControls(const QWidget& panel, const QWidget& client) {
     if (name.isEmpty() || name.startsWith(u"qt_"_s) || name.endsWith(u"Body"_s) ||
         !widget->isVisibleTo(&panel))
       continue;
-    if (const QString fault = Fault(*widget, client); !fault.isEmpty())
+    if (const QString fault = Fault(*widget, client, mayScroll); !fault.isEmpty())
       cut.append(name + u" ("_s + fault + u')');
   }
   return cut;
@@ -129,9 +147,12 @@ void TWindowLayoutTest::everyPanelShowsWhole() {
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(action->objectName());
+      // The pane at its least height: the panel beside PanelMain was too tall, and scrolls.
+      const bool mayScroll =
+          app.form->PanelShowResult->height() <= MinimumPaneHeight(client->height());
       for (QWidget* shown : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!shown->isVisible()) continue;
-        if (const QStringList cut = CutControls(*shown, *client); !cut.isEmpty())
+        if (const QStringList cut = CutControls(*shown, *client, mayScroll && shown != app.form->PanelMain); !cut.isEmpty())
           faults.append(where + cut.join(u", "_s));
       }
     }
@@ -169,4 +190,42 @@ void TWindowLayoutTest::resultPaneTakesTheRoomLeft() {
     QCOMPARE(pane.bottom(), client.bottom() - 8);
     QCOMPARE(pane.width(), client.width() - 16);
   }
+}
+
+void TWindowLayoutTest::everyReportHasRoomAt800x600() {
+  OpenExample(m_dir, u"eng"_s);
+  TRunningApp app;
+  ShowAt(app, QSize(800, 600));
+  TPanelShowResult* pane = app.form->PanelShowResult;
+  const int line = QFontMetrics(ResultPaneFont()).lineSpacing();
+  QStringList cramped;
+  for (const QString& language : {u"eng"_s, u"rus"_s}) {
+    if (language != app.Controller().Language()) app.Trigger(u"menuLanguage"_s);
+    for (const TMenuItemDef& item : MenuItems()) {
+      QAction* action = app.form->Menu.*(item.Member);
+      if (item.Command.Panel == nullptr || !action->isEnabled()) continue;
+      app.Trigger(u"menuTirazhi"_s);
+      action->trigger();
+      app.Settle();
+      QCoreApplication::processEvents();
+      if (!pane->isVisible()) continue;  // the draws map takes its place
+      // Ten lines of the report, whatever the panel above it.
+      if (const int lines = pane->RichEditShowResult->viewport()->height() / line; lines < 10)
+        cramped.append(language + u' ' + action->objectName() + u": "_s +
+                       QString::number(lines) + u" lines"_s);
+    }
+  }
+  for (const QString& one : cramped) qWarning("%s", qPrintable(one));
+  QVERIFY2(cramped.isEmpty(), "reports without room, listed above");
+
+  // The backtest under the forecast's tall panel: its chart is a plot beside the report, not
+  // a title alone.
+  app.form->Panel<TPanelPrognoz>()->seBacktestFrom->setValue(app.Controller().Lottery().NewTira - 30);
+  app.Trigger(u"menuBacktest"_s);
+  app.Settle();
+  pane->cbShowChart->setChecked(true);
+  QCoreApplication::processEvents();
+  QVERIFY(pane->ChartShowResult->SeriesView->isVisible());
+  const QRectF plot = pane->ChartShowResult->SeriesView->chart()->plotArea();
+  QVERIFY2(plot.height() >= 100, qPrintable(QString::number(plot.height())));
 }

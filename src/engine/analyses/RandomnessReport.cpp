@@ -56,7 +56,17 @@ QString MethodText(const TRandomness& r, const TRandomnessTest& test) {
 
 QString TestLine(const TRandomness& r, const TRandomnessTest& test, QChar separator) {
   const QString name = PadRight(kNameWidth, QString::fromUtf16(test.Name));
-  if (!test.Run) return name + TText::tr("too short a history for this test: left out");
+  if (!test.Run) {
+    switch (test.LeftOut) {
+      case TLeftOut::OneBall:
+        return name + TText::tr("does not apply to draws of one ball: left out");
+      case TLeftOut::Game:
+        return name + TText::tr("does not apply to this game: left out");
+      case TLeftOut::ShortHistory:
+        break;
+    }
+    return name + TText::tr("too short a history for this test: left out");
+  }
   const QString statistic = test.Method == TPMethod::BinomialSidak
                                 ? QString::number(test.Statistic)
                                 : DecimalText(test.Statistic, 2, separator);
@@ -140,9 +150,13 @@ void AddHeading(const TLottery& lottery, const TRandomnessParams& params, const 
                                   .arg(params.NextTira)
                                   .arg(r.BallsInDraw)
                                   .arg(r.MaxBall));
-  pane.AddLine(TText::tr("Null hypothesis: each draw is %1 balls taken at random from %2, every "
-                         "combination equally likely, draws independent.")
-                   .arg(r.BallsInDraw)
+  // %n for the Russian forms of the count; one ball has a sentence of its own in English.
+  pane.AddLine((r.BallsInDraw == 1
+                    ? TText::tr("Null hypothesis: each draw is one ball taken at random from %1, "
+                                "every ball equally likely, draws independent.")
+                    : TText::tr("Null hypothesis: each draw is %n balls taken at random from %1, "
+                                "every combination equally likely, draws independent.",
+                                nullptr, r.BallsInDraw))
                    .arg(r.MaxBall));
   pane.AddLine(QString());
 }

@@ -86,6 +86,14 @@ bool TSettings::SettingExistsAt(const QString& keyPath, const QString& name) con
   return OpenStore()->contains(KeyOf(keyPath, name));
 }
 
+void TSettings::RemoveSettingAt(const QString& keyPath, const QString& name) {
+  auto store = OpenStore();
+  const QString key = KeyOf(keyPath, name);
+  if (!store->contains(key)) return;
+  store->remove(key);
+  store->sync();
+}
+
 void TSettings::ClearAll() {
   auto store = OpenStore();
   store->clear();

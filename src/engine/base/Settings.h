@@ -41,6 +41,8 @@ public:
   void WriteSettingAt(const QString& keyPath, const QString& name, const QString& value);
   // Whether the value exists (also when it is empty).
   bool SettingExistsAt(const QString& keyPath, const QString& name) const;
+  // Removes the value (nothing when it does not exist).
+  void RemoveSettingAt(const QString& keyPath, const QString& name);
   // Removes every value of the store.
   void ClearAll();
   // The file that holds the store.

@@ -31,6 +31,20 @@ TChartModel SeriesChart(const QString& title, int nextTira, const iArray& newest
   return chart;
 }
 
+TAxisTicks RoundTicks(double low, double high, int mostSteps) {
+  const double span = std::abs(high - low), most = std::max(1, mostSteps);
+  const auto step = [&] {
+    for (double decade = 1; decade < 1e300; decade *= 10)
+      for (const double times : {1.0, 2.0, 5.0})
+        if (span / (decade * times) <= most) return decade * times;
+    return 1e300;
+  };
+  if (!std::isfinite(span) || !std::isfinite(low)) return {};
+  TAxisTicks ticks{.Step = step()};
+  ticks.First = std::ceil(std::min(low, high) / ticks.Step) * ticks.Step;
+  return ticks;
+}
+
 namespace {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }

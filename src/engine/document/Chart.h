@@ -50,6 +50,16 @@ inline constexpr uint32_t kChartHot = 0xD62728, kChartWarm = 0xFF9F1C, kChartCol
 TChartModel SeriesChart(const QString& title, int nextTira, const iArray& newestFirst,
                         std::optional<int64_t> analysed);
 
+// The ticks of an axis over [low, high]: a step of 1, 2 or 5 times a power of ten, the
+// smallest that leaves at most `mostSteps` steps (at least 1: the axes count whole numbers),
+// and the first tick, the lowest multiple of the step not below `low` (so 0 is a tick whenever
+// the axis holds it: -50, -100, -150, never -49, -98, -147).
+struct TAxisTicks {
+  double Step = 1;
+  double First = 0;
+};
+TAxisTicks RoundTicks(double low, double high, int mostSteps);
+
 // A standalone SVG picture: per chart the title on top, the series (a polyline, the marked
 // point red), the bars below (the marked bar red) with the expected counts as black ticks in
 // grey 95 % bands; several charts stand one under another.

@@ -26,7 +26,7 @@ QString NotSavedMessage() {
       "Save.");
 }
 
-QString SavedMessage() { return TText::tr("The draw results successfully saved."); }
+QString SavedMessage() { return TText::tr("The draw results were saved."); }
 
 QString SaveTooLargeMessage(int64_t bytes) {
   return TText::tr(

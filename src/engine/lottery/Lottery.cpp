@@ -97,7 +97,7 @@ bool TLottery::IsValid() const {
 }
 
 QString TLottery::WindowCaption() const {
-  return QString::fromUtf16(kProgramTitle) + u" -- Lottery "_s + kQuote + Name + kQuote;
+  return QString::fromUtf16(kProgramTitle) + u" -- "_s + TText::tr("Lottery \"%1\"").arg(Name);
 }
 
 QString TLottery::GameText() const {

@@ -60,7 +60,7 @@ void ShowChance(const TRecordCheck& check, const QString& currency, QChar sep, T
   const auto money = [&](double amount) { return MoneyText(amount, currency, sep); };
   pane.AddLine(TText::tr("Against chance (null: every draw a random draw of the game, the "
                          "table's prizes): the expected net of these tickets in these draws is "
-                         "%1; 95 % of players of them end between %2 and %3.")
+                         "%1; 95 % of players of those tickets end between %2 and %3.")
                    .arg(money(check.ExpectedNet), money(check.BandLow), money(check.BandHigh)));
   pane.AddLine(check.Method == TBandMethod::Exact
                    ? TText::tr("The band is exact: the tickets' prize laws convolved draw by draw.")

@@ -140,8 +140,11 @@ TRandomnessTest PairsTest(const THistory& h, const std::vector<int>& counts, TRa
   const double chance = k * (k - 1) / (n * (n - 1));
   f.PairExpected = h.H * chance;
   f.PairScale = (n - k) * (n - k - 1) / ((n - 2) * (n - 3));
-  if (h.K < 2 || h.N < 4 || !(f.PairScale > 0) || f.PairExpected < chance::kMinExpected)
+  if (h.K < 2 || h.N < 4 || !(f.PairScale > 0)) {
+    test.LeftOut = h.K < 2 ? TLeftOut::OneBall : TLeftOut::Game;
     return test;
+  }
+  if (f.PairExpected < chance::kMinExpected) return test;
   const auto N = static_cast<size_t>(h.N);
   std::vector<int> pairs((N + 1) * (N + 1), 0);
   for (const iArray& draw : h.Draws)

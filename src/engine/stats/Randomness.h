@@ -18,10 +18,18 @@ enum class TPMethod {
   Normal          // a standard normal score, asymptotic, two-sided
 };
 
+// Why a test was left out.
+enum class TLeftOut {
+  ShortHistory,  // too few draws for its law
+  OneBall,       // draws of one ball hold no pairs
+  Game           // the game leaves the statistic nothing to vary (pairs of 4 of 5)
+};
+
 struct TRandomnessTest {
   const char16_t* Name = u"";  // "balls", as the JSON and the verdict name it
   TPMethod Method = TPMethod::ChiSquared;
-  bool Run = false;  // false: the history is too short for the test, which is left out
+  bool Run = false;  // false: the test is left out, for the reason LeftOut gives
+  TLeftOut LeftOut = TLeftOut::ShortHistory;
   double Statistic = 0;
   int Dof = 0;  // 0 where no degrees of freedom apply
   double P = 0, PHolm = 0;

@@ -249,5 +249,10 @@ void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* h
                  IntPadLeft(9, step->Total) + u"   "_s + IntPadLeft(9, step->Cost) + u"  "_s +
                  IntPadLeft(9, step->Win) + u"  "_s + IntPadLeft(9, step->Profit));
   }
+  // The first stake is seldom the start stake: say what the start stake is.
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("The start stake, %1, is the smallest stake: each step stakes (profit + "
+                         "all spent) / (k − n), rounded to a whole stake, and never less.")
+                   .arg(s0));
   if (q) WriteMoneyAtRisk(played, c0, *q, pane);
 }

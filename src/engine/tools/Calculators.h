@@ -69,7 +69,8 @@ QString InvalidNumberMessage(const QString& text);
 
 // Why odds k not above the n stakes of a step give no table.
 QString OddsNotAboveStakesMessage(double k, int64_t n);
-// The series: a header, an empty line and one line per step. Odds that are no number, or not
+// The series: a header, an empty line and one line per step, then an empty line and what the
+// start stake is (the smallest stake, not the first). Odds that are no number, or not
 // above the stakes of a step, write nothing and tell the host (when given). A step whose amounts
 // would pass 64-bit integers ends the table with one line saying so. With a win chance q per
 // step, the money at risk follows the table: the chance of losing every step, (1 − q)^N, the

@@ -14,6 +14,10 @@ QRect Box(int left, int top, int width, int height) {
 
 }  // namespace
 
+int MinimumPaneHeight(int clientHeight) {
+  return std::max(kMinimumPaneHeight, clientHeight * 2 / 5);
+}
+
 int BesideWidth(const TLayoutInput& input) {
   return std::max(0, input.Client.width() - kMargin - (kMargin + input.PanelMainWidth + kGap));
 }
@@ -25,7 +29,7 @@ TPanelLayout ComputePanelLayout(const TLayoutInput& input) {
   l.PanelTirazhi = Box(kMargin, kMargin, W - 2 * kMargin, H - 2 * kMargin);
   // The row is as tall as the taller of the two needs; a panel taller than the room the
   // pane leaves scrolls, PanelMain never does.
-  const int room = H - 3 * kMargin - kMinimumPaneHeight;
+  const int room = H - 3 * kMargin - MinimumPaneHeight(H);
   const int rowHeight =
       std::max(input.PanelMainHeight, std::min(input.PanelHeight, std::max(0, room)));
   l.PanelMain = QRect(kMargin, kMargin, input.PanelMainWidth, rowHeight);

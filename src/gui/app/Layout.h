@@ -12,8 +12,11 @@
 
 inline constexpr int kPanelMainWidth = 329;
 inline constexpr int kPanelTiraMapHeight = 700;
-// The result pane keeps at least this height while a tall panel scrolls instead.
+// The result pane keeps at least two fifths of the client area's height (and never less than
+// 96 pixels) while a taller panel scrolls instead: a report and its chart beside it stay
+// readable at 800 x 600 whatever panel is shown.
 inline constexpr int kMinimumPaneHeight = 96;
+int MinimumPaneHeight(int clientHeight);
 // The smallest window the panels are laid out for; smaller panels scroll.
 inline constexpr QSize kMinimumWindowSize{640, 480};
 

@@ -1,15 +1,14 @@
 #include "gui/app/SessionMemory.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "engine/base/Settings.h"
+#include "gui/panels/ControlDefaults.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,14 +62,10 @@ void RememberDialogFolder(TSettings& settings, const QString& chosenFile) {
 void SaveControlValues(const QWidget& root, TSettings& settings, const QStringList& skip) {
   const QString key = QString::fromUtf16(kControlsKey);
   ForEachControl(root, skip, [&](QWidget* widget, const QString& name) {
-    QString value;
-    if (auto* spin = qobject_cast<QSpinBox*>(widget))
-      value = QString::number(spin->value());
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-      value = button->isChecked() ? u"1"_s : u"0"_s;
-    else if (auto* field = qobject_cast<QLineEdit*>(widget))
-      value = field->text();
-    settings.WriteSettingAt(key, name, value);
+    if (HoldsDefault(*widget))
+      settings.RemoveSettingAt(key, name);  // the default of the game the next run opens
+    else
+      settings.WriteSettingAt(key, name, ControlValue(*widget));
   });
 }
 
@@ -78,16 +73,9 @@ void RestoreControlValues(QWidget& root, const TSettings& settings, const QStrin
   const QString key = QString::fromUtf16(kControlsKey);
   ForEachControl(root, skip, [&](QWidget* widget, const QString& name) {
     if (!settings.SettingExistsAt(key, name)) return;
-    const QString value = settings.ReadSettingAt(key, name);
-    const QSignalBlocker quiet(widget);
-    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-      bool number = false;
-      const int v = value.toInt(&number);
-      if (number) spin->setValue(v);  // clamped to the control's range
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->setChecked(value == u"1"_s);
-    } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-      field->setText(value);
-    }
+    // A value that is the control's own default is no choice (earlier runs kept every value).
+    const QString own = ControlValue(*widget);
+    SetControlValue(*widget, settings.ReadSettingAt(key, name));
+    if (ControlValue(*widget) != own) MarkChosen(*widget);
   });
 }

@@ -21,7 +21,8 @@ QString LastDialogFolder(const TSettings& settings);
 void RememberDialogFolder(TSettings& settings, const QString& chosenFile);
 
 // Every spin edit, check box, radio button and single-line field under `root` with an object
-// name, except those in `skip` (set anew for every lottery). Restoring sends no signals, so
-// nothing re-runs.
+// name, except those in `skip` (set anew for every lottery). A control that holds its default
+// (ControlDefaults.h) is not kept: the next run gives it the default of its game. Restoring
+// sends no signals, so nothing re-runs.
 void SaveControlValues(const QWidget& root, TSettings& settings, const QStringList& skip);
 void RestoreControlValues(QWidget& root, const TSettings& settings, const QStringList& skip);

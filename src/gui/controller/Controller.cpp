@@ -334,7 +334,8 @@ void TController::CmdLanguage() {
   const QString balls = m_form.AvailableBalls();
   const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
   SwitchLanguage(m_settings);
-  OpenSequence();  // ends on the draws panel
+  m_form.statusBar()->clearMessage();  // a message of the language before is not left showing
+  OpenSequence();                      // ends on the draws panel
   const TMenuItemDef* row = RowOf(shown);
   const TCommandDef* command = row != nullptr ? &row->Command : nullptr;
   // Only the same lottery, opened: a file gone (or a bad one) leaves the draws panel.

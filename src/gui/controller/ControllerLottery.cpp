@@ -20,6 +20,8 @@
 #include "gui/panels/analysis/PanelHotCold.h"
 #include "gui/panels/analysis/PanelIntervals.h"
 #include "gui/panels/draws/PanelDraws.h"
+#include "gui/panels/draws/PanelImport.h"
+#include "gui/panels/forecast/PanelForecast.h"
 #include "gui/panels/forecast/PanelMyTickets.h"
 #include "gui/work/WidgetHost.h"
 
@@ -106,6 +108,9 @@ void TController::LotterySetup() {
   // The money beside the draws file: the prize table and the record of played tickets.
   m_form.Panel<TPanelCalculator>()->SetLottery(m_lottery);
   m_form.Panel<TPanelMyTickets>()->SetLottery(m_lottery);
+  // The defaults of the game: the forecast's filters, the import's listing.
+  m_form.Panel<TPanelPrognoz>()->SetGame(m_lottery.BallsInDraw, m_lottery.MaxBall);
+  m_form.Panel<TPanelUpload>()->SetGame(m_lottery);
   {
     // The interval edits show set 0 after every opening, clipped to this lottery's balls.
     TPanelIntervals* intervals = m_form.Panel<TPanelIntervals>();

@@ -64,25 +64,16 @@ void SmallLabels(QAbstractAxis* axis) {
   axis->setLabelsFont(font);
 }
 
-// The tick step of counts up to `top`: the smallest of 1, 2, 5 times a power of ten that
-// leaves at most four steps, so that the labels stay legible in a small window.
-double RoundStep(double top) {
-  for (double decade = 1;; decade *= 10)
-    for (const double times : {1.0, 2.0, 5.0})
-      if (top / (decade * times) <= 4) return decade * times;
-}
-
-// An axis of whole numbers from `low` to `high`, ticks on whole numbers from `anchor` on
-// (about `ticks` of them), with `room` beyond either end so that a marked point at an end
-// shows whole.
-QValueAxis* WholeNumberAxis(QChart* chart, double low, double high, double anchor, double ticks,
-                            double room) {
+// An axis of whole numbers from `low` to `high`, ticks on round steps (at most `ticks` of
+// them), with `room` beyond either end so that a marked point at an end shows whole.
+QValueAxis* WholeNumberAxis(QChart* chart, double low, double high, int ticks, double room) {
   auto* axis = new QValueAxis(chart);
   SmallLabels(axis);
   axis->setRange(low - room, high + room);
+  const TAxisTicks round = RoundTicks(low, high, ticks);
   axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(anchor);
-  axis->setTickInterval(std::max(1.0, std::ceil((high - low) / ticks)));
+  axis->setTickAnchor(round.First);
+  axis->setTickInterval(round.Step);
   axis->setLabelFormat(u"%d"_s);
   return axis;
 }
@@ -100,7 +91,7 @@ void SeriesAxes(QChart* chart, const TChartModel& model) {
   for (const double v : model.SeriesLow) low = std::min(low, v);
   for (const double v : model.SeriesHigh) high = std::max(high, v);
   if (low == high) {
-    const double step = RoundStep(std::max(1.0, std::abs(high)));
+    const double step = RoundTicks(0, std::max(1.0, std::abs(high)), 4).Step;
     if (high >= 0) {
       low = 0;
       high = (std::floor(high / step) + 1) * step;
@@ -110,9 +101,9 @@ void SeriesAxes(QChart* chart, const TChartModel& model) {
     }
   }
   QValueAxis* draws =
-      WholeNumberAxis(chart, first, last, first, 5, std::max(0.5, (last - first) * 0.04));
+      WholeNumberAxis(chart, first, last, 5, std::max(0.5, (last - first) * 0.04));
   QValueAxis* values =
-      WholeNumberAxis(chart, low, high, std::floor(low), 4, std::max(0.5, (high - low) * 0.08));
+      WholeNumberAxis(chart, low, high, 4, std::max(0.5, (high - low) * 0.08));
   chart->addAxis(draws, Qt::AlignBottom);
   chart->addAxis(values, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -352,7 +343,7 @@ void DrawBars(QChart* chart, const TChartModel& model) {
           : std::max<double>(1, *std::max_element(model.Bars.begin(), model.Bars.end()));
   if (!model.BandHigh.empty())
     tallest = std::max(tallest, *std::max_element(model.BandHigh.begin(), model.BandHigh.end()));
-  const double step = RoundStep(tallest);
+  const double step = RoundTicks(0, tallest, 4).Step;
   axisY->setRange(0, std::ceil(tallest / step) * step);
   axisY->setTickType(QValueAxis::TicksDynamic);
   axisY->setTickAnchor(0);

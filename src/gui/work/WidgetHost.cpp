@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "engine/base/Language.h"
+
 using namespace Qt::StringLiterals;
 
 void TWidgetHost::ShowMessage(const QString& text) {
@@ -91,7 +93,14 @@ void TWidgetHost::SetClipboardText(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
 }
 
-QChar TWidgetHost::DecimalSeparator() const {
+QChar WindowDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
-  return separator.isEmpty() ? QLatin1Char('.') : separator.front();
+  return CurrentLanguage() == TLanguage::English || separator.isEmpty() ? QLatin1Char('.')
+                                                                        : separator.front();
 }
+
+QString WindowGroupSeparator() {
+  return CurrentLanguage() == TLanguage::English ? u","_s : QLocale().groupSeparator();
+}
+
+QChar TWidgetHost::DecimalSeparator() const { return WindowDecimalSeparator(); }

@@ -9,6 +9,11 @@
 
 class QPrinter;
 
+// The window's numbers follow its language: English writes a decimal point and groups with
+// commas whatever the locale; Russian takes the locale's separators.
+QChar WindowDecimalSeparator();
+QString WindowGroupSeparator();
+
 class TWidgetHost : public THost {
 public:
   explicit TWidgetHost(QWidget* parent = nullptr) : m_parent(parent) {}

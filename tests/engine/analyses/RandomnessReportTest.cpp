@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,6 +83,41 @@ TEST(RandomnessReport, VerdictTexts) {
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().Color.value_or(clLeave), rejected ? clRed : clLeave)
         << c.Verdict.toStdString();
+  }
+}
+
+// A pool of one ball (Powerball's red ball read alone) has no pairs: the pairs line says the
+// test does not apply, not that the history is short; the null speaks of one ball.
+TEST(RandomnessReport, APoolOfOneBallHasNoPairs) {
+  const TLottery red = RandomLottery(1, 26, 600, 5), two = RandomLottery(2, 26, 600, 5);
+  const struct {
+    const TLottery* Lottery;
+    TLanguage Language;
+    QString Null, Pairs;
+  } cases[] = {
+      {&red, TLanguage::English,
+       u"Null hypothesis: each draw is one ball taken at random from 26, every ball equally "
+       "likely, draws independent."_s,
+       u"pairs          does not apply to draws of one ball: left out"_s},
+      {&red, TLanguage::Russian,
+       u"Нулевая гипотеза: каждый тираж — один шар из 26, взятый наугад, все шары "
+       "равновероятны, тиражи независимы."_s,
+       u"pairs          тест не применим к тиражам из одного шара: он не учтён"_s},
+      {&two, TLanguage::English,
+       u"Null hypothesis: each draw is 2 balls taken at random from 26, every combination "
+       "equally likely, draws independent."_s,
+       QString()},
+  };
+  for (const auto& c : cases) {
+    TReportPane pane;
+    In(c.Language, [&] { ShowRandomnessReport(*c.Lottery, {c.Lottery->NewTira, 1000}, pane); });
+    EXPECT_EQ(pane.Line(2), c.Null);
+    const QStringList lines = pane.Texts();
+    const auto pairs = std::find_if(lines.begin(), lines.end(),
+                                    [](const QString& line) { return line.startsWith(u"pairs "); });
+    ASSERT_NE(pairs, lines.end());
+    if (!c.Pairs.isEmpty()) EXPECT_EQ(*pairs, c.Pairs);
+    else EXPECT_FALSE(pairs->contains(u"left out"_s)) << pairs->toStdString();
   }
 }
 

@@ -118,7 +118,7 @@ TEST_F(AtomicWrite, WithinTheLimitTheNewContentReplacesTheOld) {
   const QString memo = History(100);
   EXPECT_EQ(SaveInChild(1 << 20, memo, u"eng"_s),
             QString::number(static_cast<int>(TSaveOutcome::Saved)) +
-                u"\nThe draw results successfully saved.\ndialogs 0"_s);
+                u"\nThe draw results were saved.\ndialogs 0"_s);
   EXPECT_EQ(ReadBytes(m_path), memo.toUtf8());
 }
 

@@ -241,3 +241,28 @@ TEST(Chart, TheExpectedCountsOfChanceStandInTheirBand) {
   for (size_t i = 0; i < classes.Bars.size(); ++i)
     EXPECT_NEAR(classes.Expected[i], window * 5.0 / 36, 1e-12);
 }
+
+TEST(Chart, AxisTicksAreRoundSteps) {
+  struct TCase {
+    double Low, High;
+    int Most;
+    double Step, First;
+  };
+  const TCase cases[] = {
+      {-196, 0, 4, 50, -150},      // a money chart's net: -50, -100, -150, not -49, -98, -147
+      {-196, 12, 4, 100, -100},    // 0 among the ticks
+      {0, 4, 4, 1, 0},             // counts up to 4: every one
+      {0, 5, 4, 2, 0},             //
+      {0, 17, 4, 5, 0},            //
+      {3, 3, 4, 1, 3},             // one value
+      {1001, 1390, 5, 100, 1100},  // draws along
+      {0.5, 0.7, 4, 1, 1},         // whole numbers only: never a step below 1
+      {-3e9, 7e9, 4, 5e9, 0},      // past 32 bits
+  };
+  for (const TCase& c : cases) {
+    const TAxisTicks ticks = RoundTicks(c.Low, c.High, c.Most);
+    EXPECT_EQ(ticks.Step, c.Step) << c.Low << " .. " << c.High;
+    EXPECT_EQ(ticks.First, c.First) << c.Low << " .. " << c.High;
+  }
+  EXPECT_EQ(RoundTicks(0, std::nan(""), 4).Step, 1);  // no axis to speak of: a step still
+}

@@ -45,6 +45,8 @@ TEST(LotteryFileName, FirstTwoNumbersOfTheNameGiveTheLottery) {
   EXPECT_EQ(lottery.BallsInDraw, 5);
   EXPECT_EQ(lottery.MaxBall, 36);
   EXPECT_EQ(lottery.WindowCaption(), u"Lotrix 2.98.2 -- Lottery \"5x36\""_s);
+  EXPECT_EQ(In(TLanguage::Russian, [&] { return lottery.WindowCaption(); }),
+            u"Lotrix 2.98.2 -- Лотерея \"5x36\""_s);
 
   EXPECT_TRUE(lottery.ReadLotteryFromFileName(u"/d/Keno 20 from 80 (2019).txt"_s));
   EXPECT_EQ(lottery.BallsInDraw, 20);
@@ -458,7 +460,7 @@ TEST_F(LotteryFiles, ValidSaveWritesTheEditorTextExactly) {
   EXPECT_EQ(m_host.Messages, QStringList({u"Результаты тиражей успешно сохранены."_s}));
   EXPECT_EQ(m_host.SaveDialogs, 0);
   In(kEng, [&] { return SaveDraws(m_lottery, memo, path, m_host); });
-  EXPECT_EQ(m_host.Messages.last(), u"The draw results successfully saved."_s);
+  EXPECT_EQ(m_host.Messages.last(), u"The draw results were saved."_s);
 }
 
 TEST_F(LotteryFiles, InvalidSaveKeepsTheTableAndTheFile) {
@@ -520,7 +522,7 @@ TEST_F(LotteryFiles, UnwritablePathAsksForAnotherFile) {
             TSaveOutcome::Saved);
   EXPECT_EQ(ReadBytes(chosen), memo.toUtf8());
   EXPECT_EQ(m_host.Messages.size(), 2);
-  EXPECT_EQ(m_host.Messages.last(), u"The draw results successfully saved."_s);
+  EXPECT_EQ(m_host.Messages.last(), u"The draw results were saved."_s);
 }
 
 TEST(LotteryDraws, TheEditorsTextIsSavedWithCrLfLineEnds) {

@@ -161,7 +161,7 @@ TEST_F(OpenLotteryTest, DrawsTypedIntoAMissingFileAreSavedAndReopened) {
                [&] { return SaveDraws(result.Lottery, u"1 1 2 3 4 5\r\n"_s, Reopen01(), m_host); }),
             TSaveOutcome::Saved);
   result = Open();
-  EXPECT_EQ(m_host.Messages, QStringList({u"The draw results successfully saved."_s}));
+  EXPECT_EQ(m_host.Messages, QStringList({u"The draw results were saved."_s}));
   EXPECT_EQ(result.Lottery.Tirazhi, (iArray2D{{1, 1, 2, 3, 4, 5}}));
   EXPECT_EQ(result.Lottery.NewTira, 2);
 }

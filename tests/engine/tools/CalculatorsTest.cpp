@@ -138,15 +138,19 @@ TEST(Martingale, TheMoneyAtRiskFollowsTheTable) {
   params.WinChance = u"1/2"_s;
   TReportPane pane;
   In(u"eng"_s, [&] { ShowMartingale(params, pane); });
-  ASSERT_EQ(pane.LineCount(), 11);
-  EXPECT_EQ(pane.Line(6), u"Win chance per step:                      50.0000 %"_s);
-  EXPECT_EQ(pane.Line(7), u"Chance of losing every step:              12.5000 %"_s);
-  EXPECT_EQ(pane.Line(8), u"Money at risk (the stakes of every step): 70"_s);
-  EXPECT_EQ(pane.Line(9), u"Expected net result of the series:        870.75"_s);
+  ASSERT_EQ(pane.LineCount(), 13);
+  // Under the series: the start stake is the smallest stake, not the first (20, then 23).
+  EXPECT_EQ(pane.Line(6),
+            u"The start stake, 20, is the smallest stake: each step stakes (profit + all spent) "
+            "/ (k − n), rounded to a whole stake, and never less."_s);
+  EXPECT_EQ(pane.Line(8), u"Win chance per step:                      50.0000 %"_s);
+  EXPECT_EQ(pane.Line(9), u"Chance of losing every step:              12.5000 %"_s);
+  EXPECT_EQ(pane.Line(10), u"Money at risk (the stakes of every step): 70"_s);
+  EXPECT_EQ(pane.Line(11), u"Expected net result of the series:        870.75"_s);
   // Won less often than the odds pay for (1 in 50 at 45), the series loses on average.
   params.WinChance = u"1 in 50"_s;
   In(u"eng"_s, [&] { ShowMartingale(params, pane); });
-  EXPECT_EQ(pane.Line(10),
+  EXPECT_EQ(pane.Line(12),
             u"On average this series loses money: its expected net result is negative."_s);
   // A chance that is none: a message, no table.
   params.WinChance = u"2/45"_s;

@@ -5,14 +5,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <array>
 
 #include "engine/base/AtomicWrite.h"
+#include "engine/base/Language.h"
+#include "gui/panels/ControlDefaults.h"
 #include "gui/panels/PanelControls.h"
+#include "gui/work/WidgetHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,7 +138,7 @@ TPrizeFields TPanelCalculator::PrizeFields() const {
 }
 
 void TPanelCalculator::ShowPrizes(bool blank) {
-  ShowPrizeTable(PrizeFields(), *m_prizes, m_game, QLocale().decimalPoint().at(0), blank);
+  ShowPrizeTable(PrizeFields(), *m_prizes, m_game, WindowDecimalSeparator(), blank);
 }
 
 QString TPanelCalculator::PrizesPath() const {
@@ -144,6 +146,12 @@ QString TPanelCalculator::PrizesPath() const {
 }
 
 void TPanelCalculator::SetLottery(const TLottery& lottery) {
+  // The game of the calculator follows the open one (its main pool), 5 of 36 with none open.
+  const bool open = lottery.IsValid();
+  FollowDefault(*seCalculatorDraw, QString::number(open ? lottery.BallsInDraw : 5));
+  FollowDefault(*seCalculatorLotto, QString::number(open ? lottery.MaxBall : 36));
+  FollowDefault(*seCalculatorBalls, QString::number(open ? lottery.BallsInDraw : 5));
+  ShowCombinationsCalculator();
   m_game = GameOf(lottery);
   m_drawsPath = lottery.IsValid() ? lottery.Stamp.Path : QString();
   m_prizes.reset();
@@ -224,7 +232,7 @@ void TPanelCalculator::changeEvent(QEvent* event) {
 
 TCalculatorParams TPanelCalculator::Params() const {
   return {seCalculatorDraw->value(), seCalculatorLotto->value(), seCalculatorBalls->value(),
-          QLocale().groupSeparator()};
+          WindowGroupSeparator()};
 }
 
 QList<TPanelButton> TPanelCalculator::Buttons() {
@@ -261,7 +269,11 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelDogonControls = std::to_array<TControlDef>({
-    {.Name = u"editDogonStartStake", .Hint = QT_TRANSLATE_NOOP("Hints", "Start stake")},
+    {.Name = u"editDogonStartStake",
+     .Hint = QT_TRANSLATE_NOOP("Hints",
+                               "The smallest stake: each step stakes what wins back all spent "
+                               "and the profit, never less than this, so the first stake may "
+                               "be more")},
     {.Name = u"editDogonNumStakes", .Hint = QT_TRANSLATE_NOOP("Hints", "Number of stakes")},
     {.Name = u"editDogonCost", .Hint = QT_TRANSLATE_NOOP("Hints", "Start cost")},
     {.Name = u"editDogonProfit", .Hint = QT_TRANSLATE_NOOP("Hints", "Profit")},
@@ -326,6 +338,18 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
   block->addWidget(seDogonSteps, 2, 0);
   block->addWidget(btnDogonStart, 2, 1);
   block->setRowMinimumHeight(1, fontMetrics().height());
+  FollowOddsDefault();
+}
+
+void TPanelDogon::FollowOddsDefault() {
+  QString odds = TMartingaleParams().Odds;  // "45,0"; the field reads "," and "." alike
+  if (CurrentLanguage() == TLanguage::English) odds.replace(u',', u'.');
+  FollowDefault(*editDogonOdds, odds);
+}
+
+void TPanelDogon::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) FollowOddsDefault();
+  TAnalysisPanel::changeEvent(event);
 }
 
 TMartingaleParams TPanelDogon::Params() const {

@@ -34,7 +34,7 @@ public:
   QSpinBox* seCalculatorSpots;             // its k spots (0: a ticket of the game's balls)
   QList<TPanelButton> Buttons() override;
   // The open lottery's prize table, read from beside its draws file (what was edited and not
-  // saved is dropped).
+  // saved is dropped); D, L and B take its main pool's game unless the user chose them.
   void SetLottery(const TLottery& lottery);
 
   // The prize table: its state, fields, tiers and buttons.
@@ -86,4 +86,10 @@ public:
       *editDogonOdds, *editDogonWinChance;
   QSpinBox* seDogonSteps;
   QPushButton* btnDogonStart;
+
+protected:
+  void changeEvent(QEvent* event) override;  // the odds' default in the language's form
+
+private:
+  void FollowOddsDefault();
 };

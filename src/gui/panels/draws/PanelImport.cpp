@@ -15,6 +15,7 @@
 
 #include "engine/import/ImportResults.h"
 #include "engine/lottery/Lottery.h"
+#include "gui/panels/ControlDefaults.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -162,8 +163,18 @@ void TPanelUpload::AddImportControls(QWidget* body, QGridLayout* grid) {
   grid->addLayout(buttons, row, 0, 1, 2);
 }
 
-TResultsListing TPanelUpload::Listing() const {
-  return rbBasesUpload02->isChecked() ? TResultsListing::Lotto6x45 : TResultsListing::Lotto5x36;
+std::optional<TResultsListing> TPanelUpload::Listing() const {
+  if (rbBasesUpload01->isChecked()) return TResultsListing::Lotto5x36;
+  if (rbBasesUpload02->isChecked()) return TResultsListing::Lotto6x45;
+  return std::nullopt;
+}
+
+void TPanelUpload::SetGame(const TLottery& lottery) {
+  const auto is = [&lottery](int k, int n) {
+    return lottery.BallsInDraw == k && lottery.MaxBall == n && !lottery.Second.Has();
+  };
+  FollowDefault(*rbBasesUpload01, !lottery.IsValid() || is(5, 36) ? u"1"_s : u"0"_s);
+  FollowDefault(*rbBasesUpload02, is(6, 45) ? u"1"_s : u"0"_s);
 }
 
 QList<TPanelButton> TPanelUpload::Buttons() {
@@ -181,7 +192,13 @@ TPaneJob TPanelUpload::Job(const TPanelContext& context) const {
   const QString nothing =
       tr("0 draw lines were recognised: paste the results listing of the chosen lottery into the "
          "result pane and press again.");
-  return [lines = context.PaneLines, listing = Listing(), nothing](THost& host, TReportPane& pane) {
+  const std::optional<TResultsListing> listing = Listing();
+  if (!listing) {
+    return [said = tr("No lottery of the list is chosen: choose the one whose results listing "
+                      "is pasted into the result pane, or paste a table of results to import.")](
+               THost& host, TReportPane&) { host.ShowMessage(said); };
+  }
+  return [lines = context.PaneLines, listing = *listing, nothing](THost& host, TReportPane& pane) {
     const QStringList draws = RecognizeResults(lines, listing);
     if (draws.isEmpty()) host.ShowMessage(nothing);
     pane.ReplaceLines(draws);
@@ -191,7 +208,7 @@ TPaneJob TPanelUpload::Job(const TPanelContext& context) const {
 TPaneJob TPanelUpload::RecognizeJob(const TPanelContext& context) {
   // A pasted table that the listing reading finds nothing in is imported instead.
   if (context.Lottery != nullptr && context.Lottery->IsValid() &&
-      RecognizeResults(context.PaneLines, Listing()).isEmpty()) {
+      (!Listing() || RecognizeResults(context.PaneLines, *Listing()).isEmpty())) {
     const QString text = context.PaneLines.join(u'\n');
     const TImport import = ImportResults(text, ImportOptions(*context.Lottery));
     if (import.Fault.isEmpty() && !import.Draws.empty()) {

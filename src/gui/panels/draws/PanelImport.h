@@ -4,6 +4,8 @@
 // Обновление баз (Import results)…) or of a table pasted into the pane: its columns as fields, a
 // preview in the pane, and Import, which adds the new draws to the open lottery.
 
+#include <optional>
+
 #include "engine/import/ImportColumns.h"
 #include "engine/import/ResultsRecognition.h"
 #include "engine/lottery/Lottery.h"
@@ -25,7 +27,11 @@ public:
                                  &MakePanel<TPanelUpload>, &Controls};
   TPanelUpload(const QString& name, const QString& caption, QWidget* parent);
 
-  TResultsListing Listing() const;
+  // The listing of the lottery chosen; none when no lottery of the list is.
+  std::optional<TResultsListing> Listing() const;
+  // The lottery of the list that is the open game is chosen (5 x 36 with none open, none for
+  // a game the list does not hold), unless the user chose one.
+  void SetGame(const TLottery& lottery);
   // Recognize turns the listing pasted into the result pane into draw lines, oldest first (a
   // pasted table becomes the import source and is previewed); Preview and Cancel act on the
   // import source. Import is the controller's: it writes the lottery.

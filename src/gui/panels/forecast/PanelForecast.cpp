@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,8 +18,10 @@
 
 #include "engine/forecast/Backtest.h"
 #include "engine/forecast/ChainTries.h"
+#include "engine/forecast/FilterDefaults.h"
 #include "engine/forecast/FilterSet.h"
 #include "engine/forecast/LotteryMenus.h"
+#include "gui/panels/ControlDefaults.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -231,13 +234,9 @@ void TPanelPrognoz::BuildFilters() {
 // The backtest's own range under the filters it tests.
 void TPanelPrognoz::BuildBacktestRange() {
   QWidget* body = Body();
-  // Room for the text of 0 ("авто (auto)": the last 100 draws), which is longer than a number.
   seBacktestFrom = MakeSpinEdit(body, u"seBacktestFrom"_s, {0, 0, 9'999'999, 11});
   seBacktestTo = MakeSpinEdit(body, u"seBacktestTo"_s, {0, 0, 9'999'999, 11});
-  for (QSpinBox* spin : {seBacktestFrom, seBacktestTo}) {
-    spin->setSpecialValueText(u"авто (auto)"_s);
-    spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(u"авто (auto)"_s) + 40);
-  }
+  ShowAutoText();
   btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Бэктест (Backtest)"_s);
   // As tall as the filters' fields: every filter stays in view at 800 x 600.
   for (QWidget* control :
@@ -268,6 +267,32 @@ void TPanelPrognoz::BuildBacktestRange() {
   Grid()->setRowMinimumHeight(6, 4);  // apart from the filters
   Grid()->addLayout(headRow, 7, kBox, 1, 3);
   Grid()->addLayout(rangeRow, 8, kBox, 1, 3);
+}
+
+// The text of 0 (the last 100 draws) in the language, with room for it.
+void TPanelPrognoz::ShowAutoText() {
+  const QString text = tr("auto");
+  for (QSpinBox* spin : {seBacktestFrom, seBacktestTo}) {
+    spin->setSpecialValueText(text);
+    spin->setMinimumWidth(
+        std::max(spin->fontMetrics().horizontalAdvance(text), spin->fontMetrics().horizontalAdvance(u"9999999"_s)) + 40);
+  }
+}
+
+void TPanelPrognoz::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowAutoText();
+  TAnalysisPanel::changeEvent(event);
+}
+
+void TPanelPrognoz::SetGame(int ballsInDraw, int maxBall) {
+  const TPrognozFields defaults = GameFilterDefaults(ballsInDraw, maxBall);
+  for (const auto& [field, text] :
+       {std::pair{poleFilterChetnie, &defaults.Chetnie.Text}, {poleFilterSleepy, &defaults.Sleepy.Text},
+        {poleFilterSumBalls, &defaults.SumBalls.Text},
+        {poleFilterFirstBall, &defaults.FirstBall.Text},
+        {poleFilterHotCold, &defaults.HotCold.Text},
+        {poleFilterDifferences, &defaults.Differences.Text}})
+    FollowDefault(*field, *text);
 }
 
 QString TPanelPrognoz::HistoryPath() const {

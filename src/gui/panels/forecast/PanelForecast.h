@@ -32,6 +32,9 @@ public:
   void SetFieldTexts(const TPrognozFields& fields);
   // Shows every field: the check boxes and the texts.
   void SetFields(const TPrognozFields& fields);
+  // The filters' default texts for the open game (GameFilterDefaults); a text the user chose
+  // stays.
+  void SetGame(int ballsInDraw, int maxBall);
 
   QCheckBox* checkFilterChetnie;  // "Четные"
   QLabel* lbFilterChetnie;        // "(Even)"
@@ -93,11 +96,13 @@ Q_SIGNALS:
 protected:
   // The count of chains tried is read again: another history may have been opened meanwhile.
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;  // the backtest range's "auto" in the language
 
 private:
   void BuildFilters();
   void BuildBacktestRange();
   void BuildFilterSetButtons();
+  void ShowAutoText();
   void BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLabel*& winLabel,
                      QLineEdit*& winField);
 

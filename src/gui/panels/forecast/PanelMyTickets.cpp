@@ -9,7 +9,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 #include "engine/money/RecordCheck.h"
 #include "engine/tools/Calculators.h"
 #include "gui/panels/PanelControls.h"
+#include "gui/work/WidgetHost.h"
 #include "gui/panels/ShownSets.h"
 #include "gui/panels/forecast/RecordModel.h"
 
@@ -89,7 +89,7 @@ constexpr auto kControls = std::to_array<TControlDef>({
 // A file of tickets is a few thousand lines; this bounds what one import reads.
 constexpr qint64 kMaxTicketsFileBytes = 16LL * 1024 * 1024;
 
-QChar Separator() { return QLocale().decimalPoint().at(0); }
+QChar Separator() { return WindowDecimalSeparator(); }
 
 // "NAME.tickets.jsonl: entries: 12; plays (a ticket in a draw): 340."
 QString Summary(const QString& path, const TTicketRecord& record) {

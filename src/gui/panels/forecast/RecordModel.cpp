@@ -1,8 +1,8 @@
 #include "gui/panels/forecast/RecordModel.h"
 
-#include <QLocale>
 
 #include "engine/base/NumbersInText.h"
+#include "gui/work/WidgetHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +49,7 @@ QVariant TRecordModel::data(const QModelIndex& index, int role) const {
     case kDraws:
       return DrawsText(entry.Draws);
     case kStake:
-      return DecimalText(entry.Stake, 2, QLocale().decimalPoint().at(0));
+      return DecimalText(entry.Stake, 2, WindowDecimalSeparator());
     default:
       return {};
   }
