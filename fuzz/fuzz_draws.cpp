@@ -25,9 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (read.Rows != rows) __builtin_trap();
   for (int64_t row : read.RowsWithTooLargeNumbers)
     if (row < 0 || row >= static_cast<int64_t>(rows.size())) __builtin_trap();
+  for (const TNegativeNumber& negative : read.NegativeNumbers)
+    if (negative.Row < 0 || negative.Row >= static_cast<int64_t>(rows.size()) ||
+        negative.Value >= 0)
+      __builtin_trap();
   TSilentHost host;
-  const bool valid =
-      ValidateDraws(rows, balls, maxBall, host, read.RowsWithTooLargeNumbers, second);
+  const bool valid = ValidateDraws(rows, balls, maxBall, host, read.RowsWithTooLargeNumbers, second,
+                                   read.NegativeNumbers);
+  if (valid && !read.NegativeNumbers.empty()) __builtin_trap();
   const int mainBalls = second.Has() ? balls : 0;
   const QString written = ShowDraws(rows, TBallOrder::AsDrawn, mainBalls);
   if (valid && second.Has()) {

@@ -1,13 +1,15 @@
-// Fuzzes the readers of number lists typed by the user: plain numbers, available balls and
-// the forecast's number-list syntax with its ranges.
+// Fuzzes the readers of number lists typed by the user: plain numbers, available balls, the
+// forecast's number-list syntax with its ranges and its check, and the balls a find asks for.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 
 #include "engine/base/Arrays.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/FilterSyntax.h"
+#include "engine/lottery/DrawFind.h"
 #include "engine/lottery/Lottery.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,5 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (values.size() > numbers.size() + static_cast<size_t>(kMaxRangeValue) + 1) __builtin_trap();
   QString again = list;
   if (ReadNumberListEdit(again) != values || again != list) __builtin_trap();
+
+  // A field the check lets through holds numbers, none negative and none dropped as too large.
+  if (NumberFieldFault(text).isEmpty() && (numbers.empty() || signedNumbers != numbers))
+    __builtin_trap();
+
+  // The balls of a find: each pool's distinct, in range, no more than a draw holds.
+  TLottery game;
+  game.BallsInDraw = 5;
+  game.MaxBall = 36;
+  game.Second = {1, 10};
+  game.Tirazhi = {{1, 1, 2, 3, 4, 5}, {2, 3, 14, 22, 30, 36}};
+  game.SecondDraws = {{1, 9}, {2, 10}};
+  const TDrawFindRead find = ReadDrawFind(text, game);
+  if (find.Fault.isEmpty()) {
+    for (const auto& [balls, k, n] :
+         {std::tuple{&find.Find.Main, 5, 36}, std::tuple{&find.Find.Second, 1, 10}})
+      if (std::ssize(*balls) > k || !std::is_sorted(balls->begin(), balls->end()) ||
+          std::adjacent_find(balls->begin(), balls->end()) != balls->end() ||
+          std::ranges::any_of(*balls, [n](int32_t b) { return b < 1 || b > n; }))
+        __builtin_trap();
+    if (DrawsHolding(game, find.Find).size() > 2) __builtin_trap();
+  }
   return 0;
 }

@@ -159,10 +159,6 @@ standalone page; json is a stable contract for scripts:
         <translation>lotrix-cli draws: укажите ровно один FILE (см. --help)</translation>
     </message>
     <message>
-        <source>lotrix-cli draws: --save writes the history in draw order; drop --sorted</source>
-        <translation>lotrix-cli draws: --save записывает историю в порядке тиражей; уберите --sorted</translation>
-    </message>
-    <message>
         <source>H: the length of the value series</source>
         <translation>H: длина ряда значений</translation>
     </message>
@@ -365,10 +361,6 @@ Lotrix исследует историю одной числовой лотер�
     <message>
         <source>lotrix-cli: --%1 needs a whole number, not &quot;%2&quot;</source>
         <translation>lotrix-cli: для --%1 нужно целое число, а не &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>lotrix-cli: --%1 %2 is outside %3..%4; using %5</source>
-        <translation>lotrix-cli: --%1 %2 вне диапазона %3..%4; используется %5</translation>
     </message>
     <message>
         <source>, %1..%2 (default %3).</source>
@@ -919,31 +911,6 @@ it then wheels the survivors for &quot;T if K&quot; and prints the tickets and t
         <translation>lotrix-cli %1: --%2 %3 вне %4..%5</translation>
     </message>
     <message>
-        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
-ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
-With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
-CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
-replaced only when every byte is written, never beyond the 128 MB a draws file may
-hold, and a refused or failed save exits 1 with the message on stderr.
-A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
-pool&apos;s balls.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
-also &quot;second&quot;:[9]); with --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.</source>
-        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
-каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
-С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
-CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
-панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
-которые может содержать файл тиражей, а при отказе или сбое сохранения программа
-завершается с кодом 1 и сообщением в stderr.
-Игра с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) пишет &quot;   +&quot; перед шарами второго
-барабана.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (со вторым барабаном ещё
-&quot;second&quot;:[9]); с --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.</translation>
-    </message>
-    <message>
         <source>valid: %1, %2 draws, numbers %3 to %4</source>
         <translation>корректно: %1, тиражей: %2, числа от %3 до %4</translation>
     </message>
@@ -962,10 +929,6 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
     <message>
         <source>The game as a draws file names it (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), or a draws file: only its name is read.</source>
         <translation>Игра, как её называет файл тиражей (&quot;6x49&quot;, &quot;5x69+1x26&quot;, &quot;20x80&quot;), или файл тиражей: читается только его имя.</translation>
-    </message>
-    <message>
-        <source>k: a keno ticket of k spots against the game&apos;s draw (0: a ticket of the game&apos;s own balls, both pools)</source>
-        <translation>k: билет кено из k спотов против тиража игры (0: билет из шаров самой игры, оба барабана)</translation>
     </message>
     <message>
         <source>lotrix-cli wheel generate: --second needs --game naming a game of two pools, e.g. &quot;5x69+1x26&quot;</source>
@@ -1076,6 +1039,10 @@ written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin
     <message>
         <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. With --prizes FILE: the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a keno table gives &quot;ev_by_spots&quot; unless --spots k chooses one.</source>
         <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. С --prizes FILE: матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица кено даёт &quot;ev_by_spots&quot;, если --spots k не выбирает одно число.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no amount of 0 or more.</source>
+        <translation>&quot;%1&quot; — не сумма от 0.</translation>
     </message>
     <message>
         <source>
@@ -1245,6 +1212,59 @@ The chosen numbers, the guarantees and the keys are the file header&apos;s unles
 выбранных чисел: код 0, если гарантия выполнена, 1 — с первым нарушающим набором, 2 — при неверном вводе.
 Выбранные числа, гарантии и ключевые номера берутся из заголовка файла, если их не задают параметры
 (файл без заголовка: позиции 1 .. v, 3 если 3, без ключевых номеров).</translation>
+    </message>
+    <message>
+        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
+ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
+With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
+CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
+replaced only when every byte is written, never beyond the 128 MB a draws file may
+hold, and a refused or failed save exits 1 with the message on stderr.
+A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
+pool&apos;s balls.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
+also &quot;second&quot;:[9]); with --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.
+With --find &quot;3 14 22&quot; only the draws holding all those balls (&quot;3 14 22 + 9&quot; with
+the second pool&apos;s); when none does, stderr says so and the exit status is 0.</source>
+        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
+каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
+С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
+CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
+панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
+которые может содержать файл тиражей, а при отказе или сбое сохранения программа
+завершается с кодом 1 и сообщением в stderr.
+Игра с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) пишет &quot;   +&quot; перед шарами второго
+барабана.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (со вторым барабаном ещё
+&quot;second&quot;:[9]); с --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.
+С --find &quot;3 14 22&quot; — только тиражи, в которых есть все эти шары (&quot;3 14 22 + 9&quot; — с шарами
+второго барабана); если таких нет, об этом говорит stderr, а код выхода 0.</translation>
+    </message>
+    <message>
+        <source>lotrix-cli draws: --find: %1</source>
+        <translation>lotrix-cli draws: --find: %1</translation>
+    </message>
+    <message>
+        <source>No draw holds %1.</source>
+        <translation>Ни в одном тираже нет %1.</translation>
+    </message>
+    <message>
+        <source>Only the draws holding all these balls (&quot;3 14 22&quot;, &quot;3 14 + 9&quot;).</source>
+        <translation>Только тиражи, в которых есть все эти шары (&quot;3 14 22&quot;, &quot;3 14 + 9&quot;).</translation>
+    </message>
+    <message>
+        <source>lotrix-cli draws: --save writes the whole history in draw order; drop --sorted and --find</source>
+        <translation>lotrix-cli draws: --save пишет всю историю в порядке тиражей; уберите --sorted и --find</translation>
+    </message>
+    <message>
+        <source>k: a keno ticket of k spots against the game&apos;s draw, 0..min(20, K) (default 0: a ticket of the game&apos;s own balls, both pools).</source>
+        <translation>k: билет кено из k спотов против тиража игры, 0..min(20, K) (по умолчанию 0: билет из шаров самой игры, оба барабана).</translation>
+    </message>
+    <message>
+        <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;}, the chance of a tier the prize table pays (without --prizes, of a tier matching a ball). With --prizes FILE: each tier&apos;s &quot;prize&quot; (a tier paid apart with the bonus ball is split, &quot;bonus&quot;: true), the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a table of keno tiers gives &quot;ev_by_spots&quot; beside them unless --spots k chooses one.</source>
+        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;} — вероятность уровня, который платит таблица призов (без --prizes — уровня хотя бы с одним совпавшим шаром). С --prizes FILE: &quot;prize&quot; каждого уровня (уровень, который платится отдельно с бонусным шаром, делится на два, &quot;bonus&quot;: true), матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица с уровнями кено даёт рядом с ними &quot;ev_by_spots&quot;, если --spots k не выбирает одно число.</translation>
     </message>
 </context>
 </TS>

@@ -479,6 +479,37 @@
     </message>
 </context>
 <context>
+    <name>DrawFind</name>
+    <message>
+        <source>&quot;%1&quot; is no second-pool ball: give whole numbers 1 … %2, ranges as &quot;1 .. 4&quot;.</source>
+        <translation>&quot;%1&quot; — не шар второго барабана: укажите целые числа 1 … %2, диапазоны как &quot;1 .. 4&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no ball: give whole numbers 1 … %2, ranges as &quot;1 .. 4&quot;.</source>
+        <translation>&quot;%1&quot; — не шар: укажите целые числа 1 … %2, диапазоны как &quot;1 .. 4&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 second-pool balls: a draw holds %2 of them.</source>
+        <translation>Шаров второго барабана: %1, а в тираже их %2.</translation>
+    </message>
+    <message>
+        <source>%1 balls: a draw holds %2.</source>
+        <translation>Шаров: %1, а в тираже их %2.</translation>
+    </message>
+    <message>
+        <source>&quot;+&quot; parts the second pool&apos;s balls, and %1 has none.</source>
+        <translation>&quot;+&quot; отделяет шары второго барабана, а в игре %1 его нет.</translation>
+    </message>
+    <message>
+        <source>One &quot;+&quot; parts the main balls from the second pool&apos;s.</source>
+        <translation>Основные шары от шаров второго барабана отделяет один &quot;+&quot;.</translation>
+    </message>
+    <message>
+        <source>Give the balls to find, e.g. &quot;3 14 22&quot;.</source>
+        <translation>Укажите шары для поиска, например &quot;3 14 22&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Expected</name>
     <message>
         <source>, with the jackpot at %1</source>
@@ -700,6 +731,30 @@
     <message>
         <source>%1 of %2 has %3 combinations; the forecast is offered below %4</source>
         <translation>у лотереи %1 из %2 — %3 комбинаций; прогноз доступен, если их меньше %4</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number (at most 2147483647).</source>
+        <translation>%1 — слишком большое число (не больше 2147483647).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the numbers here are 0 or more.</source>
+        <translation>&quot;%1&quot;: числа здесь — 0 или больше.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: write numbers and ranges such as &quot;2 5 .. 9&quot;.</source>
+        <translation>&quot;%1&quot; — не число: пишите числа и диапазоны, например &quot;2 5 .. 9&quot;.</translation>
+    </message>
+    <message>
+        <source>it holds no number: write numbers and ranges such as &quot;2 5 .. 9&quot;.</source>
+        <translation>в поле нет чисел: пишите числа и диапазоны, например &quot;2 5 .. 9&quot;.</translation>
+    </message>
+    <message>
+        <source>Filter %1 (%2), its allowed counts: %3</source>
+        <translation>Фильтр %1 (%2), допустимые количества: %3</translation>
+    </message>
+    <message>
+        <source>Filter %1 (%2): %3</source>
+        <translation>Фильтр %1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1841,10 @@
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Error at line %1: %2 is a negative number; draw numbers and balls are 1 or more (a &quot;-&quot; between two numbers only parts them).</source>
+        <translation>Ошибка в строке %1: %2 — отрицательное число; номера тиражей и шары — от 1 (&quot;-&quot; между двумя числами лишь разделяет их).</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1979,6 +2038,22 @@
     <message>
         <source>The tiers add up to %1 of all tickets.</source>
         <translation>Уровни вместе составляют %1 всех билетов.</translation>
+    </message>
+    <message>
+        <source>%1 + bonus</source>
+        <translation>%1 + бонус</translation>
+    </message>
+    <message>
+        <source>Any prize (a tier the prize table pays): 1 in %1, a chance of %2.</source>
+        <translation>Любой приз (уровень, который платит таблица призов): 1 из %1, вероятность %2.</translation>
+    </message>
+    <message>
+        <source>Any match (a tier of one ball or more; no prize table pays these tickets): 1 in %1, a chance of %2.</source>
+        <translation>Любое совпадение (уровень от одного шара; таблицы призов для таких билетов нет): 1 из %1, вероятность %2.</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Приз</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3132,10 @@
     <message>
         <source>Martingale: odds %1, profit %2</source>
         <translation>Мартингейл: коэффициент %1, прибыль %2</translation>
+    </message>
+    <message>
+        <source>Ticket %1 (&quot;%2&quot;) holds a &quot;+&quot;, but %3 has no second pool: the tickets are refused.</source>
+        <translation>Билет %1 (&quot;%2&quot;) содержит &quot;+&quot;, но в игре %3 нет второго барабана: билеты не приняты.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,111 @@ TEST(CliDraws, JsonAndTheSavesVerdict) {
   EXPECT_TRUE(QFile::exists(dir.filePath(u"5x36 copy.txt"_s)));
 }
 
+TEST(CliDraws, FindListsTheDrawsHoldingEveryBall) {
+  QTemporaryDir dir;
+  const QString one = WriteTestFile(dir, u"5x36 find.txt"_s,
+                                    "1 3 14 22 30 31\n2 1 2 3 4 5\n3 22 5 14 3 9\n4 3 14 6 7 8\n");
+  const QString two = WriteTestFile(dir, u"5x36+1x10 find.txt"_s,
+                                    "1 3 14 22 30 31 + 9\n2 3 14 22 5 6 + 4\n3 1 2 3 4 5 + 9\n");
+  struct TCase {
+    QString File, Balls;
+    int Code;
+    QString Out, Err;
+  };
+  const TCase cases[] = {
+      {one, u"22 3 14"_s, 0, u"    1      3  14  22  30  31\n    3     22   5  14   3   9\n"_s, {}},
+      {one, u"1 .. 3"_s, 0, u"    2      1   2   3   4   5\n"_s, {}},
+      {two, u"3 14 + 9"_s, 0, u"    1      3  14  22  30  31   +   9\n"_s, {}},
+      {two,
+       u"+ 9"_s,
+       0,
+       u"    1      3  14  22  30  31   +   9\n    3      1   2   3   4   5   +   9\n"_s,
+       {}},
+      {one, u"3 14 36"_s, 0, {}, u"No draw holds 3 14 36.\n"_s},
+      {one,
+       u"3 37"_s,
+       2,
+       {},
+       u"lotrix-cli draws: --find: \"37\" is no ball: give whole numbers 1 … 36, ranges as \"1 .. "
+       u"4\".\n"_s},
+      {one,
+       u"-3"_s,
+       2,
+       {},
+       u"lotrix-cli draws: --find: \"-3\" is no ball: give whole numbers 1 … 36, ranges as \"1 .. "
+       u"4\".\n"_s},
+      {one,
+       u"3 14 + 9"_s,
+       2,
+       {},
+       u"lotrix-cli draws: --find: \"+\" parts the second pool's balls, and 5 of 36 has none.\n"_s},
+      {one, u"1 2 3 4 5 6"_s, 2, {}, u"lotrix-cli draws: --find: 6 balls: a draw holds 5.\n"_s},
+      {one,
+       u" "_s,
+       2,
+       {},
+       u"lotrix-cli draws: --find: Give the balls to find, e.g. \"3 14 22\".\n"_s},
+  };
+  for (const TCase& c : cases) {
+    const TCliRun run = RunCli({u"draws"_s, c.File, u"--find"_s, c.Balls, u"--lang"_s, u"eng"_s});
+    EXPECT_EQ(run.Code, c.Code) << c.Balls.toStdString();
+    EXPECT_EQ(run.Out, c.Out) << c.Balls.toStdString();
+    EXPECT_EQ(run.Err, c.Err) << c.Balls.toStdString();
+  }
+  // json as draws prints it, sorted on demand.
+  const QJsonArray found = ParseJson(RunCli({u"draws"_s, two, u"--find"_s, u"14 3"_s, u"--sorted"_s,
+                                             u"--format"_s, u"json"_s})
+                                         .Out)[u"draws"_s]
+                               .toArray();
+  EXPECT_EQ(found, (QJsonArray{QJsonObject{{u"draw"_s, 1},
+                                           {u"balls"_s, QJsonArray{3, 14, 22, 30, 31}},
+                                           {u"second"_s, QJsonArray{9}}},
+                               QJsonObject{{u"draw"_s, 2},
+                                           {u"balls"_s, QJsonArray{3, 5, 6, 14, 22}},
+                                           {u"second"_s, QJsonArray{4}}}}));
+}
+
+TEST(CliUsage, ValuesOutOfRangeAndMisreadFieldsAreRefusedAlike) {
+  const QString sample = Example(u"5x36 sample.txt"_s);
+  const QString noNumber = u" is no number: write numbers and ranges such as \"2 5 .. 9\".\n"_s;
+  struct TCase {
+    QStringList Arguments;
+    QString Err;
+  };
+  const TCase cases[] = {
+      {{u"report"_s, u"odds"_s, u"6x49"_s, u"--spots"_s, u"-1"_s},
+       u"lotrix-cli report odds: --spots -1 is outside 0..6\n"_s},
+      {{u"report"_s, u"odds"_s, u"6x49"_s, u"--spots"_s, u"21"_s},
+       u"lotrix-cli report odds: --spots 21 is outside 0..6\n"_s},
+      {{u"report"_s, u"odds"_s, u"6x49"_s, u"--spots"_s, u"7"_s},
+       u"lotrix-cli report odds: --spots 7 is outside 0..6\n"_s},
+      {{u"report"_s, u"skips"_s, sample, u"--history"_s, u"0"_s},
+       u"lotrix-cli report skips: --history 0 is outside 1..9999\n"_s},
+      {{u"backtest"_s, sample, u"--tries"_s, u"0"_s},
+       u"lotrix-cli backtest: --tries 0 is outside 1..1000000\n"_s},
+      {{u"forecast"_s, sample, u"--draw"_s, u"402"_s},
+       u"lotrix-cli forecast: --draw 402 is outside 1..401\n"_s},
+      {{u"forecast"_s, sample, u"--even"_s, u" -3 .. 4"_s},
+       u"lotrix-cli forecast: --even: \"-3\": the numbers here are 0 or more.\n"_s},
+      {{u"forecast"_s, sample, u"--sum"_s, u"banana"_s},
+       u"lotrix-cli forecast: --sum: \"banana\""_s + noNumber},
+      {{u"backtest"_s, sample, u"--sum"_s, u" 1 .. 99999999999999999999"_s},
+       u"lotrix-cli backtest: --sum: 99999999999999999999 is too large a number (at most "
+       u"2147483647).\n"_s},
+      {{u"forecast"_s, sample, u"--first-last"_s, u" / "_s},
+       u"lotrix-cli forecast: --first-last: it holds no number: write numbers and ranges such as "
+       u"\"2 5 .. 9\".\n"_s},
+      {{u"forecast"_s, sample, u"--any-range"_s, u"2"_s, u"1 .. 9"_s, u"one"_s},
+       u"lotrix-cli forecast: --any-range 2 WINTEXT: \"one\""_s + noNumber},
+  };
+  for (const TCase& c : cases) {
+    const TCliRun run = RunCli(c.Arguments + QStringList{u"--lang"_s, u"eng"_s, u"--quiet"_s});
+    EXPECT_EQ(run.Code, 2) << c.Arguments.join(u' ').toStdString();
+    EXPECT_EQ(run.Err, c.Err) << c.Arguments.join(u' ').toStdString();
+    EXPECT_EQ(run.Out, QString()) << c.Arguments.join(u' ').toStdString();
+  }
+}
+
 TEST(CliReport, EveryReportOfTheEngineIsACommandWithItsSummary) {
   const TCliRun help = RunCli({u"report"_s, u"--help"_s});
   EXPECT_EQ(help.Code, 0);

@@ -18,16 +18,18 @@ QJsonObject Json(const TCliRun& run) { return QJsonDocument::fromJson(run.Out.to
 
 }  // namespace
 
-TEST(ToolsCli, TheCalculatorsLabelClampedLikeItsSpinEdits) {
+TEST(ToolsCli, TheCalculatorsLabelWithinItsSpinEditsBounds) {
   const TCliRun run = RunCli({u"report"_s, u"calculator"_s, u"--calc-balls"_s, u"4"_s});
   EXPECT_EQ(run.Out, u"Number of Combinations = 2,432\n"_s);  // LC_ALL=C groups by ","
   const TCliRun json =
       RunCli({u"report"_s, u"calculator"_s, u"--calc-draw"_s, u"6"_s, u"--calc-lotto"_s, u"49"_s,
               u"--calc-balls"_s, u"3"_s, u"--format"_s, u"json"_s});
   EXPECT_EQ(Json(json)[u"label"_s].toString(), u"Number of Combinations = 57"_s);
-  const TCliRun clamped = RunCli({u"report"_s, u"calculator"_s, u"--calc-lotto"_s, u"99"_s});
-  EXPECT_EQ(clamped.Err, u"lotrix-cli: --calc-lotto 99 вне диапазона 1..80; используется 80\n"_s);
-  EXPECT_EQ(clamped.Out, u"Number of Combinations = 24,040,016\n"_s);
+  // A value outside is refused, not clamped: another lottery's count would answer nothing asked.
+  const TCliRun outside = RunCli({u"report"_s, u"calculator"_s, u"--calc-lotto"_s, u"99"_s});
+  EXPECT_EQ(outside.Code, 2);
+  EXPECT_EQ(outside.Err, u"lotrix-cli report calculator: --calc-lotto 99 вне 1..80\n"_s);
+  EXPECT_EQ(outside.Out, QString());
 }
 
 TEST(ToolsCli, TheMartingaleWithItsRewrittenFieldsAndBadOdds) {
@@ -182,9 +184,9 @@ TEST(ToolsCli, PastMatchesFilterAFileAndWriteTheKeptRows) {
 
 TEST(ToolsCli, PastMatchesHistoryOfTheRealDraws) {
   const TCliRun run = RunCli({u"report"_s, u"past-matches-history"_s, Example(u"5x36 sample.txt"_s),
-                              u"--history"_s, u"999"_s});
+                              u"--history"_s, u"200"_s});
   EXPECT_EQ(run.Code, 0);
-  EXPECT_EQ(run.Err, u"lotrix-cli: --history 999 вне диапазона 1..200; используется 200\n"_s);
+  EXPECT_EQ(run.Err, QString());
   const QStringList lines = run.Lines();
   EXPECT_EQ(lines[0], u"Совпадения в прошедших 30 тиражах."_s);
   EXPECT_TRUE(lines[202].startsWith(u" 200          400      2  4  7 23 30"_s));

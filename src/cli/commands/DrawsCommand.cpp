@@ -2,10 +2,12 @@
 // terminal or saved to a file through the save the draws panel uses.
 #include <QJsonArray>
 #include <algorithm>
+#include <optional>
 
 #include "cli/framework/Command.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
+#include "engine/lottery/DrawFind.h"
 #include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,51 @@ void WriteDrawsJson(const iArray2D& table, TBallOrder order, int mainBalls) {
   Out() << piece << "]}\n" << Qt::flush;
 }
 
+QString Description() {
+  return TCli::tr(
+      "Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each\n"
+      "ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.\n"
+      "With --save OUT the history (in draw order; lines ended by LF when FILE's are, else by\n"
+      "CR LF) is checked and written to OUT as the draws panel's Save writes it: OUT is\n"
+      "replaced only when every byte is written, never beyond the 128 MB a draws file may\n"
+      "hold, and a refused or failed save exits 1 with the message on stderr.\n"
+      "A game of two pools (\"5x69+1x26 powerball.txt\") writes \"   +\" before the second\n"
+      "pool's balls.\n"
+      "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]} (with a second pool\n"
+      "also \"second\":[9]); with --save\n"
+      "{\"written\":true,\"messages\":[...]}, the messages there instead of on stderr.\n"
+      "With --find \"3 14 22\" only the draws holding all those balls (\"3 14 22 + 9\" with\n"
+      "the second pool's); when none does, stderr says so and the exit status is 0.");
+}
+
+// The written form, a piece of rows at a time.
+void WriteDrawsText(const iArray2D& table, TBallOrder order, int mainBalls) {
+  QString piece;
+  for (size_t first = 0; first < table.size(); first += kRowsPerPiece) {
+    piece.clear();
+    AppendDraws(piece, table, first, first + kRowsPerPiece, order, u"\n", mainBalls);
+    Out() << piece;
+  }
+  Out().flush();
+}
+
+// The rows (as the file holds them: `joined`, or the lottery's own of one pool) of the draws
+// holding every ball of --find; none, said on stderr, for balls refused. No draw is said too.
+std::optional<iArray2D> Found(const TLottery& lottery, const QString& text,
+                              const iArray2D& joined) {
+  const TDrawFindRead read = ReadDrawFind(text, lottery);
+  if (!read.Fault.isEmpty()) {
+    Err() << TCli::tr("lotrix-cli draws: --find: %1").arg(read.Fault) << '\n' << Qt::flush;
+    return std::nullopt;
+  }
+  const iArray2D& rows = lottery.Second.Has() ? joined : lottery.Tirazhi;
+  iArray2D found;
+  for (const int64_t row : DrawsHolding(lottery, read.Find)) found.push_back(At(rows, row));
+  if (found.empty())
+    Err() << TCli::tr("No draw holds %1.").arg(text.simplified()) << '\n' << Qt::flush;
+  return found;
+}
+
 class TDrawsCommand : public TCommand {
 public:
   QString Name() const override { return u"draws"_s; }
@@ -57,20 +104,9 @@ public:
 
   int Run(const QStringList& arguments) override {
     QCommandLineParser parser;
-    parser.setApplicationDescription(TCli::tr(
-        "Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each\n"
-        "ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.\n"
-        "With --save OUT the history (in draw order; lines ended by LF when FILE's are, else by\n"
-        "CR LF) is checked and written to OUT as the draws panel's Save writes it: OUT is\n"
-        "replaced only when every byte is written, never beyond the 128 MB a draws file may\n"
-        "hold, and a refused or failed save exits 1 with the message on stderr.\n"
-        "A game of two pools (\"5x69+1x26 powerball.txt\") writes \"   +\" before the second\n"
-        "pool's balls.\n"
-        "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]} (with a second pool\n"
-        "also \"second\":[9]); with --save\n"
-        "{\"written\":true,\"messages\":[...]}, the messages there instead of on stderr."));
+    parser.setApplicationDescription(Description());
     parser.addPositionalArgument(u"FILE"_s, TCli::tr("The draws file."));
-    QString save, format;
+    QString save, format, find;
     bool sorted = false;
     struct TNone {
     } none;
@@ -78,6 +114,9 @@ public:
         Flag<TNone>(u"sorted"_s, TCli::tr("Balls of each draw in ascending order."), &sorted),
         Value<TNone>(u"save"_s, u"OUT"_s,
                      TCli::tr("Write the history to OUT instead of printing it."), &save),
+        Value<TNone>(
+            u"find"_s, u"BALLS"_s,
+            TCli::tr("Only the draws holding all these balls (\"3 14 22\", \"3 14 + 9\")."), &find),
         Choice<TNone>(u"format"_s, TCli::tr("Output: text (default) or json."),
                       {u"text"_s, u"json"_s}, u"text"_s, &format)};
     if (int code = ParseOptions(parser, arguments, u"lotrix-cli draws FILE"_s, options); code >= 0)
@@ -87,8 +126,10 @@ public:
             << Qt::flush;
       return kExitUsage;
     }
-    if (parser.isSet(u"save"_s) && parser.isSet(u"sorted"_s)) {
-      Err() << TCli::tr("lotrix-cli draws: --save writes the history in draw order; drop --sorted")
+    if (parser.isSet(u"save"_s) && (parser.isSet(u"sorted"_s) || parser.isSet(u"find"_s))) {
+      Err() << TCli::tr(
+                   "lotrix-cli draws: --save writes the whole history in draw order; drop "
+                   "--sorted and --find")
             << '\n'
             << Qt::flush;
       return kExitUsage;
@@ -101,8 +142,14 @@ public:
       return kExitInvalidData;
     }
     // Both pools joined as the file holds them; one pool as it is, without a copy.
-    const iArray2D joined = loaded.Lottery.Second.Has() ? FileRows(loaded.Lottery) : iArray2D{};
-    const iArray2D& table = loaded.Lottery.Second.Has() ? joined : loaded.Lottery.Tirazhi;
+    iArray2D joined = loaded.Lottery.Second.Has() ? FileRows(loaded.Lottery) : iArray2D{};
+    if (parser.isSet(u"find"_s)) {
+      const std::optional<iArray2D> found = Found(loaded.Lottery, find, joined);
+      if (!found) return kExitUsage;
+      joined = *found;
+    }
+    const iArray2D& table =
+        loaded.Lottery.Second.Has() || parser.isSet(u"find"_s) ? joined : loaded.Lottery.Tirazhi;
     const int mainBalls = WrittenMainBalls(loaded.Lottery);
     if (parser.isSet(u"save"_s)) {
       const bool written =
@@ -118,17 +165,10 @@ public:
       return written ? kExitOk : kExitInvalidData;
     }
     const TBallOrder order = sorted ? TBallOrder::Sorted : TBallOrder::AsDrawn;
-    if (format == u"json") {
+    if (format == u"json")
       WriteDrawsJson(table, order, mainBalls);
-      return kExitOk;
-    }
-    QString piece;
-    for (size_t first = 0; first < table.size(); first += kRowsPerPiece) {
-      piece.clear();
-      AppendDraws(piece, table, first, first + kRowsPerPiece, order, u"\n", mainBalls);
-      Out() << piece;
-    }
-    Out().flush();
+    else
+      WriteDrawsText(table, order, mainBalls);
     return kExitOk;
   }
 };

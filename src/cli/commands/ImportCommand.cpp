@@ -224,7 +224,8 @@ public:
             << Qt::flush;
       return kExitUsage;
     }
-    if (ApplyOptions(options, {parser, nullptr}, run) != kExitOk || ReadPartOptions(run) != kExitOk)
+    if (ApplyOptions(options, {parser, nullptr, TApply::All, u"import"_s}, run) != kExitOk ||
+        ReadPartOptions(run) != kExitOk)
       return kExitUsage;
     return Import(parser.positionalArguments().front(), run);
   }

@@ -6,6 +6,7 @@
 #include "cli/framework/Command.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/document/ReportPane.h"
+#include "engine/forecast/ForecastRun.h"
 #include "engine/forecast/LotteryMenus.h"
 #include "engine/forecast/PrognozExt.h"
 
@@ -93,6 +94,17 @@ const TFilterOptionDef kFilterOptions[6] = {
      QT_TRANSLATE_NOOP("TCli", "Filter 06: difference zone codes, e.g. \"211  121  0XX\"."),
      &TPrognozFields::Differences},
 };
+
+int CheckFilterFields(const QString& command, const TPrognozFields& fields) {
+  const std::optional<TFilterFault> fault = FilterFieldsFault(fields);
+  if (!fault) return kExitOk;
+  const QString option =
+      fault->Filter < 10
+          ? QString::fromUtf16(At(kFilterOptions, fault->Filter - 1).Name)
+          : u"any-range %1 %2"_s.arg(fault->Filter - 10).arg(fault->Win ? u"WINTEXT"_s : u"TEXT"_s);
+  Err() << u"lotrix-cli %1: --%2: %3"_s.arg(command, option, fault->Reason) << '\n' << Qt::flush;
+  return kExitUsage;
+}
 
 int LoadForecastLottery(const QString& command, const QString& path, TConsoleHost& host,
                         TLoadedLottery& loaded) {

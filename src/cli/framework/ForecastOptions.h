@@ -46,6 +46,11 @@ void ApplyAnyRanges(const TFilterArguments& taken, TPrognozFields& fields);
 int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
                   const TPrognozFields& fields);
 
+// A ticked filter field that is no number list (ForecastRun.h): kExitUsage, said on stderr as
+// "lotrix-cli COMMAND: --sum: …" (the option that gives the field, or the filter set's key);
+// else kExitOk.
+int CheckFilterFields(const QString& command, const TPrognozFields& fields);
+
 // The filter options, the same for every record with the panel's Fields and AvailableBalls:
 // --filters (read first, so that every other option given overrides its field), --available,
 // the six filters (each ticks its filter with its text), --any-range (taken apart by
@@ -133,15 +138,18 @@ std::optional<int> ParseAndOpen(const QString& command, const QString& descripti
           << Qt::flush;
     return kExitUsage;
   }
-  if (const int code = ApplyOptions(options, {parser, nullptr, TApply::BeforeLottery}, record);
+  if (const int code =
+          ApplyOptions(options, {parser, nullptr, TApply::BeforeLottery, command}, record);
       code != kExitOk)
     return code;
+  if (const int code = CheckFilterFields(command, record.Fields); code != kExitOk) return code;
   host.Task = command;
   if (const int code =
           LoadForecastLottery(command, parser.positionalArguments().front(), host, loaded);
       code != kExitOk)
     return code;
-  if (ApplyOptions(options, {parser, &loaded.Lottery, TApply::WithLottery}, record) != kExitOk)
+  if (ApplyOptions(options, {parser, &loaded.Lottery, TApply::WithLottery, command}, record) !=
+      kExitOk)
     return kExitUsage;
   if (const int code = SaveFilterSet(taken, record.AvailableBalls, record.Fields); code != kExitOk)
     return code;

@@ -2,33 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-bool ReadSpin(const QCommandLineParser& parser, const QString& name, int fallback, int min, int max,
-              int& value) {
-  value = fallback;
-  if (!parser.isSet(name)) return true;
-  bool number = false;
-  const qlonglong given = parser.value(name).trimmed().toLongLong(&number);
-  if (!number) {
-    Err() << TCli::tr("lotrix-cli: --%1 needs a whole number, not \"%2\"")
-                 .arg(name, parser.value(name))
-          << '\n'
-          << Qt::flush;
-    return false;
-  }
-  const qlonglong clamped = std::clamp<qlonglong>(given, min, max);
-  if (clamped != given)
-    Err() << TCli::tr("lotrix-cli: --%1 %2 is outside %3..%4; using %5")
-                 .arg(name)
-                 .arg(given)
-                 .arg(min)
-                 .arg(max)
-                 .arg(clamped)
-          << '\n'
-          << Qt::flush;
-  value = static_cast<int>(clamped);
-  return true;
-}
-
 bool ReadStrict(const QCommandLineParser& parser, const QString& command, const QString& name,
                 TSpinBounds bounds, int& value) {
   value = bounds.Default;

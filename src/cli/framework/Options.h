@@ -1,12 +1,12 @@
 #pragma once
 // Options as data: every option of a command is one row (its name, the name of its value, its
 // help, and what it does to the command's record), and the usage line, the parser's set-up,
-// the reading with its clamping and messages, and --help all come from the rows.
+// the reading with its bounds and messages, and --help all come from the rows.
 //
 //   Spin(u"history"_s, u"H"_s, TCli::tr("H: the history length"), &TSkipsParams::History,
 //        {kSkipsHistoryMin, kSkipsHistoryMax, kSkipsHistoryDefault})
-// reads --history H into the record, clamped as the panel's spin edit clamps it, and shows
-// "--history <H>  H: the history length, 1..9999 (default 100)." in --help.
+// reads --history H into the record, refuses a value outside the panel's spin edit's bounds
+// (exit 2), and shows "--history <H>  H: the history length, 1..9999 (default 100)." in --help.
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -29,6 +29,7 @@ struct TOptionContext {
   const QCommandLineParser& Parser;
   const TLottery* Lottery;  // null for a command that opens no draws file
   TApply Which = TApply::All;
+  QString Command;  // "report odds", as its messages name it ("lotrix-cli report odds: …")
 };
 
 template <typename TRecord>
@@ -103,19 +104,15 @@ int ParseOptions(QCommandLineParser& parser, const QStringList& arguments, const
                         declared);
 }
 
-// A spin edit's bounds: values outside Min..Max are clamped (and the change said).
+// A spin edit's bounds.
 struct TSpinBounds {
   int Min, Max, Default;
 };
 
-// The spin edit's value of an option: a missing option gives `fallback`; a value outside
-// min..max is clamped and the change said on stderr; a non-number is bad usage (false).
-bool ReadSpin(const QCommandLineParser& parser, const QString& name, int fallback, int min, int max,
-              int& value);
-
 // A number whose value outside its bounds is refused (false, said on stderr as "lotrix-cli
-// COMMAND: --NAME VALUE is outside MIN..MAX"), never clamped: an answer for other sizes than
-// asked would answer another question. A missing option gives the default.
+// COMMAND: --NAME VALUE is outside MIN..MAX"), never clamped: an answer for other sizes than asked
+// would answer another question. A missing option gives the default; a non-number is bad usage
+// (false) too.
 bool ReadStrict(const QCommandLineParser& parser, const QString& command, const QString& name,
                 TSpinBounds bounds, int& value);
 
@@ -128,8 +125,7 @@ TOption<TRecord> Spin(const QString& name, const QString& valueName, const QStri
   if (shown.contains(QStringLiteral("%1")))
     shown = shown.arg(bounds.Min).arg(bounds.Max).arg(bounds.Default);
   return {name, valueName, shown, [=](const TOptionContext& context, TRecord& record) {
-            return ReadSpin(context.Parser, name, bounds.Default, bounds.Min, bounds.Max,
-                            record.*field)
+            return ReadStrict(context.Parser, context.Command, name, bounds, record.*field)
                        ? kExitOk
                        : kExitUsage;
           }};
@@ -140,12 +136,13 @@ template <typename TRecord>
 TOption<TRecord> LotterySpin(const QString& name, const QString& valueName, const QString& help,
                              int TRecord::*field,
                              const std::function<TSpinBounds(const TLottery& lottery)>& bounds) {
-  TOption<TRecord> option{
-      name, valueName, help, [=](const TOptionContext& context, TRecord& record) {
-        const TSpinBounds b = bounds(*context.Lottery);
-        return ReadSpin(context.Parser, name, b.Default, b.Min, b.Max, record.*field) ? kExitOk
-                                                                                      : kExitUsage;
-      }};
+  TOption<TRecord> option{name, valueName, help,
+                          [=](const TOptionContext& context, TRecord& record) {
+                            return ReadStrict(context.Parser, context.Command, name,
+                                              bounds(*context.Lottery), record.*field)
+                                       ? kExitOk
+                                       : kExitUsage;
+                          }};
   option.ReadsLottery = true;
   return option;
 }

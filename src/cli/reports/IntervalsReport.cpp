@@ -16,7 +16,8 @@ int ReadIntervals(const TOptionContext& context, P& params) {
   const QCommandLineParser& parser = context.Parser;
   if (parser.isSet(u"set"_s)) {
     int set = 0;
-    if (!ReadSpin(parser, u"set"_s, 0, 0, kIntervalSets - 1, set)) return kExitUsage;
+    if (!ReadStrict(parser, context.Command, u"set"_s, {0, kIntervalSets - 1, 0}, set))
+      return kExitUsage;
     params.Texts = LoadIntervalSet(TSettings(), set);
   }
   size_t next = 0;

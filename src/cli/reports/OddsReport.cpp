@@ -17,10 +17,13 @@ int CheckSpots(const TOptionContext& context, TOddsParams& params) {
 const auto odds = Declare<TOddsParams>([] {
   using P = TOddsParams;
   TOptions<P> options{
-      Spin(u"spots"_s, u"k"_s,
-           TCli::tr("k: a keno ticket of k spots against the game's draw (0: a ticket "
-                    "of the game's own balls, both pools)"),
-           &P::Spots, {0, kMaxSpots, 0})};
+      LotterySpin<P>(u"spots"_s, u"k"_s,
+                     TCli::tr("k: a keno ticket of k spots against the game's draw, 0..min(20, "
+                              "K) (default 0: a ticket of the game's own balls, both pools)."),
+                     &P::Spots, [](const TLottery& game) {
+                       // A game of two pools takes no spots: the check says why.
+                       return TSpinBounds{0, game.Second.Has() ? kMaxSpots : MaxSpots(game), 0};
+                     })};
   for (TOption<P>& option : MoneyOptions<P>(u"report odds"_s)) options.push_back(option);
   return TReportDeclaration<P>{
       .Options = options,
@@ -32,11 +35,14 @@ const auto odds = Declare<TOddsParams>([] {
           "C(K, j) C(N - K, k - j) / C(N, k). json: {\"tiers\": [{\"main\", \"second\", "
           "\"combinations\", \"probability\", \"one_in\"}], \"total\": ...}; with --spots the "
           "tiers hold \"hits\" and \"at_least\" instead of \"main\" and \"second\", and "
-          "\"spots\" is k. With --prizes FILE: the expected value of a ticket, "
-          "sum of P(tier) times its prize less the price, and the jackpot at which it turns "
-          "positive; json \"ev_per_ticket\", \"break_even_jackpot\" (null without a jackpot "
-          "tier), \"price\", \"jackpot\", \"currency\"; a keno table gives \"ev_by_spots\" "
-          "unless --spots k chooses one."),
+          "\"spots\" is k. \"any_prize\": {\"probability\", \"one_in\"}, the chance of a tier "
+          "the prize table pays (without --prizes, of a tier matching a ball). With --prizes "
+          "FILE: each tier's \"prize\" (a tier paid apart with the bonus ball is split, "
+          "\"bonus\": true), the expected value of a ticket, sum of P(tier) times its prize less "
+          "the price, and the jackpot at which it turns positive; json \"ev_per_ticket\", "
+          "\"break_even_jackpot\" (null without a jackpot tier), \"price\", \"jackpot\", "
+          "\"currency\"; a table of keno tiers gives \"ev_by_spots\" beside them unless --spots "
+          "k chooses one."),
       .Check = &CheckSpots};
 });
 

@@ -77,7 +77,7 @@ public:
   int Fill(const QCommandLineParser& parser, const TLottery* lottery, QChar decimalSeparator,
            TReportParams& out) override {
     TParams params;
-    const TOptionContext context{parser, lottery};
+    const TOptionContext context{parser, lottery, TApply::All, QStringLiteral("report ") + Name()};
     int code = ApplyOptions(m_declaration.Options, context, params);
     if (code == kExitOk && m_declaration.Check) code = m_declaration.Check(context, params);
     if (code != kExitOk) return code;

@@ -111,7 +111,12 @@ bool TNumberRanges::Contains(int64_t value) const {
 
 QString TNumberRanges::Format() const { return FormatRanges(m_ranges, INT64_MAX); }
 
-QString BadBallListPiece(QStringView text, int maxBall) {
+namespace {
+
+// The first piece of a list that is no number `fits` takes, full stops (a range), blank, comma
+// or semicolon, as written: the digits, or a sign or a word as a whole ("-3", "1-10", "abc").
+template <typename TFits>
+QString BadListPiece(QStringView text, TFits fits) {
   const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
   for (qsizetype i = 0; i < text.size();) {
     const QChar c = text[i];
@@ -122,11 +127,8 @@ QString BadBallListPiece(QStringView text, int maxBall) {
     qsizetype end = i + 1;
     if (digit(c)) {
       while (end < text.size() && digit(text[end])) ++end;
-      const QStringView digits = text.mid(i, end - i);
-      if (digits.size() > 3 || digits.toInt() < 1 || digits.toInt() > maxBall)
-        return digits.toString();
+      if (!fits(text.mid(i, end - i))) return text.mid(i, end - i).toString();
     } else {
-      // A sign or a word as a whole: "-3", "1-10", "abc".
       while (end < text.size() && !text[end].isSpace() && text[end] != u',' && text[end] != u';')
         ++end;
       return text.mid(i, end - i).toString();
@@ -134,4 +136,20 @@ QString BadBallListPiece(QStringView text, int maxBall) {
     i = end;
   }
   return {};
+}
+
+}  // namespace
+
+QString BadBallListPiece(QStringView text, int maxBall) {
+  return BadListPiece(text, [maxBall](QStringView digits) {
+    return digits.size() <= 3 && digits.toInt() >= 1 && digits.toInt() <= maxBall;
+  });
+}
+
+QString BadNumberListPiece(QStringView text) {
+  return BadListPiece(text, [](QStringView digits) {
+    bool fits = false;
+    digits.toInt(&fits);
+    return fits;
+  });
 }

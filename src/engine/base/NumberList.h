@@ -23,6 +23,8 @@ iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax,
 // The first piece of a list of balls that is no number 1 … maxBall, full stops (a range),
 // blank, comma or semicolon, as written ("-3", "1-10", "abc", "99"); "" when there is none.
 QString BadBallListPiece(QStringView text, int maxBall);
+// The same for a list of whole numbers 0 … 2147483647: "-3", "banana", "99999999999".
+QString BadNumberListPiece(QStringView text);
 // Every value preceded by a space; a run of three or more consecutive values as its first,
 // " ...", and its last (" 1 ... 4 7").
 QString FormatNumberList(const iArray& values);

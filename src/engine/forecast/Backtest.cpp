@@ -35,6 +35,10 @@ bool TBacktest::Run(THost* host) {
     if (host != nullptr) host->ShowMessage(*refusal);
     return false;
   }
+  if (const std::optional<TFilterFault> fault = FilterFieldsFault(m_params.Fields)) {
+    if (host != nullptr) host->ShowMessage(FilterFaultMessage(*fault));
+    return false;  // no draw is tested with a field misread
+  }
   m_source = AvailableBalls(m_params.AvailableBalls, m_lottery.MaxBall, nullptr);
   const auto [from, to] = BacktestRange(m_lottery, m_params);
   bool cancelled = false;

@@ -77,7 +77,8 @@ std::pair<int, int> BacktestRange(const TLottery& lottery, const TBacktestParams
 class TBacktest {
 public:
   TBacktest(const TLottery& lottery, TBacktestParams params);
-  // False when cancelled or refused (Result() is then empty).
+  // False when cancelled, or refused (the lottery is not walked, or a filter field is no number
+  // list: said to the host); Result() is then empty.
   bool Run(THost* host = nullptr);
   const TBacktestResult& Result() const { return m_result; }
 

@@ -9,6 +9,36 @@ iArray ReadNumberListEdit(QString& field, bool* rangeCut) {
   return ParseNumberList(field, rangeCut, kMaxRangeValue, &field);
 }
 
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Forecast)
+};
+
+}  // namespace
+
+QString NumberFieldFault(QStringView text, bool slashes) {
+  const QList<QStringView> parts = slashes ? text.split(u'/') : QList<QStringView>{text};
+  QString bad;
+  bool number = false;
+  for (const QStringView part : parts) {
+    if (bad.isEmpty()) bad = BadNumberListPiece(part);
+    number = number || std::ranges::any_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; });
+  }
+  const auto digit = [&](qsizetype i) {
+    return bad.size() > i && bad[i] >= u'0' && bad[i] <= u'9';
+  };
+  if (digit(0)) return TText::tr("%1 is too large a number (at most 2147483647).").arg(bad);
+  if (bad.startsWith(u'-') && digit(1))
+    return TText::tr("\"%1\": the numbers here are 0 or more.").arg(bad);
+  if (!bad.isEmpty())
+    return TText::tr("\"%1\" is no number: write numbers and ranges such as \"2 5 .. 9\".")
+        .arg(bad);
+  if (!number)
+    return TText::tr("it holds no number: write numbers and ranges such as \"2 5 .. 9\".");
+  return {};
+}
+
 iArray2D ReadFirstLastEdit(QString& field, bool* rangeCut) {
   iArray2D rows;
   QStringList texts;

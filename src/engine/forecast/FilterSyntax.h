@@ -17,6 +17,10 @@ inline iArray ParseNumberList(const QString& text, bool* rangeCut = nullptr) {
   return ParseNumberList(QStringView(text), rangeCut, kMaxRangeValue);
 }
 iArray ReadNumberListEdit(QString& field, bool* rangeCut = nullptr);
+// Why a number-list field is refused: a piece that is no whole number of 0 … 2147483647 ("-3",
+// "banana"), or no number at all; empty when it reads. `slashes` lets "/" part the field
+// (first / last ball).
+QString NumberFieldFault(QStringView text, bool slashes = false);
 // Row 0: allowed first balls, row 1: allowed last balls (further rows are ignored by callers).
 iArray2D ReadFirstLastEdit(QString& field, bool* rangeCut = nullptr);
 // Three values, each a digit or -1 (any) for any other character or a missing position.

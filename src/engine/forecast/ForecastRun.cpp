@@ -66,6 +66,32 @@ QString FilterName(int index) {
   return TText::tr("Any range %1").arg(index - 10);
 }
 
+std::optional<TFilterFault> FilterFieldsFault(const TPrognozFields& fields) {
+  const TFilterField* lists[] = {&fields.Chetnie, &fields.Sleepy, &fields.SumBalls,
+                                 &fields.FirstBall};
+  for (int i = 0; i < 4; ++i) {
+    const TFilterField& field = *lists[i];
+    if (!field.Checked) continue;
+    if (QString reason = NumberFieldFault(field.Text, i == 3); !reason.isEmpty())
+      return TFilterFault{i + 1, false, reason};
+  }
+  for (size_t i = 0; i < fields.AnyRange.size(); ++i) {
+    if (!fields.AnyRange[i].Checked) continue;
+    const int filter = 10 + static_cast<int>(i);
+    if (QString reason = NumberFieldFault(fields.AnyRange[i].Text); !reason.isEmpty())
+      return TFilterFault{filter, false, reason};
+    if (QString reason = NumberFieldFault(fields.AnyRangeWin[i]); !reason.isEmpty())
+      return TFilterFault{filter, true, reason};
+  }
+  return std::nullopt;
+}
+
+QString FilterFaultMessage(const TFilterFault& fault) {
+  return (fault.Win ? TText::tr("Filter %1 (%2), its allowed counts: %3")
+                    : TText::tr("Filter %1 (%2): %3"))
+      .arg(ZeroPad(2, fault.Filter), FilterName(fault.Filter), fault.Reason);
+}
+
 QString NoForecastMessage() {
   return TText::tr(
       "No forecast was made or no combinations for the marked filters.\rSet the filters "
@@ -380,6 +406,11 @@ TForecastRunResult RunForecast(const TLottery& lottery, TForecastParams& params,
     host.ShowMessage(FewAvailableBallsMessage(prognoz.SourceRange, prognoz.CombiSize));
     prognoz.Clear();
     return result;  // nothing to walk: no combination holds the draw's count of balls
+  }
+  if (const std::optional<TFilterFault> fault = FilterFieldsFault(params.Fields)) {
+    host.ShowMessage(FilterFaultMessage(*fault));
+    prognoz.Clear();
+    return result;  // nothing walked: the field is to be written again
   }
   if (!prognoz.SetFilters(lottery, params.Fields)) {
     result.RangeCut = true;

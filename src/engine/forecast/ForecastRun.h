@@ -126,4 +126,15 @@ iArray2D ForecastExportRows(const TForecastState& state);
 // A filter's name by its statistics number (1 "Even" .. 6 "Differences", 10 .. 19 "Any range
 // 0" .. "Any range 9"), as the filter statistics name it.
 QString FilterName(int index);
+
+// A ticked filter field that is no number list (even, consecutive, sum, first/last, any range and
+// its allowed counts): a misread field would filter nothing, or everything, without a word.
+struct TFilterFault {
+  int Filter = 0;    // as FilterName numbers it
+  bool Win = false;  // an any range's allowed counts, not its balls
+  QString Reason;    // NumberFieldFault's
+};
+std::optional<TFilterFault> FilterFieldsFault(const TPrognozFields& fields);
+// "Filter 03 (Sum): …", as the window says it.
+QString FilterFaultMessage(const TFilterFault& fault);
 QString TooManyToShowMessage(int64_t total, int64_t filtered, int shown);

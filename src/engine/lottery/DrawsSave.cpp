@@ -182,7 +182,7 @@ TSaveOutcome SaveDraws(const TLottery& lottery, const QString& memoText, const Q
     rows = static_cast<int64_t>(read.Rows.size());
     if (pieces.Bytes <= kMaxDrawsFileBytes && rows <= kMaxDrawRows &&
         !ValidateDraws(read.Rows, lottery.BallsInDraw, lottery.MaxBall, host,
-                       read.RowsWithTooLargeNumbers, lottery.Second)) {
+                       read.RowsWithTooLargeNumbers, lottery.Second, read.NegativeNumbers)) {
       // The loaded history stays for the analyses; the editor keeps the user's text.
       host.ShowMessage(NotSavedMessage());
       return TSaveOutcome::Invalid;

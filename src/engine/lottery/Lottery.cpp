@@ -298,7 +298,8 @@ QString DrawNumberFault(size_t r, int32_t draw, int64_t previous) {
 }  // namespace
 
 bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& host,
-                   std::span<const int64_t> rowsWithTooLargeNumbers, TSecondPool second) {
+                   std::span<const int64_t> rowsWithTooLargeNumbers, TSecondPool second,
+                   std::span<const TNegativeNumber> negativeNumbers) {
   if (table.empty()) return false;
   // The first fault's message, with the note when its row lost a number too large to read.
   auto fault = [&](size_t row, const QString& message) {
@@ -314,6 +315,14 @@ bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& h
     const int64_t line = static_cast<int64_t>(r) + 1;
     // A row without elements (never produced by the reader) counts as draw 0 without balls.
     const int32_t draw = row.empty() ? 0 : row[0];
+    while (!negativeNumbers.empty() && negativeNumbers.front().Row < static_cast<int64_t>(r))
+      negativeNumbers = negativeNumbers.subspan(1);
+    if (!negativeNumbers.empty() && negativeNumbers.front().Row == static_cast<int64_t>(r))
+      return fault(r, TText::tr("Error at line %1: %2 is a negative number; draw numbers and "
+                                "balls are 1 or more (a \"-\" between two numbers only parts "
+                                "them).")
+                          .arg(line)
+                          .arg(negativeNumbers.front().Value));
     // Draw numbers are bounded so that every draw an analysis counts from T (T - H, T + 1,
     // the rows of the draws map) still has a number; the message says why.
     if (const QString reason = DrawNumberFault(r, draw, previous); !reason.isEmpty()) {
@@ -352,13 +361,15 @@ TDrawsLoad LoadDraws(TLottery& lottery, const QString& path, THost& host) {
   TDrawsLoad load;
   lottery.SecondDraws.clear();
   if (ValidateDraws(rows.Rows, lottery.BallsInDraw, lottery.MaxBall, host,
-                    rows.RowsWithTooLargeNumbers, lottery.Second)) {
+                    rows.RowsWithTooLargeNumbers, lottery.Second, rows.NegativeNumbers)) {
     lottery.Tirazhi = std::move(rows.Rows);
     lottery.LfLineEnds = rows.LfLineEnds;
     if (lottery.Second.Has()) SplitPools(lottery.Tirazhi, lottery.BallsInDraw, lottery.SecondDraws);
   } else {
     lottery.Tirazhi.clear();
     load.FaultyRows = std::move(rows.Rows);  // for the editor, so a faulty history can be corrected
+    for (const TNegativeNumber& negative : rows.NegativeNumbers)  // shown as written
+      At(At(load.FaultyRows, negative.Row), negative.Column) = negative.Value;
     host.ShowMessage(LoadFailedMessage());
   }
   return load;

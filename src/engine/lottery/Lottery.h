@@ -88,21 +88,33 @@ TFileNameFault FileNameFault(const QString& path);
 // The file-name error message, with a line that says which part of the rule the name breaks.
 QString FileNameErrorMessage(const QString& path);
 
-// The draw rows of a text and the rows that lost a number above 2147483647 (dropped, as
-// every reader of numbers drops it), so that a fault on such a line can say why.
+// A number written negative: a minus sign right before its digits at the start of a field
+// ("-52", "+ -9"; in "5-12" or "5 - 12" the minus only parts two numbers). The row holds its
+// digits; the check refuses the line.
+struct TNegativeNumber {
+  int64_t Row = 0;
+  int32_t Column = 0;  // of the row
+  int32_t Value = 0;   // the number as written, below 0
+};
+
+// The draw rows of a text, the rows that lost a number above 2147483647 (dropped, as every
+// reader of numbers drops it), so that a fault on such a line can say why, and the numbers
+// written negative.
 struct TDrawRows {
   iArray2D Rows;
   std::vector<int64_t> RowsWithTooLargeNumbers;  // row indexes, ascending
+  std::vector<TNegativeNumber> NegativeNumbers;  // in the order of the text; at most 2,000,000
   bool LfLineEnds = false;                       // the first line end is LF alone
 };
 
 // Checks a draw table against a lottery: consecutive draw numbers, exactly K balls per row
 // (K + K2 with a second pool, the second pool's last), every ball in 1..N (1..N2), no ball
-// repeated within its pool. The first fault's message goes to the host (with a line about a
-// too-large number when its row lost one). An empty table is invalid without a message.
-// Linear in the size of the table.
+// repeated within its pool, no number written negative. The first fault's message goes to the
+// host (with a line about a too-large number when its row lost one). An empty table is invalid
+// without a message. Linear in the size of the table.
 bool ValidateDraws(const iArray2D& table, int ballsInDraw, int maxBall, THost& host,
-                   std::span<const int64_t> rowsWithTooLargeNumbers = {}, TSecondPool second = {});
+                   std::span<const int64_t> rowsWithTooLargeNumbers = {}, TSecondPool second = {},
+                   std::span<const TNegativeNumber> negativeNumbers = {});
 
 // The written form of a table: per row the draw number right-aligned in 5 characters,
 // 3 spaces, each ball right-aligned in 4 characters; every line ended by CR LF. Rows without

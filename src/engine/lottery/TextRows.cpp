@@ -23,7 +23,8 @@ QString Grouped(int64_t value) { return GroupThousands(QString::number(value)); 
 
 // Reads draw rows incrementally: text may arrive in pieces (a file decoded chunk by chunk),
 // a number or a line may span pieces. Digits are '0'..'9' only; a run above 2147483647 is
-// dropped and its row noted; CR and LF end a line; lines without numbers give no row.
+// dropped and its row noted, as is every number written negative; CR and LF end a line;
+// lines without numbers give no row.
 class TDrawRowsReader {
 public:
   explicit TDrawRowsReader(int64_t maxRows) : m_maxRows(maxRows) {}
@@ -32,7 +33,12 @@ public:
   bool Feed(QStringView text) {
     for (const QChar c : text) {
       const char16_t u = c.unicode();
-      if (u >= u'0' && u <= u'9') {
+      const bool digit = u >= u'0' && u <= u'9';
+      // A minus right before the digits, at the start of a field: not "5-12".
+      if (digit && !m_inRun) m_negative = m_last == u'-' && !m_digitBeforeLast;
+      m_digitBeforeLast = m_last >= u'0' && m_last <= u'9';
+      m_last = u;
+      if (digit) {
         m_inRun = true;
         if (!m_overflow) {
           m_run = m_run * 10 + (u - u'0');
@@ -62,6 +68,11 @@ private:
   void EndRun() {
     if (m_inRun && !m_overflow) m_row.push_back(static_cast<int32_t>(m_run));
     if (m_inRun && m_overflow) m_rowLostNumber = true;
+    // Noted up to one a row on average: a file of nothing but "-1" stays within memory.
+    if (m_inRun && !m_overflow && m_negative && m_run > 0 &&
+        Rows.NegativeNumbers.size() + m_rowNegatives.size() < static_cast<size_t>(kMaxDrawRows))
+      m_rowNegatives.push_back(
+          {0, static_cast<int32_t>(m_row.size() - 1), -static_cast<int32_t>(m_run)});
     m_inRun = false;
     m_overflow = false;
     m_run = 0;
@@ -71,6 +82,11 @@ private:
     if (m_row.empty()) return true;  // a line whose only number was too large gives no row
     if (static_cast<int64_t>(Rows.Rows.size()) >= m_maxRows) return false;
     if (lost) Rows.RowsWithTooLargeNumbers.push_back(static_cast<int64_t>(Rows.Rows.size()));
+    for (TNegativeNumber& negative : m_rowNegatives) {
+      negative.Row = static_cast<int64_t>(Rows.Rows.size());
+      Rows.NegativeNumbers.push_back(negative);
+    }
+    m_rowNegatives.clear();
     // A row of its exact size: the buffer grown by doubling would hold up to twice as much.
     Rows.Rows.emplace_back(m_row.begin(), m_row.end());
     m_row.clear();
@@ -83,6 +99,10 @@ private:
   bool m_inRun = false;
   bool m_overflow = false;
   bool m_rowLostNumber = false;
+  bool m_negative = false;  // the run began right after a minus at the start of a field
+  std::vector<TNegativeNumber> m_rowNegatives;  // of this row
+  char16_t m_last = 0;                          // the character before this one
+  bool m_digitBeforeLast = false;
   char16_t m_previous = 0;  // the last character that was no digit
   bool m_lineEndSeen = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The one reader of every text file of rows: the draws file and lotrix-cli's --rows, --source
 // and --pool. Per line its unsigned decimal numbers (a run above 2147483647 dropped, its row
-// noted), lines without numbers give no row; bounded to 128 MB and 2,000,000 rows.
+// noted; a number written negative, "-52", noted), lines without numbers give no row; bounded
+// to 128 MB and 2,000,000 rows.
 
 #include <QString>
 #include <QStringView>

@@ -14,12 +14,6 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Expected)
 };
 
-const TPrizeTier* FindBonus(const TPrizeTable& table, int main) {
-  for (const TPrizeTier& tier : table.Tiers)
-    if (tier.Bonus && tier.Spots == 0 && tier.Main == main) return &tier;
-  return nullptr;
-}
-
 void Add(TTicketLaw& law, TPrizeOutcome outcome, const TPrizeTier* tier, double jackpot) {
   outcome.Tier = tier;
   outcome.Prize = tier != nullptr ? tier->Value(jackpot) : 0;
@@ -38,7 +32,7 @@ TTicketLaw TicketLaw(const TLottery& lottery, const TPrizeTable& table, double j
     if (odds.Probability <= 0) continue;
     TPrizeOutcome outcome{odds.Main, odds.Second, false, odds.Probability};
     const TPrizeTier* withBonus =
-        spots == 0 && bonus == TBonus::Drawn ? FindBonus(table, odds.Main) : nullptr;
+        spots == 0 && bonus == TBonus::Drawn ? table.FindBonus(odds.Main) : nullptr;
     if (withBonus != nullptr) {
       // The bonus is one of the N - K balls left after the main draw: it is among the
       // ticket's K - m unmatched balls with chance (K - m) / (N - K).
@@ -113,6 +107,27 @@ QString ValueLine(const TExpectedValue& value, const QString& currency, QChar se
 
 }  // namespace
 
+namespace {
+
+// The expected value of one kind of ticket (k spots, 0: the game's own balls) and, with a
+// jackpot tier, the jackpot at which it turns positive.
+void ShowTicketValue(const TLottery& game, const TPrizeTable& table, double jackpot, int spots,
+                     QChar separator, TReportPane& pane) {
+  const TExpectedValue value = ExpectedValue(game, table, jackpot, spots);
+  pane.AddLine(ValueLine(value, table.Currency, separator));
+  pane.JsonKeys.insert(u"ev_per_ticket"_s, value.PerTicket);
+  if (!value.BreakEvenJackpot) {
+    pane.JsonKeys.insert(u"break_even_jackpot"_s, QJsonValue());
+    return;
+  }
+  pane.AddLine(TText::tr("It turns positive with a jackpot of %1 or more (taxes, annuities and "
+                         "a jackpot shared with other winners aside).")
+                   .arg(MoneyText(*value.BreakEvenJackpot, table.Currency, separator)));
+  pane.JsonKeys.insert(u"break_even_jackpot"_s, *value.BreakEvenJackpot);
+}
+
+}  // namespace
+
 void ShowExpectedValue(const TLottery& game, const TOddsParams& params, TReportPane& pane) {
   const TPrizeTable& table = *params.Prizes;
   const double jackpot = params.Jackpot.value_or(table.Jackpot);
@@ -125,26 +140,17 @@ void ShowExpectedValue(const TLottery& game, const TOddsParams& params, TReportP
   pane.JsonKeys.insert(u"price"_s, table.Price);
   pane.JsonKeys.insert(u"jackpot"_s, jackpot);
   pane.JsonKeys.insert(u"currency"_s, table.Currency);
-  if (table.Keno() && params.Spots == 0) {
-    QJsonArray bySpots;
-    for (const int spots : TableSpots(table)) {
-      const TExpectedValue value = ExpectedValue(game, table, jackpot, spots);
-      pane.AddLine(TText::tr("k = %1: ").arg(spots) +
-                   ValueLine(value, table.Currency, params.DecimalSeparator));
-      bySpots.append(QJsonObject{{u"spots"_s, spots}, {u"ev_per_ticket"_s, value.PerTicket}});
-    }
-    pane.JsonKeys.insert(u"ev_by_spots"_s, bySpots);
-    return;
+  // A table of keno tiers alone values each spot count it pays; one that also pays tickets of
+  // the game's own balls values those first, so that neither kind hides the other.
+  if (params.Spots > 0 || !table.Keno() || table.Pays(0))
+    ShowTicketValue(game, table, jackpot, params.Spots, params.DecimalSeparator, pane);
+  if (params.Spots > 0 || !table.Keno()) return;
+  QJsonArray bySpots;
+  for (const int spots : TableSpots(table)) {
+    const TExpectedValue value = ExpectedValue(game, table, jackpot, spots);
+    pane.AddLine(TText::tr("k = %1: ").arg(spots) +
+                 ValueLine(value, table.Currency, params.DecimalSeparator));
+    bySpots.append(QJsonObject{{u"spots"_s, spots}, {u"ev_per_ticket"_s, value.PerTicket}});
   }
-  const TExpectedValue value = ExpectedValue(game, table, jackpot, params.Spots);
-  pane.AddLine(ValueLine(value, table.Currency, params.DecimalSeparator));
-  pane.JsonKeys.insert(u"ev_per_ticket"_s, value.PerTicket);
-  if (!value.BreakEvenJackpot) {
-    pane.JsonKeys.insert(u"break_even_jackpot"_s, QJsonValue());
-    return;
-  }
-  pane.AddLine(TText::tr("It turns positive with a jackpot of %1 or more (taxes, annuities and "
-                         "a jackpot shared with other winners aside).")
-                   .arg(money(*value.BreakEvenJackpot)));
-  pane.JsonKeys.insert(u"break_even_jackpot"_s, *value.BreakEvenJackpot);
+  pane.JsonKeys.insert(u"ev_by_spots"_s, bySpots);
 }

@@ -57,7 +57,9 @@ QString SetValueText(int64_t tickets, const TExpectedValue& value, const TPrizeT
                      double jackpot, QChar separator);
 // The same as json keys: "cost", "expected_won", "expected_net", "ev_per_ticket", "currency".
 QJsonObject SetValueJson(int64_t tickets, const TExpectedValue& value, const TPrizeTable& table);
-// The odds report's money: the table's price and jackpot, the expected value of a ticket (of
-// each spot count the table pays, for keno) and the break-even jackpot; json "ev_per_ticket",
-// "break_even_jackpot" (null without a jackpot tier), "price", "jackpot", "currency".
+// The odds report's money: the table's price and jackpot, the expected value of a ticket and the
+// break-even jackpot; json "ev_per_ticket", "break_even_jackpot" (null without a jackpot tier),
+// "price", "jackpot", "currency". A table of keno tiers adds each spot count it pays ("k = 5:
+// …", json "ev_by_spots") unless the report is of one spot count; of keno tiers alone, it
+// shows only those.
 void ShowExpectedValue(const TLottery& game, const TOddsParams& params, TReportPane& pane);

@@ -106,12 +106,48 @@ TOdds GameOdds(const TLottery& game, int spots) {
 
 namespace {
 
-// The tier's matches as the table shows them: "3 + 1", "3", or the hits of a keno ticket.
-QString MatchText(const TOddsTier& tier, bool twoPools) {
+// A line of the table: a tier, or its part with or without the bonus ball where the prize table
+// pays that apart; Prize the tier of the table it wins (null: none, or no table).
+struct TOddsRow {
+  TOddsTier Tier;
+  bool Bonus = false;
+  const TPrizeTier* Prize = nullptr;
+};
+
+// The tiers as rows, each beside what the prize table (if any) pays it. The bonus ball is one
+// of the N - K balls left after the main draw: a ticket of m matches holds it in
+// C(K, m) C(N - K - 1, K - m - 1) of its C(K, m) C(N - K, K - m) tickets.
+std::vector<TOddsRow> OddsRows(const TLottery& game, const TOdds& odds, const TPrizeTable* table) {
+  std::vector<TOddsRow> rows;
+  const int k = game.BallsInDraw, rest = game.MaxBall - game.BallsInDraw;
+  for (const TOddsTier& tier : odds.Tiers) {
+    const TPrizeTier* bonus =
+        table != nullptr && odds.Spots == 0 ? table->FindBonus(tier.Main) : nullptr;
+    TOddsRow row{tier, false,
+                 table != nullptr ? table->Find(odds.Spots, tier.Main, tier.Second) : nullptr};
+    if (bonus != nullptr) {
+      TOddsRow withBonus{tier, true, bonus};
+      withBonus.Tier.Combinations = Count(k, tier.Main) * Count(rest - 1, k - tier.Main - 1);
+      withBonus.Tier.Probability = tier.Probability * (k - tier.Main) / rest;
+      row.Tier.Combinations -= withBonus.Tier.Combinations;
+      row.Tier.Probability -= withBonus.Tier.Probability;
+      rows.push_back(withBonus);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The tier's matches as the table shows them: "3 + 1", "3", "5 + bonus", or the hits of a keno
+// ticket.
+QString MatchText(const TOddsRow& row, bool twoPools) {
+  const TOddsTier& tier = row.Tier;
+  if (row.Bonus) return TText::tr("%1 + bonus").arg(tier.Main);
   return twoPools ? u"%1 + %2"_s.arg(tier.Main).arg(tier.Second) : QString::number(tier.Main);
 }
 
-QJsonObject TierJson(const TOddsTier& tier, bool keno) {
+QJsonObject TierJson(const TOddsRow& row, bool keno, std::optional<double> prize) {
+  const TOddsTier& tier = row.Tier;
   QJsonObject json{{u"combinations"_s, tier.Combinations},
                    {u"probability"_s, tier.Probability},
                    {u"one_in"_s, tier.OneIn()}};
@@ -122,20 +158,14 @@ QJsonObject TierJson(const TOddsTier& tier, bool keno) {
     json.insert(u"main"_s, tier.Main);
     json.insert(u"second"_s, tier.Second);
   }
+  if (row.Bonus) json.insert(u"bonus"_s, true);
+  if (prize) json.insert(u"prize"_s, *prize);
   return json;
 }
 
-}  // namespace
-
-void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane) {
-  pane.Clear();
-  if (const QString fault = OddsSpotsFault(game, params.Spots); !fault.isEmpty()) {
-    pane.AddLine(fault);
-    return;
-  }
-  const TOdds odds = GameOdds(game, params.Spots);
-  const bool keno = params.Spots > 0, twoPools = !keno && game.Second.Has();
-  if (keno) {
+void ShowOddsHead(const TLottery& game, const TOddsParams& params, const TOdds& odds,
+                  TReportPane& pane) {
+  if (params.Spots > 0) {
     pane.AddLine(TText::tr("A ticket of %1 spots against a draw of %2: of its %3 choices, how "
                            "many hit j of the drawn balls.")
                      .arg(params.Spots)
@@ -151,28 +181,76 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
                      .arg(game.GameText(), TierCount(odds.Total)));
   }
   pane.AddLine(QString());
-  const QString head = (keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(8) +
-                       TText::tr("Combinations").rightJustified(22) +
-                       TText::tr("Probability").rightJustified(14) +
-                       (keno ? TText::tr("At least").rightJustified(14) : QString()) +
-                       TText::tr("1 in").rightJustified(16);
-  pane.AddLine(head);
+}
+
+// The chance of any prize: of the tiers the prize table pays for this ticket, or, without a
+// table that pays such tickets, of every tier that matches a ball. json "any_prize".
+void ShowAnyPrize(const std::vector<TOddsRow>& rows, const TOddsParams& params, double total,
+                  TReportPane& pane) {
+  const bool paid = params.Prizes && params.Prizes->Pays(params.Spots);
+  const double jackpot = params.Prizes ? params.Jackpot.value_or(params.Prizes->Jackpot) : 0;
+  TOddsTier any;
+  for (const TOddsRow& row : rows) {
+    const bool counts = paid ? row.Prize != nullptr && (row.Prize->Kind == TPrizeKind::Jackpot ||
+                                                        row.Prize->Value(jackpot) > 0)
+                             : row.Tier.Main + row.Tier.Second > 0;
+    if (!counts) continue;
+    any.Combinations += row.Tier.Combinations;
+    any.Probability += row.Tier.Probability;
+  }
+  const QChar separator = params.DecimalSeparator;
+  pane.AddLine((paid ? TText::tr("Any prize (a tier the prize table pays): 1 in %1, a chance of "
+                                 "%2.")
+                     : TText::tr("Any match (a tier of one ball or more; no prize table pays "
+                                 "these tickets): 1 in %1, a chance of %2."))
+                   .arg(OneInText(any, total, separator), ChanceText(any.Probability, separator)));
+  pane.JsonKeys.insert(
+      u"any_prize"_s, QJsonObject{{u"probability"_s, any.Probability}, {u"one_in"_s, any.OneIn()}});
+}
+
+}  // namespace
+
+void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane) {
+  pane.Clear();
+  if (const QString fault = OddsSpotsFault(game, params.Spots); !fault.isEmpty()) {
+    pane.AddLine(fault);
+    return;
+  }
+  const TOdds odds = GameOdds(game, params.Spots);
+  const bool keno = params.Spots > 0, twoPools = !keno && game.Second.Has();
+  const TPrizeTable* table = params.Prizes.get();
+  const double jackpot = table != nullptr ? params.Jackpot.value_or(table->Jackpot) : 0;
+  const QChar separator = params.DecimalSeparator;
+  const std::vector<TOddsRow> rows = OddsRows(game, odds, table);
+  const int matchWidth = table != nullptr && table->HasBonus() ? 12 : 8;
+  ShowOddsHead(game, params, odds, pane);
+  pane.AddLine((keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(matchWidth) +
+               TText::tr("Combinations").rightJustified(22) +
+               TText::tr("Probability").rightJustified(14) +
+               (keno ? TText::tr("At least").rightJustified(14) : QString()) +
+               TText::tr("1 in").rightJustified(16) +
+               (table != nullptr ? TText::tr("Prize").rightJustified(16) : QString()));
   QJsonArray tiers;
   double sum = 0;
-  for (const TOddsTier& tier : odds.Tiers) {
+  for (const TOddsRow& row : rows) {
+    const TOddsTier& tier = row.Tier;
     sum += tier.Probability;
+    std::optional<double> prize;
+    if (table != nullptr) prize = row.Prize != nullptr ? row.Prize->Value(jackpot) : 0.0;
     pane.AddLine(
-        MatchText(tier, twoPools).leftJustified(8) +
+        MatchText(row, twoPools).leftJustified(matchWidth) +
         TierCount(tier.Combinations).rightJustified(22) +
-        ChanceText(tier.Probability, params.DecimalSeparator).rightJustified(14) +
-        (keno ? ChanceText(tier.AtLeast, params.DecimalSeparator).rightJustified(14) : QString()) +
-        OneInText(tier, odds.Total, params.DecimalSeparator).rightJustified(16));
-    tiers.append(TierJson(tier, keno));
+        ChanceText(tier.Probability, separator).rightJustified(14) +
+        (keno ? ChanceText(tier.AtLeast, separator).rightJustified(14) : QString()) +
+        OneInText(tier, odds.Total, separator).rightJustified(16) +
+        (row.Prize != nullptr ? DecimalText(*prize, 2, separator).rightJustified(16) : QString()));
+    tiers.append(TierJson(row, keno, prize));
   }
   pane.AddLine(QString());
-  pane.AddLine(TText::tr("The tiers add up to %1 of all tickets.")
-                   .arg(DecimalText(sum, 7, params.DecimalSeparator)));
+  pane.AddLine(
+      TText::tr("The tiers add up to %1 of all tickets.").arg(DecimalText(sum, 7, separator)));
   pane.JsonKeys = {{u"tiers"_s, tiers}, {u"total"_s, odds.Total}};
   if (keno) pane.JsonKeys.insert(u"spots"_s, params.Spots);
+  ShowAnyPrize(rows, params, odds.Total, pane);
   if (params.Prizes) ShowExpectedValue(game, params, pane);
 }

@@ -48,5 +48,8 @@ struct TOdds {
 TOdds GameOdds(const TLottery& game, int spots = 0);
 // Why spots do not fit the game (a second pool; k above min(20, K)); empty when they do.
 QString OddsSpotsFault(const TLottery& game, int spots);
-// The odds as the pane's lines and its json keys {"tiers": [...], "total": …}.
+// The odds as the pane's lines and its json keys {"tiers": [...], "total": …, "any_prize":
+// {"probability", "one_in"}}; with a prize table each tier's prize beside it (json "prize"), a
+// tier the table pays apart with the bonus ball split in two (json "bonus": true), and any
+// prize counted over the tiers the table pays (without one, over every tier matching a ball).
 void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane);

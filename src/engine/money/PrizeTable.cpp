@@ -161,6 +161,17 @@ bool TPrizeTable::HasBonus() const {
   return std::any_of(Tiers.begin(), Tiers.end(), [](const TPrizeTier& t) { return t.Bonus; });
 }
 
+bool TPrizeTable::Pays(int spots) const {
+  return std::any_of(Tiers.begin(), Tiers.end(),
+                     [spots](const TPrizeTier& t) { return t.Spots == spots; });
+}
+
+const TPrizeTier* TPrizeTable::FindBonus(int main) const {
+  for (const TPrizeTier& tier : Tiers)
+    if (tier.Bonus && tier.Spots == 0 && tier.Main == main) return &tier;
+  return nullptr;
+}
+
 const TPrizeTier* TPrizeTable::Find(int spots, int main, int second) const {
   for (const TPrizeTier& tier : Tiers)
     if (!tier.Bonus && tier.Spots == spots && tier.Main == main && tier.Second == second)

@@ -47,9 +47,13 @@ struct TPrizeTable {
   QJsonObject Document;  // the file as read: its other keys are written back as they were
   bool Keno() const;     // tiers of k-spot tickets
   bool HasBonus() const;
+  // Tiers of tickets of k spots (0: of the game's own balls).
+  bool Pays(int spots) const;
   // The tier a ticket of k spots (0: of the game's balls) matching m + b wins, without the
   // bonus ball; null when it wins none.
   const TPrizeTier* Find(int spots, int main, int second) const;
+  // The tier of m main balls and the bonus ball (a ticket of the game's balls); null if none.
+  const TPrizeTier* FindBonus(int main) const;
 };
 
 struct TPrizeTableRead {

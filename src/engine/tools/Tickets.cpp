@@ -82,10 +82,21 @@ TTicketsRead ReadTickets(QStringView text, const TLottery& lottery, int spots) {
   TTickets& tickets = read.Tickets;
   const bool two = lottery.Second.Has();
   for (const QString& line : SplitLines(text)) {
-    const qsizetype plus = two ? line.indexOf(u'+') : -1;
+    const qsizetype plus = line.indexOf(u'+');
     iArray main = ExtractNumbers(QStringView(line).left(plus < 0 ? line.size() : plus));
     iArray second = plus < 0 ? iArray() : ExtractNumbers(QStringView(line).mid(plus + 1));
     if (main.empty() && second.empty()) continue;
+    if (!two && plus >= 0) {
+      // A second pool this game has not: its balls would be read as main ones.
+      read.Fault = TicketsFault(tickets, lottery);
+      if (read.Fault.isEmpty())
+        read.Fault = TText::tr(
+                         "Ticket %1 (\"%2\") holds a \"+\", but %3 has no second pool: the "
+                         "tickets are refused.")
+                         .arg(tickets.Main.size() + 1)
+                         .arg(line.simplified(), lottery.GameText());
+      return read;
+    }
     if (plus >= 0 && line.indexOf(u'+', plus + 1) >= 0) second.clear();  // refused: two "+"
     tickets.Main.push_back(std::move(main));
     tickets.Lines.append(line.simplified());

@@ -1,10 +1,10 @@
 #pragma once
 // The user's own tickets as typed or pasted: one ticket a line that holds numbers. In a game of
-// two pools a line holds the main balls, a "+", then the second pool's ("3 7 19 22 31 + 9"); a
-// ticket without its second-pool balls is refused, not played without them, as the game's
-// tickets always carry both and a silent "3 + 0" would misstate it. With keno spots every
-// ticket holds exactly that many distinct balls (one k for the whole set, so that the chance
-// side is one law).
+// two pools a line holds the main balls, a "+", then the second pool's ("3 7 19 22 31 + 9"), and
+// in a game of one a "+" is refused; a ticket without its second-pool balls is refused, not played
+// without them, as the game's tickets always carry both and a silent "3 + 0" would misstate it.
+// With keno spots every ticket holds exactly that many distinct balls (one k for the whole set, so
+// that the chance side is one law).
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,7 @@
 #include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Random.h"
+#include "engine/forecast/Backtest.h"
 #include "engine/forecast/FilterSyntax.h"
 #include "engine/forecast/ForecastRun.h"
 
@@ -177,6 +178,32 @@ std::unique_ptr<TForecastRun> RunWith(const TLottery& lottery,
   run->Host.Clipboard = u"the user's clipboard"_s;
   run->Result = RunForecast(lottery, run->Params, run->State, run->Pane, run->Host);
   return run;
+}
+
+// A ticked field that is no number list would filter nothing (or everything) without a word:
+// the window says which and why, and neither the forecast nor the backtest walks.
+TEST(ForecastRunStatistics, AFieldThatIsNoNumberListIsRefusedBeforeAnyWalk) {
+  const TLottery lottery = Sample();
+  const TLanguageScope english(TLanguage::English);
+  TPrognozFields fields;
+  fields.SumBalls = {true, u"banana"_s};
+  const QString said =
+      u"Filter 03 (Sum): \"banana\" is no number: write numbers and ranges such as \"2 5 .. 9\"."_s;
+  const auto run = RunWith(lottery, [&](TForecastParams& p) { p.Fields = fields; });
+  EXPECT_EQ(run->Host.Messages, QStringList{said});
+  EXPECT_EQ(run->Result.Shown, TForecastShown::None);
+  EXPECT_EQ(run->State.MainPrognoz.NumCombTotal, 0);
+  TBacktestParams params;
+  params.Fields = fields;
+  params.Fields.SumBalls.Checked = false;
+  params.Fields.AnyRange[4] = {true, u"1 .. 9"_s};
+  params.Fields.AnyRangeWin[4] = u" -1 2"_s;
+  TTestHost host;
+  TBacktest backtest(lottery, params);
+  EXPECT_FALSE(backtest.Run(&host));
+  EXPECT_EQ(host.Messages, QStringList{u"Filter 14 (Any range 4), its allowed counts: \"-1\": the "
+                                       u"numbers here are 0 or more."_s});
+  EXPECT_TRUE(backtest.Result().Draws.empty());
 }
 
 // Filter 01 denies every combination: -100.0 %, and every later filter saw nothing.
@@ -387,6 +414,7 @@ TEST(ForecastRun, ACancelledRunLeavesNoForecast) {
   const TLottery lottery = Sample();
   auto run = RunWith(lottery, [](TForecastParams& p) {
     p.Fields.AnyRange[0] = {true, u"1 .. 2000000000"_s};
+    p.Fields.AnyRangeWin[0] = u"0 1"_s;
     p.Progress = [](int64_t, int64_t) { return false; };
   });
   EXPECT_TRUE(run->Result.Cancelled);

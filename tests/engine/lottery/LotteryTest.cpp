@@ -418,6 +418,52 @@ TEST_F(LotteryFiles, AFaultOnALineWithATooLargeNumberSaysSo) {
             u"above 2147483647: it is too large and was not read."_s);
 }
 
+TEST_F(LotteryFiles, ANumberWrittenNegativeRefusesItsLine) {
+  const QString negative =
+      u" is a negative number; draw numbers and balls are 1 or more (a \"-\" between two "
+      u"numbers only parts them)."_s;
+  struct TCase {
+    const char* Name;
+    QByteArray Content;
+    bool TwoPools;
+    QString Message;  // empty: read
+    QString Editor;   // the editor's line of the negative number
+  };
+  const TCase cases[] = {
+      {"a ball", "1 1 2 3 4 5\n2 1 2 -33 4 5\n", false, u"Error at line 2: -33"_s + negative,
+       u"    2      1   2 -33   4   5"_s},
+      {"the draw number, the line's first", "-1 1 -2 3 4 5\n", false,
+       u"Error at line 1: -1"_s + negative, u"   -1      1  -2   3   4   5"_s},
+      {"the second pool's ball", "1 1 2 3 4 5 + -9\n", true, u"Error at line 1: -9"_s + negative,
+       u"    1      1   2   3   4   5   +  -9"_s},
+      {"a minus between two numbers parts them",
+       "1 1-2-3 4 - 5\n2\t6 -\t7 8 9 10\n",
+       false,
+       {},
+       {}},
+  };
+  for (const TCase& c : cases) {
+    m_host.Messages.clear();
+    m_lottery.Second = c.TwoPools ? TSecondPool{1, 10} : TSecondPool{};
+    const TDrawsTexts texts = Load(c.Content);
+    EXPECT_EQ(m_host.Messages.value(0), c.Message) << c.Name;
+    EXPECT_EQ(m_lottery.Tirazhi.empty(), !c.Message.isEmpty()) << c.Name;
+    if (!c.Editor.isEmpty()) {
+      EXPECT_TRUE(texts.MemoTirazhi.split(u"\r\n"_s).contains(c.Editor)) << c.Name;
+    }
+  }
+  // The draws editor's text is checked the same way before a save.
+  m_host.Messages.clear();
+  m_lottery.Second = {};
+  EXPECT_EQ(In(kEng,
+               [&] {
+                 return SaveDraws(m_lottery, u"1 1 2 3 4 5\n2 -6 2 3 4 5\n"_s, PathOf(u"x.txt"_s),
+                                  m_host);
+               }),
+            TSaveOutcome::Invalid);
+  EXPECT_EQ(m_host.Messages.value(0), u"Error at line 2: -6"_s + negative);
+}
+
 TEST(LotteryDraws, EditorsOfALongHistoryHoldItsNewestDrawsThatFit) {
   // Six-digit draw numbers and 20 balls: 91 characters a line, so 219,780 lines fit in the
   // editor's 20,000,000 characters.

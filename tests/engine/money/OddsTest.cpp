@@ -7,11 +7,10 @@
 #include "LotteryFixtures.h"
 #include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
+#include "engine/base/NumbersInText.h"
 #include "engine/money/Odds.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {}  // namespace
 
 TEST(Odds, EveryTierIsAProductOfBinomialsAndTheyAddUpToOne) {
   for (const QString& name : {u"5x69+1x26"_s, u"5x50+2x12"_s, u"6x49"_s, u"7x35+1x10"_s}) {
@@ -93,7 +92,7 @@ TEST(Odds, TheReportShowsEveryTierAndItsJson) {
   TReportPane pane;
   In(u"eng"_s, [&] { ShowOdds(GameNamed(u"5x69+1x26"_s), {}, pane); });
   const QStringList lines = pane.Texts();
-  ASSERT_EQ(lines.size(), 17);
+  ASSERT_EQ(lines.size(), 18);
   EXPECT_EQ(lines[0],
             u"Every prize tier of 5 of 69 + 1 of 26: of the 292.201.338 tickets, how "
             u"many match, and one in how many tickets that is."_s);
@@ -118,4 +117,113 @@ TEST(Odds, TheReportShowsEveryTierAndItsJson) {
   EXPECT_EQ(pane.Line(6),
             u"3                    2.017.800       0,08394       0,09667           11,91"_s);
   EXPECT_EQ(pane.JsonKeys[u"spots"_s].toInt(), 5);
+}
+
+namespace {
+
+// The chance of m of 6 matches in 6 of 49.
+double Match(int m) { return Binomial(6, m) * Binomial(43, 6 - m) / Binomial(49, 6); }
+
+// A bundled game's prize table, read and checked against it.
+std::shared_ptr<const TPrizeTable> BundledTable(const QString& name, const TLottery& game) {
+  const QString path = QString::fromUtf8(LOTRIX_EXAMPLES_DIR) + u'/' + name + u".prizes.json"_s;
+  const TPrizeTableRead read = ReadPrizeFile(path, game);
+  EXPECT_TRUE(read.Fault.isEmpty()) << read.Fault.toStdString();
+  return std::make_shared<const TPrizeTable>(read.Table);
+}
+
+}  // namespace
+
+TEST(Odds, AnyPrizeAndThePrizeBesideEachTier) {
+  const TLottery powerball = GameNamed(u"5x69+1x26 powerball.txt"_s);
+  TOddsParams params;
+  params.Prizes = BundledTable(u"5x69+1x26 powerball"_s, powerball);
+  TReportPane pane;
+  In(u"eng"_s, [&] { ShowOdds(powerball, params, pane); });
+  const QStringList lines = pane.Texts();
+  EXPECT_EQ(lines[2],
+            u"Match             Combinations   Probability            1 in           Prize"_s);
+  EXPECT_EQ(lines[3],
+            u"5 + 1                        1     3.422e-09     292.201.338     20000000.00"_s);
+  EXPECT_EQ(lines[13],
+            u"0 + 1                7.624.512       0.02609           38.32            4.00"_s);
+  EXPECT_EQ(lines[14], u"0 + 0              190.612.800        0.6523            1.53"_s);
+  EXPECT_EQ(lines[17],
+            u"Any prize (a tier the prize table pays): 1 in 24.87, a chance of 0.04021."_s);
+  // The nine paid tiers counted apart: every one but 2 + 0, 1 + 0 and 0 + 0.
+  double paid = 0;
+  for (const auto& [m, b] :
+       {std::pair{5, 1}, {5, 0}, {4, 1}, {4, 0}, {3, 1}, {3, 0}, {2, 1}, {1, 1}, {0, 1}})
+    paid += Binomial(5, m) * Binomial(64, 5 - m) * Binomial(1, b) * Binomial(25, 1 - b);
+  const QJsonObject any = pane.JsonKeys[u"any_prize"_s].toObject();
+  EXPECT_NEAR(any[u"probability"_s].toDouble(), paid / 292201338.0, 1e-15);
+  EXPECT_NEAR(any[u"one_in"_s].toDouble(), 292201338.0 / paid, 1e-9);
+  EXPECT_EQ(pane.JsonKeys[u"tiers"_s].toArray()[2].toObject()[u"prize"_s].toDouble(), 50000.0);
+  EXPECT_EQ(pane.JsonKeys[u"tiers"_s].toArray()[11].toObject()[u"prize"_s].toDouble(), 0.0);
+
+  // Without a table every tier matching a ball counts, and the line says so.
+  In(u"eng"_s, [&] { ShowOdds(powerball, {}, pane); });
+  EXPECT_EQ(pane.Texts().back(),
+            u"Any match (a tier of one ball or more; no prize table pays these tickets): 1 in "
+            u"2.88, a chance of 0.3477."_s);
+  EXPECT_NEAR(pane.JsonKeys[u"any_prize"_s].toObject()[u"probability"_s].toDouble(),
+              1 - 190612800.0 / 292201338.0, 1e-15);
+}
+
+TEST(Odds, ATierPaidWithTheBonusBallIsSplitOffItsMatches) {
+  const TLottery lotto = GameNamed(u"6x49 canada lotto.txt"_s);
+  TOddsParams params;
+  params.Prizes = BundledTable(u"6x49 canada lotto"_s, lotto);
+  TReportPane pane;
+  In(u"eng"_s, [&] { ShowOdds(lotto, params, pane); });
+  const QJsonArray tiers = pane.JsonKeys[u"tiers"_s].toArray();
+  ASSERT_EQ(tiers.size(), 9);  // 6 … 0, and 5 and 2 split by the bonus
+  // m matches and the bonus among the other 43: C(6, m) C(42, 5 - m) of them.
+  const struct {
+    int Index, Main;
+    bool Bonus;
+    double Combinations, Prize;
+  } rows[] = {{1, 5, true, 6, 180000},
+              {2, 5, false, 258 - 6, 1800},
+              {5, 2, true, 15.0 * BinomialCount(42, 3), 5},
+              {6, 2, false, 15.0 * (BinomialCount(43, 4) - BinomialCount(42, 3)), 3}};
+  for (const auto& row : rows) {
+    const QJsonObject tier = tiers[row.Index].toObject();
+    EXPECT_EQ(tier[u"main"_s].toInt(), row.Main) << row.Index;
+    EXPECT_EQ(tier[u"bonus"_s].toBool(), row.Bonus) << row.Index;
+    EXPECT_EQ(tier[u"combinations"_s].toDouble(), row.Combinations) << row.Index;
+    EXPECT_EQ(tier[u"prize"_s].toDouble(), row.Prize) << row.Index;
+  }
+  EXPECT_EQ(pane.Line(4).left(12), u"5 + bonus   "_s);
+  // 2 to 6 matches all pay: any prize is 1 in 6.6.
+  EXPECT_NEAR(pane.JsonKeys[u"any_prize"_s].toObject()[u"one_in"_s].toDouble(),
+              1 / (1 - Match(0) - Match(1)), 1e-9);
+}
+
+TEST(Odds, ATableOfKenoTiersBesideTheGamesOwnKeepsTheGamesValue) {
+  const TLottery lotto = GameNamed(u"6x49"_s);
+  const TPrizeTableRead read = ReadPrizeTable(R"({"price": 3, "jackpot": 1000000, "tiers": [
+      {"main": 6, "prize": "jackpot"}, {"main": 3, "prize": 10},
+      {"spots": 5, "main": 5, "prize": 100}]})");
+  ASSERT_EQ(PrizeTableFault(read.Table, lotto), QString());
+  TOddsParams params;
+  params.Prizes = std::make_shared<const TPrizeTable>(read.Table);
+  TReportPane pane;
+  In(u"eng"_s, [&] { ShowOdds(lotto, params, pane); });
+  const double game =
+      Binomial(6, 3) * Binomial(43, 3) / Binomial(49, 6) * 10 + 1e6 / Binomial(49, 6) - 3;
+  const double five = Binomial(6, 5) / Binomial(49, 5) * 100 - 3;
+  EXPECT_NEAR(pane.JsonKeys[u"ev_per_ticket"_s].toDouble(), game, 1e-12);
+  const QJsonArray bySpots = pane.JsonKeys[u"ev_by_spots"_s].toArray();
+  ASSERT_EQ(bySpots.size(), 1);
+  EXPECT_NEAR(bySpots[0].toObject()[u"ev_per_ticket"_s].toDouble(), five, 1e-12);
+  const QStringList lines = pane.Texts();
+  const qsizetype value =
+      lines.indexOf(u"Expected value of a ticket: it wins %1 on average, a net of %2."_s.arg(
+          DecimalText(game + 3, 2, u'.'), DecimalText(game, 2, u'.')));
+  ASSERT_GE(value, 0) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines[value + 1].startsWith(u"It turns positive with a jackpot of "_s));
+  EXPECT_EQ(lines[value + 2],
+            u"k = 5: Expected value of a ticket: it wins %1 on average, a net of %2."_s.arg(
+                DecimalText(five + 3, 2, u'.'), DecimalText(five, 2, u'.')));
 }

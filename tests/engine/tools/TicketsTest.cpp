@@ -39,10 +39,6 @@ TEST(Tickets, EachPoolReadApartAroundThePlus) {
   EXPECT_EQ(read.Fault, QString());
   EXPECT_EQ(read.Tickets.Main, (iArray2D{{3, 7, 19, 22, 31}, {1, 2, 3, 4, 5}}));
   EXPECT_EQ(read.Tickets.Second, (iArray2D{{9}, {26}}));
-  // One pool: a "+" is no separator, its numbers are the ticket's.
-  const TTicketsRead one = ReadTickets(u"1 2 3 + 4\n"_s, MakeLottery(5, 36, {{1, 1, 2, 3, 4, 5}}));
-  EXPECT_EQ(one.Tickets.Main, (iArray2D{{1, 2, 3, 4}}));
-  EXPECT_TRUE(one.Tickets.Second.empty());
 }
 
 TEST(Tickets, FaultyOnesAreRefusedNamingTheFirstInBothLanguages) {
@@ -79,6 +75,17 @@ TEST(Tickets, FaultyOnesAreRefusedNamingTheFirstInBothLanguages) {
        u"Ticket 1 (\"1 2 3\") is not of 5 spots (different balls: 3): the tickets are refused."_s,
        u"Билет 1 (\"1 2 3\") — не из 5 спотов (разных шаров: 3): билеты не приняты."_s},
       {u"1 2 3 4\n5 6 7 7 8"_s, 4, false, QString(), QString()},
+      // One pool: a "+" would make a second pool's ball a main one.
+      {u"1 2 3 4 5\n1 2 3 4 5 + 6"_s, 0, false,
+       u"Ticket 2 (\"1 2 3 4 5 + 6\") holds a \"+\", but 20 of 80 has no second pool: the "
+       u"tickets are refused."_s,
+       u"Билет 2 (\"1 2 3 4 5 + 6\") содержит \"+\", но в игре 20 из 80 нет второго барабана: "
+       u"билеты не приняты."_s},
+      {u"1 2 3 4 81\n1 2 3 + 4"_s, 0, false,
+       u"Ticket 1 (\"1 2 3 4 81\") holds the ball 81, outside 1 … 80 of this lottery: the "
+       u"tickets are refused."_s,
+       u"Билет 1 (\"1 2 3 4 81\") содержит шар 81 вне 1 … 80 этой лотереи: билеты не "
+       u"приняты."_s},
       {u"1 2 3 4\n5 6 7 8 9"_s, 4, false,
        u"Ticket 2 (\"5 6 7 8 9\") is not of 4 spots (different balls: 5): the tickets are "
        u"refused."_s,
