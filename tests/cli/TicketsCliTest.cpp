@@ -155,7 +155,7 @@ TEST(TicketsCli, RefusalsKeepTheRecordByteForByte) {
       {draws, 2,
        u"lotrix-cli tickets add: give the tickets played (--ticket or --tickets FILE)\n"_s},
       {ticket, 2, u"give the RECORD and --draws FILE"_s},
-      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s}, 2,
+      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s}, 1,
        u"lotrix-cli tickets: "_s + game.Record +
            u": The record is of 6x49; these draws are 5x36.\n"_s},
       {draws + ticket + QStringList{u"--prizes"_s, badTable}, 2, badTable + u": "_s},
@@ -193,7 +193,7 @@ TEST(TicketsCli, ARecordThatDoesNotReadIsNamedByItsLineAndLeftAlone) {
        {std::pair{u"add"_s, draws + QStringList{u"--ticket"_s, u"1 2 3 4 5 6"_s}},
         std::pair{u"list"_s, QStringList()}, std::pair{u"check"_s, draws}}) {
     const TCliRun run = Tickets(sub, QStringList{game.Record} + arguments);
-    EXPECT_EQ(run.Code, 2) << sub.toStdString();
+    EXPECT_EQ(run.Code, 1) << sub.toStdString();
     EXPECT_EQ(run.Err, says) << sub.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_EQ(ReadBytes(game.Record), broken);

@@ -13,6 +13,7 @@
 #include "cli/framework/InputFiles.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/MoneyOptions.h"
+#include "cli/framework/PdfOutput.h"
 #include "cli/framework/SecondOptions.h"
 #include "cli/reports/Report.h"
 #include "engine/document/ReportRender.h"
@@ -147,11 +148,11 @@ std::pair<TSurvivorWheelResult, double> WheelForecast(const TForecastState& stat
 }
 
 // --export OUT: the shown table, with the second pool's balls played when some were chosen.
-int ExportShown(const TForecastState& state, const QString& path) {
+int ExportShown(const TForecastState& state, const QString& path, const QString& drawsPath) {
   const TCombinationTable& shown = state.MainPrognoz.ExportTable;
   return ExportToFile(
       PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); }, path,
-      state.Second.Chosen() ? shown.RowLength() : 0);
+      state.Second.Chosen() ? shown.RowLength() : 0, drawsPath);
 }
 
 // What --help adds after the options: the any-range syntax and the json keys.
@@ -226,6 +227,8 @@ public:
                                                      ExtraHelp(), host, loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
+    // Refused before the walk; ExportToFile checks once more when it writes.
+    if (OverwriteRefused(exportPath, TFileKind::Text, lottery.Stamp.Path)) return kExitInvalidData;
     params.AutoOnly = show == u"auto";
 
     TForecastState state;
@@ -257,7 +260,7 @@ public:
       WritePane(pane, format);
     }
     if (wheel && !wheel->first.Verified) return kExitInvalidData;
-    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath);
+    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath, lottery.Stamp.Path);
   }
 };
 

@@ -249,7 +249,7 @@ int Add(const QStringList& arguments) {
   if (ApplyOptions(rows, {parser, &lottery, TApply::WithLottery}, options) != kExitOk)
     return kExitUsage;
   std::optional<TTicketRecord> record = ReadRecord(path, true, &lottery);
-  if (!record) return kExitUsage;
+  if (!record) return kExitInvalidData;
   std::optional<TRecordEntry> entry = NewEntry(options, lottery);
   if (!entry) return kExitUsage;
   const QByteArray text = AppendedText(path, *record, *entry, lottery);
@@ -336,7 +336,7 @@ int List(const QStringList& arguments) {
   const TLottery* lottery = loaded ? &loaded->Lottery : nullptr;
   const QString path = parser.positionalArguments().front();
   const std::optional<TTicketRecord> record = ReadRecord(path, false, lottery);
-  if (!record) return kExitUsage;
+  if (!record) return kExitInvalidData;
   TReportPane pane;
   ShowRecord(path, *record, lottery, host.DecimalSeparator(), pane);
   WritePane(pane, options.Format);
@@ -372,7 +372,7 @@ int Check(const QStringList& arguments) {
     return kExitUsage;
   const QString path = parser.positionalArguments().front();
   const std::optional<TTicketRecord> record = ReadRecord(path, false, &loaded.Lottery);
-  if (!record) return kExitUsage;
+  if (!record) return kExitInvalidData;
   const TTableChosen chosen = TableOf(options, loaded.Lottery, u"tickets check"_s);
   if (chosen.Refused) return kExitUsage;
   const std::shared_ptr<const TPrizeTable>& table = chosen.Table;

@@ -1,5 +1,6 @@
 // lotrix-cli wheel generate | verify | history: the wheels of the Wheeling systems panel.
 #include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -164,6 +165,10 @@ int Generate(const QStringList& arguments) {
     Err() << "lotrix-cli wheel generate: " << fault << '\n' << Qt::flush;
     return kExitUsage;
   }
+  // Refused before the search, which may take minutes.
+  if (OverwriteRefused(options.Output, TFileKind::Wheel,
+                       QFileInfo(options.Game).isFile() ? options.Game : QString()))
+    return kExitInvalidData;
   TWheelGenerateParams params{others.V, others.K, others.T, others.M};
   params.Seconds = options.Seconds;
   params.Seed = options.Seed;

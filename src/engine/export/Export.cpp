@@ -84,7 +84,7 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
 }
 
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host, int mainBalls) {
+                THost& host, int mainBalls, const TProtectedFiles& protect) {
   if (const std::optional<QString> refusal =
           ExportRefusal(target, static_cast<int64_t>(rows.size()))) {
     host.ShowMessage(*refusal);
@@ -99,6 +99,10 @@ bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& propo
       target == TExportTarget::Spreadsheet ? u"Excel (*.xlsx)"_s : u"Word (*.docx)"_s;
   const QString path = host.AskSaveFileAs(proposedPath, filter);
   if (path.isEmpty()) return false;  // cancelled: nothing written
+  if (const QString fault = OverwriteFault(path, TFileKind::Text, protect); !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return false;
+  }
   const TWriteOutcome outcome =
       target == TExportTarget::Spreadsheet ? WriteXlsx(path, rows) : WriteDocx(path, rows);
   if (!outcome.Written) {
@@ -111,12 +115,12 @@ bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& propo
 }
 
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host, const TSecondChoice& second) {
+                 THost& host, const TSecondChoice& second, const TProtectedFiles& protect) {
   if (const std::optional<QString> refusal =
           ExportRefusal(target, PlayedCount(table.RowCount(), second))) {
     host.ShowMessage(*refusal);
     return false;
   }
   return ExportRows(target, PlaySecondPool(table.ToRows(), second), proposedPath, host,
-                    second.Chosen() ? table.RowLength() : 0);
+                    second.Chosen() ? table.RowLength() : 0, protect);
 }

@@ -13,6 +13,7 @@
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/Host.h"
 #include "engine/lottery/CombinationTable.h"
+#include "engine/lottery/FileKind.h"
 #include "engine/lottery/SecondPlay.h"
 
 enum class TExportTarget { Spreadsheet = 1, Document = 2, Clipboard = 3 };
@@ -47,10 +48,12 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason);
 
 // The export command of the window: the refusal message; or the clipboard text and its
 // message; or the save dialog proposing `proposedPath`, the file written (a failure names the
-// file and the reason) and opened with the desktop's application. True when exported.
+// file and the reason) and opened with the desktop's application. True when exported. A file
+// of `protect` (the history in use and its own files) or of another kind is refused, unwritten.
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host, int mainBalls = 0);
+                THost& host, int mainBalls = 0, const TProtectedFiles& protect = {});
 // The same for the forecast's export table with the second-pool balls chosen, refused (by the
 // count of tickets played) before it is copied.
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host, const TSecondChoice& second = {});
+                 THost& host, const TSecondChoice& second = {},
+                 const TProtectedFiles& protect = {});

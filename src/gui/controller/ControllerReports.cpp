@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include "engine/lottery/FileKind.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controller/Controller.h"
 #include "gui/panels/advanced/PanelWheels.h"
@@ -33,6 +34,12 @@ void TController::CmdSaveReport() {
       m_host.AskSaveFileAs(proposed, u"HTML (*.html *.htm);;Text (*.txt);;PDF (*.pdf)"_s +
                                          (charts.empty() ? QString() : u";;SVG (*.svg)"_s));
   if (path.isEmpty()) return;
+  if (const QString fault =
+          OverwriteFault(path, TFileKind::Text, ProtectedFilesOf(m_lottery.Stamp.Path));
+      !fault.isEmpty()) {
+    m_host.ShowMessage(fault);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TWriteOutcome outcome = SaveReport(*report, charts, path);
   QApplication::restoreOverrideCursor();
@@ -70,12 +77,12 @@ void TController::ExportForecast(TExportTarget target) {
   const auto* wheels = m_form.Panel<TPanelWheel>();
   if (const auto wheel = wheels->Shown(); wheel && m_paneFrom == wheels) {
     ExportRows(target, wheel->PlayedTickets(), ProposedExportPath(wheel->FileStem(), target),
-               m_host, wheel->MainBalls());
+               m_host, wheel->MainBalls(), ProtectedFilesOf(m_lottery.Stamp.Path));
     return;
   }
   // The table the forecast's last showing displayed; empty when nothing was shown.
   const TMainPrognoz& prognoz = m_forecast->MainPrognoz;
   ExportTable(target, prognoz.ExportTable,
               ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host,
-              m_forecast->Second);
+              m_forecast->Second, ProtectedFilesOf(m_lottery.Stamp.Path));
 }
