@@ -203,7 +203,7 @@ TEST(TicketsCli, ARecordThatDoesNotReadIsNamedByItsLineAndLeftAlone) {
              "{\"lotrix_tickets\": 1}\n"
              "{\"tickets\": [\"1 2 3 4 5 99\"], \"from\": 1, \"stake\": 3}\n");
   const TCliRun run = Tickets(u"check"_s, QStringList{game.Record} + draws);
-  EXPECT_EQ(run.Code, 2);
+  EXPECT_EQ(run.Code, 1);
   EXPECT_TRUE(run.Err.startsWith(u"lotrix-cli tickets: "_s + game.Record + u": Line 2: Ticket 1"_s))
       << run.Err.toStdString();
   EXPECT_EQ(Tickets(u"--help"_s, {}).Code, 0);
