@@ -568,6 +568,57 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>it holds a draws history</source>
+        <translation>в нём история тиражей</translation>
+    </message>
+    <message>
+        <source>it holds a prize table</source>
+        <translation>в нём таблица призов</translation>
+    </message>
+    <message>
+        <source>it holds a record of tickets</source>
+        <translation>в нём журнал билетов</translation>
+    </message>
+    <message>
+        <source>it holds a wheel</source>
+        <translation>в нём карусель</translation>
+    </message>
+    <message>
+        <source>it holds a filter set</source>
+        <translation>в нём набор фильтров</translation>
+    </message>
+    <message>
+        <source>it holds JSON</source>
+        <translation>в нём JSON</translation>
+    </message>
+    <message>
+        <source>it is the prize table of the draws file in use</source>
+        <translation>это таблица призов открытого файла тиражей</translation>
+    </message>
+    <message>
+        <source>it is the record of tickets of the draws file in use</source>
+        <translation>это журнал билетов открытого файла тиражей</translation>
+    </message>
+    <message>
+        <source>it is the draws file in use</source>
+        <translation>это открытый файл тиражей</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not written: %2; nothing was changed, choose another file.</source>
+        <translation>Файл &quot;%1&quot; не записан: %2; ничего не изменено, выберите другой файл.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a draws history: it holds no line of numbers.</source>
+        <translation>Файл &quot;%1&quot; — не история тиражей: в нём нет ни одной строки с числами.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a draws history: %2.</source>
+        <translation>Файл &quot;%1&quot; — не история тиражей: %2.</translation>
+    </message>
+</context>
+<context>
     <name>FilterSet</name>
     <message>
         <source>unknown field &quot;%1&quot;</source>
@@ -1690,6 +1741,10 @@
         <source>No row of the file lies in the part asked for (%1).</source>
         <translation>В заданной части файла (%1) нет ни одной строки.</translation>
     </message>
+    <message>
+        <source>Second pool: %1, the first of the columns named as one; %2 could hold it too and is not read (name the second pool&apos;s columns to read another).</source>
+        <translation>Второй барабан: %1, первый из столбцов, названных так; %2 тоже мог бы его содержать и не читается (чтобы читать другой, назовите столбцы второго барабана).</translation>
+    </message>
 </context>
 <context>
     <name>Lottery</name>
@@ -1802,10 +1857,6 @@
         <translation>Файл тиражей &quot;%1&quot; изменился после того, как был прочитан (его записала другая программа): поверх него ничего не записано. Откройте его снова и повторите.</translation>
     </message>
     <message>
-        <source>The draws file &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
-        <translation>Файл тиражей &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
-    </message>
-    <message>
         <source>The second pool after &quot;+&quot; takes K2 balls of N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 above 0 and below N2, N2 at most %1.</source>
         <translation>Второй барабан после &quot;+&quot; — это K2 шаров из N2 (&quot;5x69+1x26 powerball.txt&quot;): K2 больше 0 и меньше N2, N2 не больше %1.</translation>
     </message>
@@ -1844,6 +1895,14 @@
     <message>
         <source>Error at line %1: %2 is a negative number; draw numbers and balls are 1 or more (a &quot;-&quot; between two numbers only parts them).</source>
         <translation>Ошибка в строке %1: %2 — отрицательное число; номера тиражей и шары — от 1 (&quot;-&quot; между двумя числами лишь разделяет их).</translation>
+    </message>
+    <message>
+        <source>The draws file &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished. If no other program is writing it, delete &quot;%5&quot;.</source>
+        <translation>Файл тиражей &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит. Если никакая другая программа его не пишет, удалите &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>The name %1 is not understood: a &quot;+&quot; after the first two numbers starts a second pool, K2 balls of N2, written right after it (&quot;5x69+1x26 powerball.txt&quot;).</source>
+        <translation>Имя %1 не понято: &quot;+&quot; после первых двух чисел начинает второй барабан, K2 шаров из N2, записанный сразу после него (&quot;5x69+1x26 powerball.txt&quot;).</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@ TEST(TicketsCli, RefusalsKeepTheRecordByteForByte) {
       {draws, 2,
        u"lotrix-cli tickets add: give the tickets played (--ticket or --tickets FILE)\n"_s},
       {ticket, 2, u"give the RECORD and --draws FILE"_s},
-      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s, u"--stake"_s, u"1"_s}, 2,
+      {QStringList{u"--draws"_s, other, u"--ticket"_s, u"1 2 3 4 5"_s, u"--stake"_s, u"1"_s}, 1,
        u"lotrix-cli tickets: "_s + game.Record +
            u": The record is of 6x49; these draws are 5x36.\n"_s},
       {draws + ticket + QStringList{u"--prizes"_s, badTable}, 2, badTable + u": "_s},
@@ -202,7 +202,7 @@ TEST(TicketsCli, ARecordThatDoesNotReadIsNamedByItsLineAndLeftAlone) {
        {std::pair{u"add"_s, draws + QStringList{u"--ticket"_s, u"1 2 3 4 5 6"_s}},
         std::pair{u"list"_s, QStringList()}, std::pair{u"check"_s, draws}}) {
     const TCliRun run = Tickets(sub, QStringList{game.Record} + arguments);
-    EXPECT_EQ(run.Code, 2) << sub.toStdString();
+    EXPECT_EQ(run.Code, 1) << sub.toStdString();
     EXPECT_EQ(run.Err, says) << sub.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
     EXPECT_EQ(ReadBytes(game.Record), broken);
@@ -212,7 +212,7 @@ TEST(TicketsCli, ARecordThatDoesNotReadIsNamedByItsLineAndLeftAlone) {
              "{\"lotrix_tickets\": 1}\n"
              "{\"tickets\": [\"1 2 3 4 5 99\"], \"from\": 1, \"stake\": 3}\n");
   const TCliRun run = Tickets(u"check"_s, QStringList{game.Record} + draws);
-  EXPECT_EQ(run.Code, 2);
+  EXPECT_EQ(run.Code, 1);
   EXPECT_TRUE(run.Err.startsWith(u"lotrix-cli tickets: "_s + game.Record + u": Line 2: Ticket 1"_s))
       << run.Err.toStdString();
   EXPECT_EQ(Tickets(u"--help"_s, {}).Code, 0);

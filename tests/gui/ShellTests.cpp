@@ -83,6 +83,23 @@ void TMainWindowTest::cancelledNewLotteryKeepsTheOpenLottery() {
   QCOMPARE(app.Item(u"menuReopen01"_s)->text(), u"1: "_s + file);
   QVERIFY(app.form->PanelTirazhi->isVisible());
   QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 kept\""_s);
+
+  // A chosen file that is no history is refused with the reason, as a cancelled choice: the
+  // open lottery and the recent list stay; a recent entry that is none is refused alike.
+  const QString prizes =
+      CopyExample(m_dir, u"20x80 hungary keno.prizes.json"_s, u"20x80 keno.prizes.json"_s);
+  const QString refused =
+      u"Файл \""_s + prizes + u"\" — не история тиражей: в нём таблица призов."_s;
+  app.host.OpenAnswers = {prizes};
+  app.Trigger(u"menuLottoNew"_s);
+  QCOMPARE(app.host.Messages, QStringList{refused});
+  settings.WriteSetting(QString::fromUtf16(kSettingReopen[1]), prizes);
+  app.Trigger(u"menuReopen02"_s);
+  QCOMPARE(app.host.Messages, QStringList({refused, refused}));
+  QCOMPARE(Setting(kSettingReopen[0]), file);
+  QCOMPARE(Setting(kSettingReopen[1]), prizes);
+  QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{400});
+  QCOMPARE(app.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 kept\""_s);
 }
 
 void TMainWindowTest::unsavedEditsAreAskedAboutBeforeTheyGo() {

@@ -380,6 +380,17 @@ void TToolsTest::theReportIsSavedAndPrintedAsShown() {
   app.Trigger(u"menuSaveReport"_s);
   QVERIFY(app.host.Messages.value(app.host.Messages.size() - 1)
               .startsWith(u"Отчёт не удалось записать в файл \""_s));
+
+  // Never over the open history: refused with the reason before anything is written.
+  const QString history = m_dir.filePath(u"5x36 tools.txt"_s);
+  const QByteArray kept = read(history);
+  app.host.SaveAnswers = {history};
+  app.Trigger(u"menuSaveReport"_s);
+  QCOMPARE(app.host.Messages.constLast(),
+           u"Файл \""_s + QDir::toNativeSeparators(history) +
+               u"\" не записан: это открытый файл тиражей; ничего не изменено, выберите "
+               u"другой файл."_s);
+  QCOMPARE(read(history), kept);
 }
 
 void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {

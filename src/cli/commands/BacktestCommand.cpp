@@ -216,6 +216,7 @@ public:
                                                      AnyRangeHelp(), host, loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
+    if (OverwriteRefused(out.Path, TFileKind::Text, lottery.Stamp.Path)) return kExitInvalidData;
 
     // Said up front: a backtest over a long history runs for hours.
     const auto [from, to] = BacktestRange(lottery, params);

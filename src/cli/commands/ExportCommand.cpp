@@ -5,12 +5,14 @@
 #include "cli/framework/InputFiles.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
+#include "cli/framework/PdfOutput.h"
 #include "engine/export/Export.h"
 
 using namespace Qt::StringLiterals;
 
 int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const QString& path,
-                 int mainBalls) {
+                 int mainBalls, const QString& drawsPath) {
+  if (OverwriteRefused(path, TFileKind::Text, drawsPath)) return kExitInvalidData;
   if (const std::optional<QString> refusal = ExportRefusal(ExportTargetOfPath(path), rowCount)) {
     Err() << MessagesForTerminal({*refusal}) << Qt::flush;
     return kExitInvalidData;
@@ -22,9 +24,11 @@ int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const 
 }
 
 int ExportSheetToFile(const TPaneTable& sheet, int64_t rowCount,
-                      const std::function<iArray2D()>& rows, const QString& path, int mainBalls) {
+                      const std::function<iArray2D()>& rows, const QString& path, int mainBalls,
+                      const QString& drawsPath) {
   if (ExportTargetOfPath(path) == TExportTarget::Clipboard)
-    return ExportToFile(rowCount, rows, path, mainBalls);
+    return ExportToFile(rowCount, rows, path, mainBalls, drawsPath);
+  if (OverwriteRefused(path, TFileKind::Text, drawsPath)) return kExitInvalidData;
   if (const std::optional<QString> refusal =
           ExportRefusal(ExportTargetOfPath(path), std::ssize(sheet.Rows))) {
     Err() << MessagesForTerminal({*refusal}) << Qt::flush;

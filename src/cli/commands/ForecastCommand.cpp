@@ -13,6 +13,7 @@
 #include "cli/framework/InputFiles.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/MoneyOptions.h"
+#include "cli/framework/PdfOutput.h"
 #include "cli/framework/SecondOptions.h"
 #include "cli/reports/Report.h"
 #include "engine/document/ReportRender.h"
@@ -149,12 +150,12 @@ std::pair<TSurvivorWheelResult, double> WheelForecast(const TForecastState& stat
 
 // --export OUT: the shown table, titled, with the second pool's balls (a workbook or a
 // document: as ForecastSheet lays them out; any other name: the tickets played).
-int ExportShown(const TForecastState& state, const QString& path) {
+int ExportShown(const TForecastState& state, const QString& path, const QString& drawsPath) {
   const TCombinationTable& shown = state.MainPrognoz.ExportTable;
   return ExportSheetToFile(
       ForecastSheet(shown, ForecastTitle(state.MainPrognoz.NextTira), state.Second),
       PlayedCount(shown.RowCount(), state.Second), [&] { return ForecastExportRows(state); }, path,
-      state.Second.Chosen() ? shown.RowLength() : 0);
+      state.Second.Chosen() ? shown.RowLength() : 0, drawsPath);
 }
 
 // What --help adds after the options: the any-range syntax and the json keys.
@@ -229,6 +230,8 @@ public:
                                                      ExtraHelp(), host, loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
+    // Refused before the walk; ExportToFile checks once more when it writes.
+    if (OverwriteRefused(exportPath, TFileKind::Text, lottery.Stamp.Path)) return kExitInvalidData;
     params.AutoOnly = show == u"auto";
 
     TForecastState state;
@@ -260,7 +263,7 @@ public:
       WritePane(pane, format);
     }
     if (wheel && !wheel->first.Verified) return kExitInvalidData;
-    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath);
+    return exportPath.isEmpty() ? kExitOk : ExportShown(state, exportPath, lottery.Stamp.Path);
   }
 };
 

@@ -235,6 +235,8 @@ public:
     host.Task = name;
     TLoadedLottery loaded;
     if (const int code = LoadInput(def, parser, host, loaded); code != kExitOk) return code;
+    if (OverwriteRefused(parser.value(u"output"_s), TFileKind::Text, loaded.Lottery.Stamp.Path))
+      return kExitInvalidData;
     const TLottery* lottery = def.NeedsLottery || def.NeedsGame ? &loaded.Lottery : nullptr;
     TReportParams params;
     if (const int code = report.Fill(parser, lottery, host.DecimalSeparator(), params);

@@ -237,7 +237,7 @@ int Add(const QStringList& arguments) {
     case TRecordChange::None:
       break;
     case TRecordChange::Record:
-      return Fail(u"lotrix-cli tickets: "_s + added.Fault);
+      return Fail(u"lotrix-cli tickets: "_s + added.Fault, kExitInvalidData);
     case TRecordChange::Entry:
       return Fail(u"lotrix-cli tickets add: "_s + added.Fault);
     case TRecordChange::Write:
@@ -365,7 +365,7 @@ int List(const QStringList& arguments) {
   const TLottery* lottery = loaded ? &loaded->Lottery : nullptr;
   const QString path = parser.positionalArguments().front();
   const std::optional<TTicketRecord> record = ReadRecord(path, false, lottery, false);
-  if (!record) return kExitUsage;
+  if (!record) return kExitInvalidData;
   WriteRecordList(path, *record, lottery, host.DecimalSeparator(), options.Format);
   return kExitOk;
 }
@@ -400,7 +400,7 @@ int Check(const QStringList& arguments) {
     return kExitUsage;
   const QString path = parser.positionalArguments().front();
   const std::optional<TTicketRecord> record = ReadRecord(path, false, &loaded.Lottery);
-  if (!record) return kExitUsage;
+  if (!record) return kExitInvalidData;
   const TTableChosen chosen = TableOf(options, loaded.Lottery, u"tickets check"_s);
   if (chosen.Refused) return kExitUsage;
   const std::shared_ptr<const TPrizeTable>& table = chosen.Table;

@@ -1,5 +1,6 @@
 // lotrix-cli wheel generate | verify | history: the wheels of the Wheeling systems panel.
 #include <QFile>
+#include <QFileInfo>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -178,6 +179,10 @@ int Generate(const QStringList& arguments) {
     Err() << "lotrix-cli wheel generate: " << fault << '\n' << Qt::flush;
     return kExitUsage;
   }
+  // Refused before the search, which may take minutes.
+  if (OverwriteRefused(options.Output, TFileKind::Wheel,
+                       QFileInfo(options.Game).isFile() ? options.Game : QString()))
+    return kExitInvalidData;
   params.Seconds = options.Seconds;
   params.Seed = options.Seed;
   params.Threads = options.Threads;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cli/framework/Command.h"
+#include "cli/framework/PdfOutput.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/ForecastRun.h"
@@ -61,8 +62,9 @@ int ReadFilterSetOption(const QString& path, TFilterArguments& taken, QString& a
 }
 
 int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
-                  const TPrognozFields& fields) {
+                  const TPrognozFields& fields, const QString& drawsPath) {
   if (taken.SavePath.isEmpty()) return kExitOk;
+  if (OverwriteRefused(taken.SavePath, TFileKind::FilterSet, drawsPath)) return kExitInvalidData;
   // A set keeps the name it was read with; a new one is named after its file.
   const QString name =
       taken.SetName.isEmpty() ? QFileInfo(taken.SavePath).completeBaseName() : taken.SetName;

@@ -43,8 +43,9 @@ int ReadFilterSetOption(const QString& path, TFilterArguments& taken, QString& a
 void ApplyAnyRanges(const TFilterArguments& taken, TPrognozFields& fields);
 // Writes the set the options made to --save-filters, when given: kExitOk, or kExitInvalidData
 // with the reason on stderr.
+// drawsPath: the history in use, never replaced (OverwriteRefused).
 int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
-                  const TPrognozFields& fields);
+                  const TPrognozFields& fields, const QString& drawsPath);
 
 // A ticked filter field that is no number list (ForecastRun.h): kExitUsage, said on stderr as
 // "lotrix-cli COMMAND: --sum: …" (the option that gives the field, or the filter set's key);
@@ -151,7 +152,9 @@ std::optional<int> ParseAndOpen(const QString& command, const QString& descripti
   if (ApplyOptions(options, {parser, &loaded.Lottery, TApply::WithLottery, command}, record) !=
       kExitOk)
     return kExitUsage;
-  if (const int code = SaveFilterSet(taken, record.AvailableBalls, record.Fields); code != kExitOk)
+  if (const int code =
+          SaveFilterSet(taken, record.AvailableBalls, record.Fields, loaded.Lottery.Stamp.Path);
+      code != kExitOk)
     return code;
   return std::nullopt;
 }

@@ -75,6 +75,14 @@ int WritePanePdf(const TReportPane& pane, const QString& path) {
   return WriteOutputFile(path, pdf->ReportPdf(RenderHtml(pane), u"Lotrix"_s));
 }
 
+bool OverwriteRefused(const QString& path, TFileKind writing, const QString& drawsPath) {
+  if (path.isEmpty()) return false;
+  const QString fault = OverwriteFault(path, writing, ProtectedFilesOf(drawsPath));
+  if (fault.isEmpty()) return false;
+  Err() << "lotrix-cli: " << fault << '\n' << Qt::flush;
+  return true;
+}
+
 int WriteOutputFile(const QString& path, const QByteArray& bytes) {
   const TWriteOutcome outcome = WriteFileAtomically(path, bytes);
   if (outcome.Written) return kExitOk;

@@ -9,6 +9,7 @@
 
 #include "engine/document/Chart.h"
 #include "engine/document/ReportPane.h"
+#include "engine/lottery/FileKind.h"
 
 struct TPdfPlugin;
 
@@ -20,6 +21,10 @@ const TPdfPlugin* PdfPlugin();
 // Exit code: 0 written; 1 refused (more than 100,000 lines or 10,000,000 characters) or failed,
 // said on stderr.
 int WritePanePdf(const TReportPane& pane, const QString& path);
+// Whether a writer of `writing` must leave path alone (OverwriteFault: the draws file in use at
+// drawsPath, its prize table or record, a file of another kind), said on stderr; exit 1 follows.
+// An empty path (standard output) is never refused.
+bool OverwriteRefused(const QString& path, TFileKind writing, const QString& drawsPath);
 // --output FILE of any format: bytes written atomically; exit 1 with the reason on stderr.
 int WriteOutputFile(const QString& path, const QByteArray& bytes);
 

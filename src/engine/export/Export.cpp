@@ -91,13 +91,18 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason) {
 namespace {
 
 // The file part of an export command: the save dialog proposing `proposedPath`, the file
-// written (a failure names the file and the reason) and opened with the desktop's application.
+// written (a failure names the file and the reason) and opened with the desktop's application;
+// a file of `protect` or of another kind is refused, unwritten.
 bool ExportToAskedFile(TExportTarget target, const TPaneTable& table, const QString& proposedPath,
-                       THost& host) {
+                       THost& host, const TProtectedFiles& protect) {
   const QString filter =
       target == TExportTarget::Spreadsheet ? u"Excel (*.xlsx)"_s : u"Word (*.docx)"_s;
   const QString path = host.AskSaveFileAs(proposedPath, filter);
   if (path.isEmpty()) return false;  // cancelled: nothing written
+  if (const QString fault = OverwriteFault(path, TFileKind::Text, protect); !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return false;
+  }
   const TWriteOutcome outcome =
       target == TExportTarget::Spreadsheet ? WriteXlsx(path, table) : WriteDocx(path, table);
   if (!outcome.Written) {
@@ -123,19 +128,19 @@ void ToClipboard(const QString& text, THost& host) {
 }  // namespace
 
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host, int mainBalls) {
+                THost& host, int mainBalls, const TProtectedFiles& protect) {
   if (Refused(target, static_cast<int64_t>(rows.size()), host)) return false;
   if (target != TExportTarget::Clipboard)
-    return ExportToAskedFile(target, TableOfRows(rows), proposedPath, host);
+    return ExportToAskedFile(target, TableOfRows(rows), proposedPath, host, protect);
   ToClipboard(ExportText(rows, mainBalls), host);
   return true;
 }
 
 bool ExportPaneTable(TExportTarget target, const TPaneTable& table, const QString& proposedPath,
-                     THost& host) {
+                     THost& host, const TProtectedFiles& protect) {
   if (Refused(target, std::ssize(table.Rows), host)) return false;
   if (target != TExportTarget::Clipboard)
-    return ExportToAskedFile(target, table, proposedPath, host);
+    return ExportToAskedFile(target, table, proposedPath, host, protect);
   QString text;
   for (const std::vector<int64_t>& row : table.Rows) {
     for (const int64_t value : row) text += QString::number(value) + u' ';
@@ -183,12 +188,14 @@ TPaneTable ForecastSheet(const TCombinationTable& table, const QString& title,
 }
 
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host, const TSecondChoice& second, const QString& title) {
+                 THost& host, const TSecondChoice& second, const QString& title,
+                 const TProtectedFiles& protect) {
   if (target != TExportTarget::Clipboard) {
     if (Refused(target, table.RowCount(), host)) return false;
-    return ExportToAskedFile(target, ForecastSheet(table, title, second), proposedPath, host);
+    return ExportToAskedFile(target, ForecastSheet(table, title, second), proposedPath, host,
+                             protect);
   }
   if (Refused(target, PlayedCount(table.RowCount(), second), host)) return false;
   return ExportRows(target, PlaySecondPool(table.ToRows(), second), proposedPath, host,
-                    second.Chosen() ? table.RowLength() : 0);
+                    second.Chosen() ? table.RowLength() : 0, protect);
 }

@@ -17,6 +17,7 @@
 #include "engine/base/Host.h"
 #include "engine/document/PaneTable.h"
 #include "engine/lottery/CombinationTable.h"
+#include "engine/lottery/FileKind.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/lottery/SecondPlay.h"
 
@@ -61,13 +62,14 @@ QString ExportWriteFailedMessage(const QString& path, const QString& reason);
 
 // The export command of the window: the refusal message; or the clipboard text and its
 // message; or the save dialog proposing `proposedPath`, the file written (a failure names the
-// file and the reason) and opened with the desktop's application. True when exported.
+// file and the reason) and opened with the desktop's application. True when exported. A file
+// of `protect` (the history in use and its own files) or of another kind is refused, unwritten.
 bool ExportRows(TExportTarget target, const iArray2D& rows, const QString& proposedPath,
-                THost& host, int mainBalls = 0);
+                THost& host, int mainBalls = 0, const TProtectedFiles& protect = {});
 // The same for a table a report shows: refused by its rows; the clipboard text of its numbers,
 // or the file with its title and heads.
 bool ExportPaneTable(TExportTarget target, const TPaneTable& table, const QString& proposedPath,
-                     THost& host);
+                     THost& host, const TProtectedFiles& protect = {});
 // The draws of a history, titled with its name: a row per draw, its number ("Draw") and its
 // balls as drawn, then its second-pool balls ("+").
 TPaneTable DrawsSheet(const TLottery& lottery);
@@ -79,4 +81,5 @@ TPaneTable ForecastSheet(const TCombinationTable& table, const QString& title,
 // The forecast's export command: the clipboard text holds the tickets played (refused by
 // their count before they are made), a file the sheet above (refused by its rows).
 bool ExportTable(TExportTarget target, const TCombinationTable& table, const QString& proposedPath,
-                 THost& host, const TSecondChoice& second = {}, const QString& title = {});
+                 THost& host, const TSecondChoice& second = {}, const QString& title = {},
+                 const TProtectedFiles& protect = {});

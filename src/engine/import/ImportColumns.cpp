@@ -321,6 +321,20 @@ std::vector<int> GuessSecond(const TResultTable& table, const TSample& sample,
   return {};
 }
 
+// The columns named as a second pool that hold its balls and were not taken: a guess among
+// several is said, so that the user can name another.
+std::vector<int> OtherPoolColumns(const TResultTable& table, const TSample& sample,
+                                  const std::vector<bool>& free, const TImportColumns& found,
+                                  int maxBall) {
+  std::vector<int> others;
+  if (found.SecondInList()) return others;
+  for (int c = 0; c < table.Columns; ++c)
+    if (free[static_cast<size_t>(c)] && std::ranges::count(found.Second, c) == 0 &&
+        PoolNamed(table, c) && PoolBallsIn(sample, c, maxBall) > 0)
+      others.push_back(c);
+  return others;
+}
+
 QString SecondTakenFault(const TResultTable& table, int column) {
   return TText::tr(
              "%1 is read as another column already, or skipped: it cannot hold the second "
@@ -424,8 +438,10 @@ TImportColumns FindImportColumns(const TResultTable& table, const TImportOptions
     if (fault.isEmpty() && std::ranges::count(found.Second, c) > 0)
       fault = SecondTakenFault(table, c);
   for (const int c : found.Balls) free[static_cast<size_t>(c)] = false;
-  if (!namedSecond && fault.isEmpty())
+  if (!namedSecond && fault.isEmpty()) {
     found.Second = ChosenSecond(table, options, sample, free, found.Balls, fault);
+    found.SecondNotTaken = OtherPoolColumns(table, sample, free, found, options.Second.MaxBall);
+  }
   if (!fault.isEmpty()) return {};
   const auto read = [&](int c) {
     return c == found.Draw || c == found.Date || std::ranges::count(found.Balls, c) > 0 ||

@@ -43,6 +43,8 @@ struct TImportColumns {
   // The columns that hold the K2 balls of the second pool: the one column of all the balls when
   // its lists hold them after the K main ones.
   std::vector<int> Second;
+  // Guessed: the other columns named as a second pool that hold its balls (among Ignored).
+  std::vector<int> SecondNotTaken;
   std::vector<int> Ignored;
   bool BallList() const { return Balls.size() == 1; }
   bool SecondInList() const { return BallList() && Second == Balls; }

@@ -50,7 +50,14 @@ QStringList ColumnsReport(const TImport& import) {
     lines << TText::tr("Second pool: the numbers of %1 past the first %2.")
                  .arg(names.front())
                  .arg(import.MainBalls);
-  else if (!names.isEmpty())
+  else if (!names.isEmpty() && !columns.SecondNotTaken.empty()) {
+    QStringList others;
+    for (const int c : columns.SecondNotTaken) others.push_back(ColumnName(table, c));
+    lines << TText::tr(
+                 "Second pool: %1, the first of the columns named as one; %2 could hold it too "
+                 "and is not read (name the second pool's columns to read another).")
+                 .arg(names.join(u", "_s), others.join(u", "_s));
+  } else if (!names.isEmpty())
     lines << TText::tr("Second pool: %1.").arg(names.join(u", "_s));
   names.clear();
   for (const int c : columns.Ignored) names.push_back(ColumnName(table, c));

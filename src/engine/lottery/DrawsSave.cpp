@@ -7,6 +7,7 @@
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/Host.h"
 #include "engine/document/ReportPane.h"
+#include "engine/lottery/FileKind.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/lottery/SecondPool.h"
 
@@ -122,6 +123,13 @@ bool IsReadFile(const TLottery& lottery, const QString& target) {
 // Writes to the target under its lock, unless it changed since it was read; says why not.
 bool WriteTarget(const TLottery& lottery, const TPieces& pieces, const QString& target,
                  const QString& lockedPath, THost& host, const TSaveOptions& options) {
+  // The history's own prize table and record, and a file of another kind, are never replaced.
+  if (const QString fault =
+          OverwriteFault(target, TFileKind::Draws, ProtectedFilesOf(lottery.Stamp.Path));
+      !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return false;
+  }
   THistoryLock lock(target, options.LockWaitMs);
   QString fault;
   if (!(options.Locked && target == lockedPath) && !lock.Lock(fault)) {

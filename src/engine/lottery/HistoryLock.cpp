@@ -1,6 +1,7 @@
 #include "engine/lottery/HistoryLock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -15,6 +16,9 @@ struct TText {
 // A holder that died (kill -9) is found by its process number at once; a live one is waited
 // for, however long its save takes, up to this age.
 constexpr int kStaleLockMs = 10 * 60 * 1000;
+// A lock file is made empty and then given its holder's line at once: one that is still empty
+// or garbled (no process number) after this long names no writer and is taken over.
+constexpr int kLockWrittenMs = 1000;
 
 }  // namespace
 
@@ -44,15 +48,21 @@ THistoryLock::THistoryLock(const QString& path, int waitMs)
 }
 
 bool THistoryLock::Lock(QString& fault) {
-  if (m_file.tryLock(m_waitMs) || m_file.error() != QLockFile::LockFailedError) return true;
+  if (m_file.tryLock(0) || m_file.error() != QLockFile::LockFailedError) return true;
   qint64 pid = 0;
   QString host, program;
+  const QString lockPath = m_path + QStringLiteral(".lock");
+  if ((!m_file.getLockInfo(&pid, &host, &program) || pid <= 0) &&
+      QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()) > kLockWrittenMs)
+    m_file.removeStaleLockFile();
+  if (m_file.tryLock(m_waitMs) || m_file.error() != QLockFile::LockFailedError) return true;
   m_file.getLockInfo(&pid, &host, &program);
   fault = TText::tr(
               "The draws file \"%1\" is being written by another program (%2, process %3 "
-              "on %4): nothing was written; try again when it has finished.")
+              "on %4): nothing was written; try again when it has finished. If no other "
+              "program is writing it, delete \"%5\".")
               .arg(m_path, program.isEmpty() ? QStringLiteral("?") : program)
               .arg(pid)
-              .arg(host.isEmpty() ? QStringLiteral("?") : host);
+              .arg(host.isEmpty() ? QStringLiteral("?") : host, lockPath);
   return false;
 }

@@ -51,12 +51,24 @@ QString BaseName(const QString& path) {
   return name;
 }
 
-// "+ K2xN2" right after the first two numbers of a name: the second pool, or none.
-TSecondPool SecondPoolOfName(const QString& name) {
+const QRegularExpression& PoolsOfName() {
   static const QRegularExpression pools(
       u"^[^0-9]*[0-9]+[^0-9]+[0-9]+\\s*\\+\\s*([0-9]+)\\s*(?:[xXхХ×*/]|из|of)\\s*([0-9]+)"_s);
-  const QRegularExpressionMatch match = pools.match(name);
-  if (!match.hasMatch()) return {};
+  return pools;
+}
+
+// A "+" right after the main pool that starts another pool but gives none ("5x69+x26",
+// "5x69++1x26", "5x69+1 ball"): a name not understood, not a game of one pool.
+bool SecondPoolNotRead(const QString& name) {
+  static const QRegularExpression started(
+      u"^[^0-9]*[0-9]+[^0-9]+[0-9]+\\s*\\+\\s*(?:[0-9+xXхХ×*/]|из|of)"_s);
+  return !PoolsOfName().match(name).hasMatch() && started.match(name).hasMatch();
+}
+
+// "+ K2xN2" right after the first two numbers of a name: the second pool, or none.
+TSecondPool SecondPoolOfName(const QString& name) {
+  const QRegularExpressionMatch match = PoolsOfName().match(name);
+  if (!match.hasMatch()) return SecondPoolNotRead(name) ? TSecondPool{-1, 0} : TSecondPool{};
   bool fits = false;
   const int balls = match.captured(1).toInt(&fits);
   const int maxBall = fits ? match.captured(2).toInt(&fits) : 0;
@@ -170,7 +182,8 @@ TFileNameFault FileNameFault(const QString& path) {
   if (numbers[1] > kMaxBallLimit) return TFileNameFault::MaxBallTooLarge;
   if (const TSecondPool second = SecondPoolOfName(BaseName(path));
       second != TSecondPool{} && !ValidPool(second.BallsInDraw, second.MaxBall))
-    return TFileNameFault::SecondPool;
+    return SecondPoolNotRead(BaseName(path)) ? TFileNameFault::SecondPoolNotRead
+                                             : TFileNameFault::SecondPool;
   return TFileNameFault::None;
 }
 
@@ -214,6 +227,13 @@ QString FileNameErrorMessage(const QString& path) {
                  "The second pool after \"+\" takes K2 balls of N2 (\"5x69+1x26 powerball.txt\"): "
                  "K2 above 0 and below N2, N2 at most %1.")
                  .arg(kMaxBallLimit);
+    case TFileNameFault::SecondPoolNotRead:
+      return message + kCR +
+             TText::tr(
+                 "The name %1 is not understood: a \"+\" after the first two numbers starts a "
+                 "second pool, K2 balls of N2, written right after it (\"5x69+1x26 "
+                 "powerball.txt\").")
+                 .arg(Quoted(BaseName(path)));
   }
   return message;
 }

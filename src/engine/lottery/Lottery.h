@@ -82,7 +82,8 @@ enum class TFileNameFault {
   ZeroNumber,
   BallsNotBelowMax,
   MaxBallTooLarge,
-  SecondPool  // "+ K2xN2" with K2 or N2 0, K2 not below N2 or N2 above kMaxBallLimit
+  SecondPool,        // "+ K2xN2" with K2 or N2 0, K2 not below N2 or N2 above kMaxBallLimit
+  SecondPoolNotRead  // a "+" after the main pool and no "K2xN2" after it ("5x69+x26")
 };
 TFileNameFault FileNameFault(const QString& path);
 // The file-name error message, with a line that says which part of the rule the name breaks.

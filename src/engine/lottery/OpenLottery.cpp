@@ -6,6 +6,7 @@
 #include "engine/base/Host.h"
 #include "engine/base/Language.h"
 #include "engine/base/Settings.h"
+#include "engine/lottery/FileKind.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,11 +27,19 @@ TOpenResult OpenLottery(TSettings& settings, THost& host, const QString& dialogS
 
   QString path = settings.ReadSetting(reopen01);
   bool nameRead = false;
-  if (QFileInfo(path).isFile()) {
+  // A recent file that no longer reads as a history is said so, then another is asked for.
+  QString notHistory = QFileInfo(path).isFile() ? NotHistoryFault(path) : QString();
+  if (!notHistory.isEmpty()) host.ShowMessage(notHistory);
+  if (QFileInfo(path).isFile() && notHistory.isEmpty()) {
     nameRead = lottery.ReadLotteryFromFileName(path);
   } else {
     host.ShowMessage(SelectFileMessage());
-    const QString chosen = host.AskOpenFileTitled(dialogStartDir, SelectFileMessage());
+    QString chosen = host.AskOpenFileTitled(dialogStartDir, SelectFileMessage());
+    // A chosen file that is no history is refused as a cancelled choice: the list stays.
+    if (notHistory = NotHistoryFault(chosen); !notHistory.isEmpty()) {
+      host.ShowMessage(notHistory);
+      chosen.clear();
+    }
     if (chosen.isEmpty()) {
       result.Cancelled = true;
       if (previous != nullptr) {
@@ -53,7 +62,8 @@ TOpenResult OpenLottery(TSettings& settings, THost& host, const QString& dialogS
   }
 
   result.Path = path;
-  if (lottery.IsValid()) result.Loaded = LoadDraws(lottery, path, host);
+  if (lottery.IsValid() && NotHistoryFault(path).isEmpty())
+    result.Loaded = LoadDraws(lottery, path, host);
   lottery.SetDrawRange();
   lottery.UpdateLottoClass();
   return result;

@@ -288,13 +288,6 @@ QByteArray PrizeTableJson(const TPrizeTable& table) {
   return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
-QString BesideDraws(const QString& drawsPath, const QString& extension) {
-  const QFileInfo info(drawsPath);
-  const QString name = info.completeBaseName() + extension;
-  // A draws file named without its folder keeps its neighbour's name bare, not "./NAME".
-  return info.path() == u"."_s && !drawsPath.startsWith(u"./"_s) ? name : info.dir().filePath(name);
-}
-
 QString PrizesPathFor(const QString& drawsPath) {
   return BesideDraws(drawsPath, u".prizes.json"_s);
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <vector>
 
+#include "engine/lottery/FileKind.h"
 #include "engine/lottery/Lottery.h"
 
 enum class TPrizeKind { Fixed, Jackpot, Share };
@@ -73,9 +74,6 @@ QString PrizeTableFault(const TPrizeTable& table, const TLottery& lottery);
 TPrizeTableRead ReadPrizeFile(const QString& path, const TLottery& lottery);
 // The table as indented JSON, the document's other keys kept.
 QByteArray PrizeTableJson(const TPrizeTable& table);
-// The file of the draws file's name with another extension beside it: "dir/NAME.prizes.json"
-// beside "dir/NAME.txt" (a draws path without a folder gives a name without one).
-QString BesideDraws(const QString& drawsPath, const QString& extension);
 // "dir/NAME.prizes.json" beside "dir/NAME.txt".
 QString PrizesPathFor(const QString& drawsPath);
 // The game as file names begin: "6x49", "5x69+1x26".

@@ -8,6 +8,7 @@
 
 #include "engine/base/Language.h"
 #include "engine/forecast/LotteryMenus.h"
+#include "engine/lottery/FileKind.h"
 #include "engine/lottery/OpenLottery.h"
 #include "engine/stats/HotWarmCold.h"
 #include "gui/app/MainWindow.h"
@@ -129,7 +130,9 @@ void TController::LotterySetup() {
 void TController::CmdNewLottery() {
   // The user asked for the dialog: its title says what to choose, no message before it.
   const QString chosen = m_host.AskOpenFileTitled(DialogStartDir(), SelectFileMessage());
-  if (chosen.isEmpty()) {
+  // A file that is no history (a prize table, a record, a wheel) is refused in the same way.
+  if (const QString fault = NotHistoryFault(chosen); chosen.isEmpty() || !fault.isEmpty()) {
+    if (!fault.isEmpty()) m_host.ShowMessage(fault);
     CmdDraws();  // the open lottery and the recent list stay as they were
     return;
   }
@@ -137,6 +140,13 @@ void TController::CmdNewLottery() {
   ::RecentFiles(m_settings, 0);
   m_settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]), chosen);
   RecentFiles(1);
+}
+
+bool TController::RecentFileIsHistory(int entry) {
+  const QString fault =
+      NotHistoryFault(m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[entry - 1])));
+  if (!fault.isEmpty()) m_host.ShowMessage(fault);
+  return fault.isEmpty();
 }
 
 bool TController::ConfirmDiscardEdits() {

@@ -9,6 +9,7 @@
 
 #include "engine/document/PaneTable.h"
 #include "engine/export/Export.h"
+#include "engine/lottery/FileKind.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controller/Controller.h"
 #include "gui/panels/advanced/PanelWheels.h"
@@ -36,6 +37,12 @@ void TController::CmdSaveReport() {
       m_host.AskSaveFileAs(proposed, u"HTML (*.html *.htm);;Text (*.txt);;PDF (*.pdf)"_s +
                                          (charts.empty() ? QString() : u";;SVG (*.svg)"_s));
   if (path.isEmpty()) return;
+  if (const QString fault =
+          OverwriteFault(path, TFileKind::Text, ProtectedFilesOf(m_lottery.Stamp.Path));
+      !fault.isEmpty()) {
+    m_host.ShowMessage(fault);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TWriteOutcome outcome = SaveReport(*report, charts, path);
   QApplication::restoreOverrideCursor();
@@ -70,10 +77,11 @@ void TController::CmdBacktest() {
 }
 
 void TController::ExportForecast(TExportTarget target) {
+  const TProtectedFiles protect = ProtectedFilesOf(m_lottery.Stamp.Path);
   // The draws panel shown: the history, each draw with its balls.
   if (m_form.PanelTirazhi->isVisible()) {
     ExportPaneTable(target, DrawsSheet(m_lottery), ProposedExportPath(m_lottery.Name, target),
-                    m_host);
+                    m_host, protect);
     return;
   }
   // A report that shows a table of its own (the martingale series).
@@ -83,18 +91,18 @@ void TController::ExportForecast(TExportTarget target) {
         target, *report->Table,
         ProposedExportPath(report->Table->Title.isEmpty() ? m_lottery.Name : report->Table->Title,
                            target),
-        m_host);
+        m_host, protect);
     return;
   }
   const auto* wheels = m_form.Panel<TPanelWheel>();
   if (const auto wheel = wheels->Shown(); wheel && m_paneFrom == wheels) {
     ExportRows(target, wheel->PlayedTickets(), ProposedExportPath(wheel->FileStem(), target),
-               m_host, wheel->MainBalls());
+               m_host, wheel->MainBalls(), protect);
     return;
   }
   // The table the forecast's last showing displayed; empty when nothing was shown.
   const TMainPrognoz& prognoz = m_forecast->MainPrognoz;
   ExportTable(target, prognoz.ExportTable,
               ProposedExportPath(m_lottery.Name, prognoz.NextTira, target), m_host,
-              m_forecast->Second, ForecastTitle(prognoz.NextTira));
+              m_forecast->Second, ForecastTitle(prognoz.NextTira), protect);
 }

@@ -135,6 +135,16 @@ TEST(ImportTwoPools, EachPublishedShapeGivesBothPools) {
   EXPECT_TRUE(
       ImportReport(Import(DataFile(u"winning-numbers-5x69.json"_s), 5, 69, {1, 26}))
           .contains(u"Second pool: the numbers of \"winning_numbers\" past the first 5."_s));
+  // Two columns named as the second pool: the first is read, and the report says so.
+  const TImport two = Import(
+      u"date,white_balls,red_ball,bonus\n10/07/2015,18|30|40|48|52,9,4\n"
+      u"10/10/2015,12|27|29|43|68,1,7\n"_s,
+      5, 69, {1, 26});
+  EXPECT_EQ(Names(two, two.Columns.Second), QStringList{u"red_ball"_s});
+  EXPECT_TRUE(ImportReport(two).contains(
+      u"Second pool: \"red_ball\", the first of the columns named as one; \"bonus\" could "
+      u"hold it too and is not read (name the second pool's columns to read another)."_s))
+      << ImportReport(two).join(u'\n').toStdString();
 }
 
 TEST(ImportTwoPools, TheSecondPoolsColumnsAreNamedOrRefusedWithAReason) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
@@ -50,6 +51,9 @@ TEST(HistoryLock, ASaveNeverReplacesWhatAnotherWriterHoldsOrChanged) {
         << host.Messages.front().toStdString();
     EXPECT_TRUE(
         host.Messages.front().contains(QString::number(QCoreApplication::applicationPid())));
+    EXPECT_TRUE(host.Messages.front().endsWith(u"If no other program is writing it, delete \""_s +
+                                               path + u".lock\"."_s))
+        << host.Messages.front().toStdString();
   }
   // Another writer replaced it since it was read: its draws stay.
   Put(path, "1 1 2 3\n2 7 8 9\n");
@@ -66,4 +70,30 @@ TEST(HistoryLock, ASaveNeverReplacesWhatAnotherWriterHoldsOrChanged) {
             TSaveOutcome::Saved);
   EXPECT_EQ(Read(path), "1 1 2 3\n2 7 8 9\n3 4 5 6\n");
   EXPECT_FALSE(QFile::exists(path + u".lock"_s));
+}
+
+TEST(HistoryLock, ALockThatNamesNoWriterIsTakenOver) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"3x9 locked.txt"_s);
+  for (const QByteArray& lock :
+       {QByteArray(), QByteArray("garbled"), QByteArray("0\nlotrix\n?\n")}) {
+    Put(path, "1 1 2 3\n");
+    TLottery lottery;
+    ASSERT_TRUE(lottery.ReadLotteryFromFileName(path));
+    TTestHost host;
+    LoadDraws(lottery, path, host);
+    QFile file(path + u".lock"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lock);
+    ASSERT_TRUE(file.flush());
+    // Left long ago: a writer gives its lock its line at once.
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(SaveDraws(lottery, u"1 1 2 3\r\n2 4 5 6\r\n"_s, path, host, {.LockWaitMs = 50}),
+              TSaveOutcome::Saved)
+        << lock.data() << host.Messages.join(u'|').toStdString();
+    EXPECT_EQ(Read(path), "1 1 2 3\n2 4 5 6\n");
+    EXPECT_FALSE(QFile::exists(path + u".lock"_s));
+  }
 }

@@ -107,9 +107,20 @@ TEST(LotteryFileName, TheMessageSaysWhichPartOfTheRuleTheNameBreaks) {
       {u"99999999999x49 a.txt"_s, TFileNameFault::NumberTooLarge,
        u"The number 99999999999 in the name is too large: the highest ball is at most 255."_s,
        u"Число 99999999999 в имени слишком велико: наибольший номер шара - не больше 255."_s},
+      {u"5x69+x26 a.txt"_s, TFileNameFault::SecondPoolNotRead,
+       u"The name \"5x69+x26 a\" is not understood: a \"+\" after the first two numbers starts "
+       u"a second pool, K2 balls of N2, written right after it (\"5x69+1x26 powerball.txt\")."_s,
+       u"Имя \"5x69+x26 a\" не понято: \"+\" после первых двух чисел начинает второй барабан, "
+       u"K2 шаров из N2, записанный сразу после него (\"5x69+1x26 powerball.txt\")."_s},
+      {u"5x69++1x26.txt"_s, TFileNameFault::SecondPoolNotRead,
+       u"The name \"5x69++1x26\" is not understood: a \"+\" after the first two numbers starts "
+       u"a second pool, K2 balls of N2, written right after it (\"5x69+1x26 powerball.txt\")."_s,
+       u"Имя \"5x69++1x26\" не понято: \"+\" после первых двух чисел начинает второй барабан, "
+       u"K2 шаров из N2, записанный сразу после него (\"5x69+1x26 powerball.txt\")."_s},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(FileNameFault(c.Name), c.Fault) << c.Name.toStdString();
+    EXPECT_FALSE(TLottery().ReadLotteryFromFileName(c.Name)) << c.Name.toStdString();
     EXPECT_EQ(In(kEng, [&] { return FileNameErrorMessage(c.Name); }), english + c.English);
     EXPECT_EQ(In(kRus, [&] { return FileNameErrorMessage(c.Name); }), russian + c.Russian);
   }

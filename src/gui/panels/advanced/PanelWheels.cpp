@@ -242,7 +242,11 @@ QList<TPanelButton> TPanelWheel::Buttons() {
   return {{btnWheelGenerate, nullptr, job(&TPanelWheel::GenerateJob), false, true},
           {btnWheelVerify, nullptr, job(&TPanelWheel::VerifyJob)},
           {btnWheelLoad, nullptr, job(&TPanelWheel::LoadJob)},
-          {btnWheelSave, [this](THost& host) { Save(host); }},
+          {btnWheelSave, nullptr,
+           [this](const TPanelContext& context) {
+             Save(*context.Host, context.DrawsPath);
+             return TPaneJob();
+           }},
           {btnWheelHistory, nullptr, job(&TPanelWheel::HistoryJob)}};
 }
 

@@ -75,7 +75,8 @@ private:
   TPaneJob HistoryJob(const TPanelContext& context);
   // The fields as the wheel read from a file says (`numbers`: its chosen numbers).
   void ShowRead(const TWheelRead& read, const iArray& numbers);
-  void Save(THost& host) const;
+  // The shown wheel to a file chosen in the dialog; never over drawsPath's history or its files.
+  void Save(THost& host, const QString& drawsPath) const;
   // Shows the wheel (its check and prize table) in the pane and keeps it; on the job's thread.
   TPaneJob ShowJob(std::shared_ptr<TShownWheel> wheel, const QString& origin, int drawn);
   void Keep(std::shared_ptr<const TShownWheel> wheel);

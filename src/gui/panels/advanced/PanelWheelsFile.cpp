@@ -8,6 +8,7 @@
 
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/NumberList.h"
+#include "engine/lottery/FileKind.h"
 #include "engine/wheels/WheelLibrary.h"
 #include "gui/panels/advanced/PanelWheels.h"
 
@@ -69,7 +70,7 @@ void TPanelWheel::ShowRead(const TWheelRead& read, const iArray& numbers) {
   poleWheelAlso->setText(WheelGuaranteesText(read.Also));
 }
 
-void TPanelWheel::Save(THost& host) const {
+void TPanelWheel::Save(THost& host, const QString& drawsPath) const {
   const auto shown = Shown();
   if (!shown) {
     host.ShowMessage(tr("No wheel to save: generate or load one first."));
@@ -80,6 +81,11 @@ void TPanelWheel::Save(THost& host) const {
       QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(shown->FileStem() + u".txt"_s),
       tr("Wheels (*.txt)"));
   if (path.isEmpty()) return;
+  if (const QString fault = OverwriteFault(path, TFileKind::Wheel, ProtectedFilesOf(drawsPath));
+      !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return;
+  }
   const TWriteOutcome outcome = WriteFileAtomically(
       path, WheelText(shown->Wheel, shown->Numbers, shown->Keys, shown->Also).toUtf8());
   if (outcome.Written)

@@ -22,6 +22,7 @@
 #include "engine/forecast/FilterSet.h"
 #include "engine/forecast/LotteryMenus.h"
 #include "gui/panels/ControlDefaults.h"
+#include "engine/lottery/FileKind.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;
@@ -419,6 +420,12 @@ void TPanelPrognoz::SaveFilterSet(const TPanelContext& context) {
           : QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(u"filters.json"_s);
   const QString path = host.AskSaveFileAs(proposed, tr("Filter sets (*.json)"));
   if (path.isEmpty()) return;
+  if (const QString fault =
+          OverwriteFault(path, TFileKind::FilterSet, ProtectedFilesOf(context.DrawsPath));
+      !fault.isEmpty()) {
+    host.ShowMessage(fault);
+    return;
+  }
   const QString name = m_setName.isEmpty() ? QFileInfo(path).completeBaseName() : m_setName;
   const TWriteOutcome outcome = WriteFilterSetFile(path, {name, context.AvailableBalls, Fields()});
   if (!outcome.Written) {
