@@ -38,9 +38,9 @@ TEST(HistoryToolsCli, IntervalsFromOptionsInCanonicalForm) {
 
 TEST(HistoryToolsCli, SlicesTotalWinTripletsAndTheMap) {
   const TCliRun slices =
-      RunCli({u"report"_s, u"slices"_s, kSample, u"--size"_s, u"40"_s, u"--history"_s, u"2"_s});
+      RunCli({u"report"_s, u"slices"_s, kSample, u"--size"_s, u"20"_s, u"--history"_s, u"2"_s});
   EXPECT_EQ(slices.Code, 0);
-  EXPECT_EQ(slices.Err, u"lotrix-cli: --size 40 вне диапазона 3..20; используется 20\n"_s);
+  EXPECT_EQ(slices.Err, QString());
   EXPECT_EQ(slices.Lines().value(4).size(), 22 + 20 * 3);
   const TCliRun total = RunCli({u"report"_s, u"total-win"_s, kSample, u"--history"_s, u"2"_s});
   EXPECT_EQ(total.Lines().mid(4, 3).value(0), u"    ##    TotalWin"_s);
@@ -89,7 +89,7 @@ TEST(HistoryToolsCli, SkipsWithTheirFieldsKindsAndBadInput) {
             u"lotrix-cli: --kind must be Single, Double, Triple, Four, Drop2.3, Drop2.4 or "
             "Drop3.4, not \"Five\"\n"_s);
   EXPECT_EQ(RunCli({u"report"_s, u"skips"_s, kSample, u"--history"_s, u"0"_s}).Err,
-            u"lotrix-cli: --history 0 вне диапазона 1..9999; используется 1\n"_s);
+            u"lotrix-cli report skips: --history 0 вне 1..9999\n"_s);
 }
 
 TEST(HistoryToolsCli, ParsecSkipFrequencyAndTheFlash) {

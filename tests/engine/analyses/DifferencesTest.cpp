@@ -215,9 +215,9 @@ TEST(DifferencesReport, ParametersOutsideThePanelRangeAreClamped) {
 TEST(DifferencesReport, CliOnTheSampleFile) {
   const TCliRun run =
       RunCli({u"report"_s, u"differences"_s, Example(u"5x36 sample.txt"_s), u"--draw"_s, u"400"_s,
-              u"--history"_s, u"0"_s, u"--win-code"_s, u"--zones"_s});
+              u"--history"_s, u"1"_s, u"--win-code"_s, u"--zones"_s});
   EXPECT_EQ(run.Code, 0);
-  EXPECT_EQ(run.Err, u"lotrix-cli: --history 0 вне диапазона 1..2000; используется 1\n"_s);
+  EXPECT_EQ(run.Err, QString());
   const QStringList lines = run.Lines();
   // The earlier spelling of the option still reads.
   EXPECT_EQ(RunCli({u"report"_s, u"differences"_s, Example(u"5x36 sample.txt"_s), u"--draw"_s,

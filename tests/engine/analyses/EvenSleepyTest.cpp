@@ -210,11 +210,10 @@ TEST(EvenSleepyCli, EvenAndConsecutiveOfTheSampleFile) {
   EXPECT_EQ(lines[24], u"Число \"Слипов\" в следующем тираже #400: 0"_s);
   EXPECT_EQ(lines[29], u"Слипы (Consecutive):         2  0  1"_s);
 
-  const TCliRun clamped = RunCli({u"report"_s, u"even"_s, file, u"--history"_s, u"20000"_s});
-  EXPECT_EQ(clamped.Code, 0);
-  EXPECT_EQ(clamped.Err,
-            u"lotrix-cli: --history 20000 вне диапазона 1..9999; используется 9999\n"_s);
-  const QStringList even = clamped.Lines();
+  const TCliRun bound = RunCli({u"report"_s, u"even"_s, file, u"--history"_s, u"9999"_s});
+  EXPECT_EQ(bound.Code, 0);
+  EXPECT_EQ(bound.Err, QString());
+  const QStringList even = bound.Lines();
   ASSERT_GT(even.size(), 30);
   EXPECT_EQ(even[24], u"Число \"Четных\" Шаров в следующем тираже #401: ???"_s);
   EXPECT_EQ(even[28],

@@ -204,9 +204,9 @@ TEST(FirstLastSumCli, SumAndSumForBetsOfTheSampleFile) {
   EXPECT_EQ(sum.Lines()[35], ValueLine(u"63"_s, u"50.00"_s, 1, u"*"_s) + u"1."_s);  // by value
 
   const TCliRun bets =
-      RunReport({u"sum-for-bets"_s, u"--history"_s, u"3"_s, u"--level"_s, u"1000"_s});
+      RunReport({u"sum-for-bets"_s, u"--history"_s, u"3"_s, u"--level"_s, u"300"_s});
   EXPECT_EQ(bets.Code, 0);
-  EXPECT_EQ(bets.Err, u"lotrix-cli: --level 1000 вне диапазона 5..300; используется 300\n"_s);
+  EXPECT_EQ(bets.Err, QString());
   EXPECT_EQ(bets.Lines()[5], u"Sum:            66 63 99 "_s);
   EXPECT_EQ(bets.Lines()[8], u"Win/Lost Seria: 1 1 1 "_s);
   const TCliRun high =

@@ -233,7 +233,7 @@ TEST(HotColdReportCli, SampleHistoryWithDefaultsAndClampedOptions) {
   EXPECT_EQ(lines[10].size(), 28 + 7 * 100);
   EXPECT_EQ(lines.size(), 18);  // 17 lines and the final line end
 
-  // The window defaults to P = 72, as the shell sets it; a known draw; clamped spin values.
+  // The window defaults to P = 72, as the shell sets it; a known draw; a spin value at its bound.
   const QStringList frequency = {u"report"_s, u"hot-cold"_s,    file,          u"--draw"_s,
                                  u"400"_s,    u"--frequency"_s, u"--markov"_s, u"--win-code"_s};
   const TCliRun byDefault = RunCli(frequency);
@@ -244,12 +244,12 @@ TEST(HotColdReportCli, SampleHistoryWithDefaultsAndClampedOptions) {
   EXPECT_TRUE(byDefault.Out.contains(u"\nЦепи Маркова. Теплые Шары.\n"_s));
   EXPECT_TRUE(byDefault.Out.contains(u"\nЧастота выпадения ВинКодов:\n"_s));
 
-  const TCliRun clamped = RunCli({u"report"_s, u"hot-cold"_s, file, u"--draw"_s, u"400"_s,
-                                  u"--history"_s, u"0"_s, u"--format"_s, u"json"_s});
-  EXPECT_EQ(clamped.Code, 0);
-  EXPECT_TRUE(clamped.Err.contains(u"--history 0 вне диапазона 1..9999; используется 1"_s));
-  EXPECT_TRUE(clamped.Out.contains(u"# 399 - 399. История (History) Win.Total"_s));
-  EXPECT_TRUE(clamped.Out.contains(u"#ff0000"_s));  // the balls of draw 400 in red
+  const TCliRun bound = RunCli({u"report"_s, u"hot-cold"_s, file, u"--draw"_s, u"400"_s,
+                                u"--history"_s, u"1"_s, u"--format"_s, u"json"_s});
+  EXPECT_EQ(bound.Code, 0);
+  EXPECT_EQ(bound.Err, QString());
+  EXPECT_TRUE(bound.Out.contains(u"# 399 - 399. История (History) Win.Total"_s));
+  EXPECT_TRUE(bound.Out.contains(u"#ff0000"_s));  // the balls of draw 400 in red
 
   EXPECT_EQ(RunCli({u"report"_s, u"hot-cold"_s, file, u"--history"_s, u"many"_s}).Code, 2);
 }
