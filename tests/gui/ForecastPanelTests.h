@@ -23,7 +23,6 @@ private Q_SLOTS:
   void filterSetsSaveAndLoadThePanel();
   void wheelOfTheSurvivorsHoldsThreeOfEach();
   void backtestIsCancelledAndRefusedForKeno();
-  void zzMeasure();
 
 private:
   QTemporaryDir m_dir;
