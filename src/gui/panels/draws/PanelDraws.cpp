@@ -13,7 +13,7 @@
 #include <array>
 #include <unordered_set>
 
-#include "engine/lottery/DrawsFind.h"
+#include "engine/lottery/DrawFind.h"
 #include "engine/lottery/Lottery.h"
 #include "gui/result/PaneDocument.h"
 
@@ -155,9 +155,11 @@ void TPanelTirazhi::FindNext() {
   MemoTirazhi->setExtraSelections({});
   lbFindDraws->clear();
   if (text.trimmed().isEmpty()) return;
-  if (const std::optional<TBallsToFind> balls =
-          m_lottery != nullptr ? ReadBallsToFind(text, *m_lottery) : std::nullopt)
-    FindBalls(*balls);
+  // Balls of the game find the draws holding them all; any other text is found as text.
+  const TDrawFindRead balls = m_lottery != nullptr ? ReadDrawFind(text, *m_lottery)
+                                                   : TDrawFindRead{{}, u"-"_s};
+  if (balls.Fault.isEmpty())
+    FindBalls(balls.Find);
   else
     FindText(text);
 }
@@ -168,15 +170,15 @@ void TPanelTirazhi::FindText(const QString& text) {
   if (!MemoTirazhi->find(text)) lbFindDraws->setText(tr("Not found."));
 }
 
-void TPanelTirazhi::FindBalls(const TBallsToFind& balls) {
-  const std::vector<int> found = DrawsHolding(*m_lottery, balls.Main, balls.Second);
+void TPanelTirazhi::FindBalls(const TDrawFind& balls) {
+  const std::vector<int64_t> found = DrawsHolding(*m_lottery, balls);
   if (found.empty()) {
     lbFindDraws->setText(tr("No draw holds all these balls."));
     return;
   }
   std::unordered_set<int> numbers;
   QStringList listed;
-  for (const int row : found) {
+  for (const int64_t row : found) {
     const int number = m_lottery->Tirazhi[static_cast<size_t>(row)].front();
     numbers.insert(number);
     if (listed.size() < kListedDraws) listed.append(QString::number(number));

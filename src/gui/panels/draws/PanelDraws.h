@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TLottery;
-struct TBallsToFind;
+struct TDrawFind;
 struct TDrawsTexts;
 
 class TPanelTirazhi : public QFrame {
@@ -50,7 +50,7 @@ public:
 
 private:
   void BuildFindBar();
-  void FindBalls(const TBallsToFind& balls);
+  void FindBalls(const TDrawFind& balls);
   void FindText(const QString& text);
   void CloseFind();
 

@@ -1,37 +1,37 @@
 // "Was this combination ever drawn?": the draws holding all given balls of either pool, and a
-// find text read as balls or left to be found as text.
+// find text read as balls or refused (the window then finds it as text).
 #include <gtest/gtest.h>
 
 #include "LotteryFixtures.h"
-#include "engine/lottery/DrawsFind.h"
+#include "engine/lottery/DrawFind.h"
 
 using namespace Qt::StringLiterals;
 
-TEST(DrawsFind, TheDrawsHoldingEveryBall) {
+TEST(DrawFind, TheDrawsHoldingEveryBall) {
   TLottery lottery =
       MakeLottery(3, 30, {{1, 3, 14, 22}, {2, 22, 3, 7}, {3, 14, 22, 3}, {4, 1, 2, 4}});
   lottery.Second = {1, 10};
   lottery.SecondDraws = {{1, 5}, {2, 9}, {3, 9}, {4, 5}};
   const struct {
     iArray Main, Second;
-    std::vector<int> Found;
+    std::vector<int64_t> Found;
   } cases[] = {
       {{3, 14, 22}, {}, {0, 2}},  // in any order
       {{22, 3}, {}, {0, 1, 2}},  {{3, 14, 22}, {9}, {2}},  {{}, {5}, {0, 3}},
       {{3, 4}, {}, {}},          {{3, 14, 22, 7}, {}, {}},  // no draw holds all four
       {{}, {}, {0, 1, 2, 3}},
   };
-  for (const auto& c : cases) EXPECT_EQ(DrawsHolding(lottery, c.Main, c.Second), c.Found);
+  for (const auto& c : cases) EXPECT_EQ(DrawsHolding(lottery, {c.Main, c.Second}), c.Found);
   lottery.SecondDraws.clear();  // a history without the second pool's balls holds none
-  EXPECT_EQ(DrawsHolding(lottery, {3}, {5}), std::vector<int>{});
+  EXPECT_EQ(DrawsHolding(lottery, {{3}, {5}}), std::vector<int64_t>{});
 }
 
-TEST(DrawsFind, AFindTextReadAsBallsOrLeftAsText) {
+TEST(DrawFind, AFindTextReadAsBallsOrRefused) {
   const TLottery one = GameNamed(u"6x49"_s), two = GameNamed(u"5x69+1x26 powerball"_s);
   const struct {
     const TLottery& Game;
     QString Text;
-    std::optional<iArray> Main, Second;  // none: found as text
+    std::optional<iArray> Main, Second;  // none: refused
   } cases[] = {
       {one, u"3 14 22"_s, iArray{3, 14, 22}, iArray{}},
       {one, u" 3, 14;22 14 "_s, iArray{3, 14, 22}, iArray{}},
@@ -49,10 +49,10 @@ TEST(DrawsFind, AFindTextReadAsBallsOrLeftAsText) {
       {one, u"  "_s, {}, {}},
   };
   for (const auto& c : cases) {
-    const std::optional<TBallsToFind> read = ReadBallsToFind(c.Text, c.Game);
-    ASSERT_EQ(read.has_value(), c.Main.has_value()) << c.Text.toStdString();
-    if (!read) continue;
-    EXPECT_EQ(read->Main, *c.Main) << c.Text.toStdString();
-    EXPECT_EQ(read->Second, *c.Second) << c.Text.toStdString();
+    const TDrawFindRead read = ReadDrawFind(c.Text, c.Game);
+    ASSERT_EQ(read.Fault.isEmpty(), c.Main.has_value()) << c.Text.toStdString();
+    if (!c.Main) continue;
+    EXPECT_EQ(read.Find.Main, *c.Main) << c.Text.toStdString();
+    EXPECT_EQ(read.Find.Second, *c.Second) << c.Text.toStdString();
   }
 }
