@@ -42,8 +42,8 @@ TFileStamp StampOf(const QString& path) {
   return stamp;
 }
 
-THistoryLock::THistoryLock(const QString& path, int waitMs)
-    : m_path(path), m_waitMs(waitMs), m_file(path + QStringLiteral(".lock")) {
+THistoryLock::THistoryLock(const QString& path, int waitMs, TLockedFile what)
+    : m_path(path), m_waitMs(waitMs), m_what(what), m_file(path + QStringLiteral(".lock")) {
   m_file.setStaleLockTime(kStaleLockMs);
 }
 
@@ -57,10 +57,13 @@ bool THistoryLock::Lock(QString& fault) {
     m_file.removeStaleLockFile();
   if (m_file.tryLock(m_waitMs) || m_file.error() != QLockFile::LockFailedError) return true;
   m_file.getLockInfo(&pid, &host, &program);
-  fault = TText::tr(
-              "The draws file \"%1\" is being written by another program (%2, process %3 "
-              "on %4): nothing was written; try again when it has finished. If no other "
-              "program is writing it, delete \"%5\".")
+  fault = (m_what == TLockedFile::Record
+               ? TText::tr("The record \"%1\" is being written by another program (%2, process %3 "
+                           "on %4): nothing was written; try again when it has finished. If no "
+                           "other program is writing it, delete \"%5\".")
+               : TText::tr("The draws file \"%1\" is being written by another program (%2, "
+                           "process %3 on %4): nothing was written; try again when it has "
+                           "finished. If no other program is writing it, delete \"%5\"."))
               .arg(m_path, program.isEmpty() ? QStringLiteral("?") : program)
               .arg(pid)
               .arg(host.isEmpty() ? QStringLiteral("?") : host, lockPath);

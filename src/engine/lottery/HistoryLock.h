@@ -21,9 +21,13 @@ TFileStamp StampOf(const QString& path);
 // How long a second writer waits for the first before it is refused.
 inline constexpr int kHistoryLockWaitMs = 10'000;
 
+// The file a lock guards, as its refusal names it.
+enum class TLockedFile : uint8_t { Draws, Record };
+
 class THistoryLock {
 public:
-  explicit THistoryLock(const QString& path, int waitMs = kHistoryLockWaitMs);
+  explicit THistoryLock(const QString& path, int waitMs = kHistoryLockWaitMs,
+                        TLockedFile what = TLockedFile::Draws);
   // Takes the lock, waiting up to waitMs. False, with why (who holds it), only when another
   // writer holds it: a folder where no lock file can be made is left to the write to report.
   bool Lock(QString& fault);
@@ -31,5 +35,6 @@ public:
 private:
   QString m_path;
   int m_waitMs;
+  TLockedFile m_what;
   QLockFile m_file;
 };

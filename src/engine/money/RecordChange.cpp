@@ -1,7 +1,6 @@
 #include "engine/money/RecordChange.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
 
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/Language.h"
@@ -16,36 +15,6 @@ struct TText {
 };
 
 TRecordChange Refused(TRecordChange::TFault kind, const QString& fault) { return {kind, fault}; }
-
-// The record's lock, "RECORD.lock", as the draws file's (THistoryLock): a holder that died is
-// found by its process number at once, a live one waited for up to `waitMs`.
-class TRecordLock {
-public:
-  TRecordLock(const QString& path, int waitMs)
-      : m_path(path), m_waitMs(waitMs), m_file(path + u".lock"_s) {
-    m_file.setStaleLockTime(10 * 60 * 1000);
-  }
-  // False, with who holds it, only when another writer does: a folder where no lock file can
-  // be made is left to the write to report.
-  bool Lock(QString& fault) {
-    if (m_file.tryLock(m_waitMs) || m_file.error() != QLockFile::LockFailedError) return true;
-    qint64 pid = 0;
-    QString host, program;
-    m_file.getLockInfo(&pid, &host, &program);
-    fault = TText::tr(
-                "The record \"%1\" is being written by another program (%2, process %3 on %4): "
-                "nothing was written; try again when it has finished.")
-                .arg(m_path, program.isEmpty() ? u"?"_s : program)
-                .arg(pid)
-                .arg(host.isEmpty() ? u"?"_s : host);
-    return false;
-  }
-
-private:
-  QString m_path;
-  int m_waitMs;
-  QLockFile m_file;
-};
 
 // Writes the pieces one after another, without joining them into another copy of the record.
 TWriteOutcome WritePieces(const QString& path, const std::vector<QByteArrayView>& pieces) {
@@ -85,7 +54,7 @@ QByteArrayView LineBytes(const QByteArray& text, int line) {
 
 TRecordChange AppendRecordEntry(const QString& path, const TRecordEntry& entry,
                                 const TLottery& lottery, int lockWaitMs) {
-  TRecordLock lock(path, lockWaitMs);
+  THistoryLock lock(path, lockWaitMs, TLockedFile::Record);
   QString fault;
   if (!lock.Lock(fault)) return Refused(TRecordChange::Write, fault);
   QByteArray text;
@@ -119,7 +88,7 @@ TRecordChange AppendRecordEntry(const QString& path, const TRecordEntry& entry,
 }
 
 TRecordChange RemoveRecordEntry(const QString& path, const TRecordEntry& shown, int lockWaitMs) {
-  TRecordLock lock(path, lockWaitMs);
+  THistoryLock lock(path, lockWaitMs, TLockedFile::Record);
   QString fault;
   if (!lock.Lock(fault)) return Refused(TRecordChange::Write, fault);
   QByteArray text;
