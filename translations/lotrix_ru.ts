@@ -897,10 +897,6 @@
         <translation>B: угаданных шаров</translation>
     </message>
     <message>
-        <source>Start stake</source>
-        <translation>Начальная ставка</translation>
-    </message>
-    <message>
         <source>Number of stakes</source>
         <translation>Число ставок</translation>
     </message>
@@ -1255,6 +1251,10 @@
     <message>
         <source>Fill the field with the tickets the window showed last: a wheel, a random pool or the forecast&apos;s selection</source>
         <translation>Заполнить поле билетами, показанными последними: карусель, случайный пул или выборка прогноза</translation>
+    </message>
+    <message>
+        <source>The smallest stake: each step stakes what wins back all spent and the profit, never less than this, so the first stake may be more</source>
+        <translation>Наименьшая ставка: каждый шаг ставит столько, чтобы выигрыш вернул всё потраченное и навар, но не меньше этой, поэтому первая ставка может быть больше</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1762,10 @@
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Lottery &quot;%1&quot;</source>
+        <translation>Лотерея &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2182,10 +2186,6 @@
         </translation>
     </message>
     <message>
-        <source>Null hypothesis: each draw is %1 balls taken at random from %2, every combination equally likely, draws independent.</source>
-        <translation>Нулевая гипотеза: каждый тираж — %1 из %2 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Тест</translation>
     </message>
@@ -2215,6 +2215,26 @@
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>does not apply to draws of one ball: left out</source>
+        <translation>тест не применим к тиражам из одного шара: он не учтён</translation>
+    </message>
+    <message>
+        <source>does not apply to this game: left out</source>
+        <translation>тест не применим к этой игре: он не учтён</translation>
+    </message>
+    <message>
+        <source>Null hypothesis: each draw is one ball taken at random from %1, every ball equally likely, draws independent.</source>
+        <translation>Нулевая гипотеза: каждый тираж — один шар из %1, взятый наугад, все шары равновероятны, тиражи независимы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Null hypothesis: each draw is %n balls taken at random from %1, every combination equally likely, draws independent.</source>
+        <translation>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
         </translation>
     </message>
 </context>
@@ -2607,6 +2627,10 @@
         <source>Load a filter set</source>
         <translation>Загрузить набор фильтров</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
+    </message>
 </context>
 <context>
     <name>TPanelShowResult</name>
@@ -2676,6 +2700,10 @@
     <message>
         <source>Write the part that fits, %1, in &quot;Part of the file&quot;, and press Preview.</source>
         <translation>Впишите подходящую часть, %1, в поле &quot;Часть файла&quot; и нажмите Preview.</translation>
+    </message>
+    <message>
+        <source>No lottery of the list is chosen: choose the one whose results listing is pasted into the result pane, or paste a table of results to import.</source>
+        <translation>Лотерея из списка не выбрана: выберите ту, чьи результаты вставлены в окно результатов, или вставьте таблицу результатов для импорта.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2983,10 @@
     <message>
         <source>Ticket %1 (&quot;%2&quot;) holds the ball %3 in its second pool, outside 1 … %4: the tickets are refused.</source>
         <translation>Билет %1 (&quot;%2&quot;) содержит во втором барабане шар %3 вне 1 … %4: билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
+        <translation>Начальная ставка, %1, — наименьшая ставка: каждый шаг ставит (навар + всё потраченное) / (k − n), округлённое до целой ставки, но не меньше неё.</translation>
     </message>
 </context>
 <context>
