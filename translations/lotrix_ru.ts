@@ -1015,10 +1015,6 @@
         <translation>B: угаданных шаров</translation>
     </message>
     <message>
-        <source>Start stake</source>
-        <translation>Начальная ставка</translation>
-    </message>
-    <message>
         <source>Number of stakes</source>
         <translation>Число ставок</translation>
     </message>
@@ -1385,6 +1381,10 @@
     <message>
         <source>The next match (Enter)</source>
         <translation>Следующее совпадение (Enter)</translation>
+    </message>
+    <message>
+        <source>The smallest stake: each step stakes what wins back all spent and the profit, never less than this, so the first stake may be more</source>
+        <translation>Наименьшая ставка: каждый шаг ставит столько, чтобы выигрыш вернул всё потраченное и навар, но не меньше этой, поэтому первая ставка может быть больше</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +1904,10 @@
         <source>The name %1 is not understood: a &quot;+&quot; after the first two numbers starts a second pool, K2 balls of N2, written right after it (&quot;5x69+1x26 powerball.txt&quot;).</source>
         <translation>Имя %1 не понято: &quot;+&quot; после первых двух чисел начинает второй барабан, K2 шаров из N2, записанный сразу после него (&quot;5x69+1x26 powerball.txt&quot;).</translation>
     </message>
+    <message>
+        <source>Lottery &quot;%1&quot;</source>
+        <translation>Лотерея &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2352,10 +2356,6 @@
         </translation>
     </message>
     <message>
-        <source>Null hypothesis: each draw is %1 balls taken at random from %2, every combination equally likely, draws independent.</source>
-        <translation>Нулевая гипотеза: каждый тираж — %1 из %2 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>Тест</translation>
     </message>
@@ -2385,6 +2385,26 @@
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
             <numerusform>Вывод на уровне 5 % по p-значениям с поправкой Холма (выполнено тестов: %n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>does not apply to draws of one ball: left out</source>
+        <translation>тест не применим к тиражам из одного шара: он не учтён</translation>
+    </message>
+    <message>
+        <source>does not apply to this game: left out</source>
+        <translation>тест не применим к этой игре: он не учтён</translation>
+    </message>
+    <message>
+        <source>Null hypothesis: each draw is one ball taken at random from %1, every ball equally likely, draws independent.</source>
+        <translation>Нулевая гипотеза: каждый тираж — один шар из %1, взятый наугад, все шары равновероятны, тиражи независимы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Null hypothesis: each draw is %n balls taken at random from %1, every combination equally likely, draws independent.</source>
+        <translation>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
+            <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
         </translation>
     </message>
 </context>
@@ -2781,6 +2801,10 @@
         <source>Load a filter set</source>
         <translation>Загрузить набор фильтров</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
+    </message>
 </context>
 <context>
     <name>TPanelShowResult</name>
@@ -2865,6 +2889,10 @@
     <message>
         <source>Write the part that fits, %1, in &quot;Part of the file&quot;, and press Preview.</source>
         <translation>Впишите подходящую часть, %1, в поле &quot;Часть файла&quot; и нажмите Preview.</translation>
+    </message>
+    <message>
+        <source>No lottery of the list is chosen: choose the one whose results listing is pasted into the result pane, or paste a table of results to import.</source>
+        <translation>Лотерея из списка не выбрана: выберите ту, чьи результаты вставлены в окно результатов, или вставьте таблицу результатов для импорта.</translation>
     </message>
 </context>
 <context>
@@ -3195,6 +3223,10 @@
     <message>
         <source>Ticket %1 (&quot;%2&quot;) holds a &quot;+&quot;, but %3 has no second pool: the tickets are refused.</source>
         <translation>Билет %1 (&quot;%2&quot;) содержит &quot;+&quot;, но в игре %3 нет второго барабана: билеты не приняты.</translation>
+    </message>
+    <message>
+        <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
+        <translation>Начальная ставка, %1, — наименьшая ставка: каждый шаг ставит (навар + всё потраченное) / (k − n), округлённое до целой ставки, но не меньше неё.</translation>
     </message>
 </context>
 <context>

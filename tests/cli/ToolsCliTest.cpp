@@ -42,7 +42,7 @@ TEST(ToolsCli, TheMartingaleWithItsRewrittenFieldsAndBadOdds) {
   EXPECT_EQ(fields[u"num_stakes"_s].toString(), u"1"_s);
   EXPECT_EQ(fields[u"start_cost"_s].toString(), u"0"_s);
   EXPECT_EQ(fields[u"odds"_s].toString(), u"45.0"_s);
-  EXPECT_EQ(json[u"lines"_s].toArray().size(), 2 + 2);
+  EXPECT_EQ(json[u"lines"_s].toArray().size(), 2 + 2 + 2);  // the note on the start stake
 
   const TCliRun bad = RunCli({u"report"_s, u"martingale"_s, u"--odds"_s, u"45 odds"_s});
   EXPECT_EQ(bad.Code, 1);

@@ -396,7 +396,7 @@ void TToolsTest::theReportIsSavedAndPrintedAsShown() {
 void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   TRunningApp app;
   TPanelPrognoz* panel = app.form->Panel<TPanelPrognoz>();
-  QCOMPARE(panel->seBacktestFrom->text(), u"авто (auto)"_s);
+  QCOMPARE(panel->seBacktestFrom->text(), u"авто"_s);
   panel->btnBacktestReset->click();  // whatever ran before
   panel->seBacktestFrom->setValue(396);
   panel->checkFilterChetnie->setChecked(true);

@@ -112,6 +112,7 @@ void TController::LotterySetup() {
   // The defaults of the game: the forecast's filters, the import's listing.
   m_form.Panel<TPanelPrognoz>()->SetGame(m_lottery.BallsInDraw, m_lottery.MaxBall);
   m_form.Panel<TPanelUpload>()->SetGame(m_lottery);
+  m_form.Panel<TPanelDogon>()->FollowOddsDefault();
   {
     // The interval edits show set 0 after every opening, clipped to this lottery's balls.
     TPanelIntervals* intervals = m_form.Panel<TPanelIntervals>();

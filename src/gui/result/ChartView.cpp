@@ -100,10 +100,8 @@ void SeriesAxes(QChart* chart, const TChartModel& model) {
       low = (std::ceil(low / step) - 1) * step;
     }
   }
-  QValueAxis* draws =
-      WholeNumberAxis(chart, first, last, 5, std::max(0.5, (last - first) * 0.04));
-  QValueAxis* values =
-      WholeNumberAxis(chart, low, high, 4, std::max(0.5, (high - low) * 0.08));
+  QValueAxis* draws = WholeNumberAxis(chart, first, last, 5, std::max(0.5, (last - first) * 0.04));
+  QValueAxis* values = WholeNumberAxis(chart, low, high, 4, std::max(0.5, (high - low) * 0.08));
   chart->addAxis(draws, Qt::AlignBottom);
   chart->addAxis(values, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

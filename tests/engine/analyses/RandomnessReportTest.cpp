@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "CliRun.h"
 #include "Golden.h"
@@ -116,8 +115,10 @@ TEST(RandomnessReport, APoolOfOneBallHasNoPairs) {
     const auto pairs = std::find_if(lines.begin(), lines.end(),
                                     [](const QString& line) { return line.startsWith(u"pairs "); });
     ASSERT_NE(pairs, lines.end());
-    if (!c.Pairs.isEmpty()) EXPECT_EQ(*pairs, c.Pairs);
-    else EXPECT_FALSE(pairs->contains(u"left out"_s)) << pairs->toStdString();
+    if (!c.Pairs.isEmpty())
+      EXPECT_EQ(*pairs, c.Pairs);
+    else
+      EXPECT_FALSE(pairs->contains(u"one ball"_s)) << pairs->toStdString();
   }
 }
 

@@ -20,8 +20,7 @@ TEST(FilterDefaults, EachGameGetsTheMiddleOfItsLaws) {
        u"211  121  0XX"},
       {20, 80, u" 6 .. 14", u" 2 .. 8", u" 634 .. 986", u" 1 .. 12 / 69 .. 80", u"776  767  0XX",
        u"766  676  0XX"},
-      {1, 10, u" 0 1", u" 0", u" 1 .. 10", u" 1 .. 10 / 1 .. 10", u"100  010  0XX",
-       u"000  0XX"},
+      {1, 10, u" 0 1", u" 0", u" 1 .. 10", u" 1 .. 10 / 1 .. 10", u"100  010  0XX", u"000  0XX"},
   };
   for (const TCase& c : cases) {
     const TPrognozFields fields = GameFilterDefaults(c.K, c.N);

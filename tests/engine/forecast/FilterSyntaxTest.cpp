@@ -70,10 +70,10 @@ TEST(FilterSyntax, WinCodes) {
   EXPECT_EQ(ParseWinCode(u"0XX"), (iArray{0, -1, -1}));
   QString field = u"212  122  0XX "_s;
   EXPECT_EQ(ReadWinCodeEdit(field), (iArray2D{{2, 1, 2}, {1, 2, 2}, {0, -1, -1}}));
-  EXPECT_EQ(field, u"212  122  0XX  "_s);
+  EXPECT_EQ(field, u"212  122  0XX"_s);
   field = u"2 21x9"_s;
   ReadWinCodeEdit(field);
-  EXPECT_EQ(field, u"2XX  21X  "_s);
+  EXPECT_EQ(field, u"2XX  21X"_s);
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ public:
       *editDogonOdds, *editDogonWinChance;
   QSpinBox* seDogonSteps;
   QPushButton* btnDogonStart;
+  // The odds' default in the language's decimal form ("45,0", "45.0").
+  void FollowOddsDefault();
 
 protected:
   void changeEvent(QEvent* event) override;  // the odds' default in the language's form
 
-private:
-  void FollowOddsDefault();
 };

@@ -275,8 +275,9 @@ void TPanelPrognoz::ShowAutoText() {
   const QString text = tr("auto");
   for (QSpinBox* spin : {seBacktestFrom, seBacktestTo}) {
     spin->setSpecialValueText(text);
-    spin->setMinimumWidth(
-        std::max(spin->fontMetrics().horizontalAdvance(text), spin->fontMetrics().horizontalAdvance(u"9999999"_s)) + 40);
+    spin->setMinimumWidth(std::max(spin->fontMetrics().horizontalAdvance(text),
+                                   spin->fontMetrics().horizontalAdvance(u"9999999"_s)) +
+                          40);
   }
 }
 
@@ -286,13 +287,14 @@ void TPanelPrognoz::changeEvent(QEvent* event) {
 }
 
 void TPanelPrognoz::SetGame(int ballsInDraw, int maxBall) {
+  ShowAutoText();  // the language is set by now (its change event may come later)
   const TPrognozFields defaults = GameFilterDefaults(ballsInDraw, maxBall);
-  for (const auto& [field, text] :
-       {std::pair{poleFilterChetnie, &defaults.Chetnie.Text}, {poleFilterSleepy, &defaults.Sleepy.Text},
-        {poleFilterSumBalls, &defaults.SumBalls.Text},
-        {poleFilterFirstBall, &defaults.FirstBall.Text},
-        {poleFilterHotCold, &defaults.HotCold.Text},
-        {poleFilterDifferences, &defaults.Differences.Text}})
+  for (const auto& [field, text] : {std::pair{poleFilterChetnie, &defaults.Chetnie.Text},
+                                    {poleFilterSleepy, &defaults.Sleepy.Text},
+                                    {poleFilterSumBalls, &defaults.SumBalls.Text},
+                                    {poleFilterFirstBall, &defaults.FirstBall.Text},
+                                    {poleFilterHotCold, &defaults.HotCold.Text},
+                                    {poleFilterDifferences, &defaults.Differences.Text}})
     FollowDefault(*field, *text);
 }
 

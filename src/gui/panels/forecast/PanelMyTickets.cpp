@@ -21,9 +21,9 @@
 #include "engine/money/RecordCheck.h"
 #include "engine/tools/Calculators.h"
 #include "gui/panels/PanelControls.h"
-#include "gui/work/WidgetHost.h"
 #include "gui/panels/ShownSets.h"
 #include "gui/panels/forecast/RecordModel.h"
+#include "gui/work/WidgetHost.h"
 
 using namespace Qt::StringLiterals;
 
