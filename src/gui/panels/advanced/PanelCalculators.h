@@ -91,5 +91,4 @@ public:
 
 protected:
   void changeEvent(QEvent* event) override;  // the odds' default in the language's form
-
 };
