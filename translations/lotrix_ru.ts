@@ -1908,6 +1908,10 @@
         <source>Lottery &quot;%1&quot;</source>
         <translation>Лотерея &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>The record &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished. If no other program is writing it, delete &quot;%5&quot;.</source>
+        <translation>Журнал &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит. Если никакая другая программа его не пишет, удалите &quot;%5&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -3132,10 +3136,6 @@
     <message>
         <source>the ticket &quot;%1&quot; names a ball twice.</source>
         <translation>билет &quot;%1&quot; называет шар дважды.</translation>
-    </message>
-    <message>
-        <source>The record &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished.</source>
-        <translation>Журнал &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит.</translation>
     </message>
     <message>
         <source>Line %1: the record would hold more than %2 bytes, the most that is read.</source>

@@ -99,9 +99,11 @@ TEST(CliOverwrite, OnlyWhatReadsAsAHistoryIsOpened) {
           QStringList{u"draws"_s, c.Path, u"--save"_s, c.Path}}) {
       const TCliRun run = RunCli(command + QStringList{u"--lang"_s, u"eng"_s});
       EXPECT_EQ(run.Code, 1) << command.join(u' ').toStdString();
-      EXPECT_TRUE(run.Err.contains(u"The file \""_s + c.Path + u"\" is not a draws history: "_s +
-                                   c.Why + u"."_s))
-          << run.Err.toStdString();
+      // validate says it in its report (stdout), the others on stderr
+      EXPECT_TRUE(QString(run.Out + run.Err)
+                      .contains(u"The file \""_s + c.Path + u"\" is not a draws history: "_s +
+                                c.Why + u"."_s))
+          << QString(run.Out + run.Err).toStdString();
       EXPECT_EQ(ReadBytes(c.Path), before);
     }
   }
@@ -110,7 +112,8 @@ TEST(CliOverwrite, OnlyWhatReadsAsAHistoryIsOpened) {
     const QString path = WriteTestFile(dir, name, "1 1 2 3 4 5 + 6\n");
     const TCliRun run = RunCli({u"validate"_s, path, u"--lang"_s, u"eng"_s});
     EXPECT_NE(run.Code, 0);
-    EXPECT_TRUE(run.Err.contains(u"is not understood: a \"+\" after the first two numbers"_s))
-        << run.Err.toStdString();
+    EXPECT_TRUE(QString(run.Out + run.Err)
+                    .contains(u"is not understood: a \"+\" after the first two numbers"_s))
+        << QString(run.Out + run.Err).toStdString();
   }
 }

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
 #include "ShellTestSupport.h"
@@ -66,7 +66,7 @@ bool ClassFitsName(const QWidget& widget) {
       {u"lb", [](const QWidget& w) { return qobject_cast<const QLabel*>(&w) != nullptr; }},
       {u"Label", [](const QWidget& w) { return qobject_cast<const QLabel*>(&w) != nullptr; }},
       {u"Panel", [](const QWidget& w) { return qobject_cast<const QFrame*>(&w) != nullptr; }},
-      {u"grid", [](const QWidget& w) { return qobject_cast<const QTableWidget*>(&w) != nullptr; }},
+      {u"grid", [](const QWidget& w) { return qobject_cast<const QTableView*>(&w) != nullptr; }},
       {u"Memo",
        [](const QWidget& w) { return qobject_cast<const QPlainTextEdit*>(&w) != nullptr; }},
   };

@@ -300,8 +300,8 @@ void TForecastPanelTest::newShowsTheForecastAndRewritesTheFields() {
   QCOMPARE(prognoz.ExportTable.RowCount(), int64_t{359'856});
 
   // The fields that were read come back in their normal form; the others stay.
-  QCOMPARE(panel->poleFilterChetnie->text(), u" 1 .. 4"_s);
-  QCOMPARE(panel->poleFilterAnyRange2Win->text(), u" 0 .. 2"_s);
+  QCOMPARE(panel->poleFilterChetnie->text(), u" 1 ... 4"_s);
+  QCOMPARE(panel->poleFilterAnyRange2Win->text(), u" 0 ... 2"_s);
   QCOMPARE(panel->poleFilterSumBalls->text(), u" 72 .. 107 120 .. 124"_s);
   QCOMPARE(panel->poleFilterHotCold->text(), u"212  122  0XX "_s);
   QCOMPARE(form.PanelMain->poleSharyEnable->text(), allBalls);
@@ -313,8 +313,8 @@ void TForecastPanelTest::newShowsTheForecastAndRewritesTheFields() {
   panel->checkFilterFirstBall->setChecked(true);
   Click(form.PanelMain->btnPrognozNew);
   app.Settle();
-  QCOMPARE(panel->poleFilterHotCold->text(), u"212  122  0XX"_s);
-  QCOMPARE(panel->poleFilterFirstBall->text(), u" 1 .. 10 / 25 .. 36"_s);
+  QCOMPARE(panel->poleFilterHotCold->text(), u"212  122  0XX  "_s);
+  QCOMPARE(panel->poleFilterFirstBall->text(), u" 1 ... 10 /  25 ... 36"_s);
   QVERIFY(app.Controller().Forecast().MainPrognoz.NumCombFiltered < 359'856);
 }
 
@@ -476,7 +476,7 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
            u"Total combinations:                                    376.992"_s);
   QVERIFY(LineStartingWith(app, u"Filter statistic 10 (Any range 0):            "_s)
               .contains(u"Denied="_s));
-  QCOMPARE(form.Panel<TPanelPrognoz>()->poleFilterAnyRange0->text(), u" 1 .. 9"_s);
+  QCOMPARE(form.Panel<TPanelPrognoz>()->poleFilterAnyRange0->text(), u" 1 ... 9"_s);
 
   app.Trigger(u"menuLanguage"_s);
   for (size_t i = 0; i < 10; ++i)

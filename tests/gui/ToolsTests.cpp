@@ -78,6 +78,8 @@ void TToolsTest::theToolsFollowTheOpenGame() {
   settings.WriteSetting(QString::fromUtf16(kSettingReopen[0]), powerball);
   settings.WriteSettingAt(controls, u"seCalculatorBalls"_s, u"4"_s);
   settings.WriteSettingAt(controls, u"poleFilterSumBalls"_s, u" 100 .. 150"_s);
+  // 5 of 36's default as a run wrote it back: no choice.
+  settings.WriteSettingAt(controls, u"poleFilterChetnie"_s, u" 1 ... 4"_s);
   {
     TRunningApp app;
     TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
@@ -88,9 +90,9 @@ void TToolsTest::theToolsFollowTheOpenGame() {
     // C(69, 5) / (C(5, 4) C(64, 1)) = 11,238,513 / 320.
     QCOMPARE(calculator->lbNumbOfCombi->text(), u"Number of Combinations = 35,120"_s);
     const TPanelPrognoz* forecast = app.form->Panel<TPanelPrognoz>();
-    QCOMPARE(forecast->poleFilterChetnie->text(), u" 0 .. 4"_s);
+    QCOMPARE(forecast->poleFilterChetnie->text(), u" 0 ... 4"_s);
     QCOMPARE(forecast->poleFilterSumBalls->text(), u" 100 .. 150"_s);  // chosen
-    QCOMPARE(forecast->poleFilterFirstBall->text(), u" 1 .. 35 / 35 .. 69"_s);
+    QCOMPARE(forecast->poleFilterFirstBall->text(), u" 1 ... 35 /  35 ... 69"_s);
     const TPanelUpload* upload = app.form->Panel<TPanelUpload>();
     QVERIFY(!upload->rbBasesUpload01->isChecked() && !upload->rbBasesUpload02->isChecked());
     app.form->close();
@@ -110,7 +112,7 @@ void TToolsTest::theToolsFollowTheOpenGame() {
   TPanelCalculator* calculator = app.form->Panel<TPanelCalculator>();
   QCOMPARE(calculator->seCalculatorLotto->value(), 45);
   QCOMPARE(calculator->seCalculatorBalls->value(), 4);
-  QCOMPARE(app.form->Panel<TPanelPrognoz>()->poleFilterChetnie->text(), u" 1 .. 5"_s);
+  QCOMPARE(app.form->Panel<TPanelPrognoz>()->poleFilterChetnie->text(), u" 1 ... 5"_s);
   QVERIFY(app.form->Panel<TPanelUpload>()->rbBasesUpload02->isChecked());
   calculator->seCalculatorDraw->setValue(7);
   app.Trigger(u"menuLottoNew"_s);
@@ -292,10 +294,16 @@ void TToolsTest::pastMatchesFilterTheClipboardAndTheForecast() {
 
 void TToolsTest::theExportMenuWritesTheShownForecast() {
   TRunningApp app;
+  app.Trigger(u"menuExportWord"_s);  // the draws shown: they are the table exported
+  QCOMPARE(app.host.SaveDialogs, 1);
+  QCOMPARE(app.host.SaveProposals.value(0),
+           ProposedExportPath(u"5x36 tools"_s, TExportTarget::Document));
+  app.host.SaveProposals.clear();
+  app.Trigger(u"menuPrognozCombi"_s);
   app.Trigger(u"menuExportWord"_s);  // no forecast yet
   QCOMPARE(app.host.Messages.value(app.host.Messages.size() - 1),
            u"Нет данных для экспорта\rили данных более 1.000.000 строк."_s);
-  QCOMPARE(app.host.SaveDialogs, 0);
+  QCOMPARE(app.host.SaveDialogs, 1);
 
   app.form->PanelMain->poleSharyEnable->setText(u"1 2 3 4 5 6 7 8"_s);  // 56 combinations
   app.Trigger(u"menuPrognozCombi"_s);
@@ -321,7 +329,7 @@ void TToolsTest::theExportMenuWritesTheShownForecast() {
            u"Результаты прогноза скопированы в буфер обмена."_s);
   app.host.SaveAnswers.clear();  // a cancelled dialog writes nothing
   app.Trigger(u"menuExportWord"_s);
-  QCOMPARE(app.host.SaveDialogs, 2);
+  QCOMPARE(app.host.SaveDialogs, 3);
   QCOMPARE(app.host.OpenedDocuments.size(), 1);
 }
 

@@ -19,5 +19,5 @@ int ExportToFile(int64_t rowCount, const std::function<iArray2D()>& rows, const 
 // The same for a workbook or document with a title and heads (`sheet`), or, for any other
 // name, the text of `rows` as above.
 int ExportSheetToFile(const TPaneTable& sheet, int64_t rowCount,
-                      const std::function<iArray2D()>& rows, const QString& path,
-                      int mainBalls = 0, const QString& drawsPath = {});
+                      const std::function<iArray2D()>& rows, const QString& path, int mainBalls = 0,
+                      const QString& drawsPath = {});

@@ -52,15 +52,15 @@ TRanges ListRanges(QStringView text, iArray (*extract)(QStringView), int64_t ran
   return merged;
 }
 
-// The normal form of ParseNumberList: values beyond rangeMax one by one, as they were written
-// (no range reaches there), since as a range they would not read back.
+// FormatNumberList of the values of the ranges, but values beyond rangeMax one by one: they
+// were written so (no range reaches there), and as a range they would not read back.
 QString FormatRanges(const TRanges& ranges, int64_t rangeMax) {
   QString text;
   for (const auto& [low, high] : ranges) {
     const int64_t last = std::min(high, std::max(low, rangeMax));  // of the part as a range
     text += u' ' + QString::number(low);
     if (last == low + 1) text += u' ' + QString::number(last);
-    if (last > low + 1) text += u" .. "_s + QString::number(last);
+    if (last > low + 1) text += u" ... "_s + QString::number(last);
     for (int64_t v = last + 1; v <= high; ++v) text += u' ' + QString::number(v);
   }
   return text;

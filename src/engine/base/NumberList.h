@@ -15,8 +15,7 @@
 // range such as 1 .. 2000000000 would otherwise cost gigabytes); *rangeCut is set when one
 // was cut. Numbers written out in full are kept whatever their size. The list is read as
 // ranges, enumerated only at the end; *normal, when asked for, gets its normal form, written
-// from the ranges (`normal` may be the text read): every value preceded by a space, a run of
-// three or more as " 1 .. 4" (two full stops, as the fields' examples write a range), and the
+// from the ranges (`normal` may be the text read): that of FormatNumberList, but with the
 // values beyond rangeMax one by one, so that it reads back to the same values.
 iArray ParseNumberList(QStringView text, bool* rangeCut, int32_t rangeMax,
                        QString* normal = nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/forecast/FilterSyntax.h"
 #include "engine/stats/ValueLaws.h"
 
 using namespace Qt::StringLiterals;
@@ -57,5 +58,11 @@ TPrognozFields GameFilterDefaults(int ballsInDraw, int maxBall) {
                           MiddleText(chance::LargestLaw(balls, k));
   fields.HotCold.Text = EvenCodes(k);
   fields.Differences.Text = EvenCodes(k - 1);
+  // In the normal form a run writes back, so that New leaves them as they are.
+  for (TFilterField* field : {&fields.Chetnie, &fields.Sleepy, &fields.SumBalls})
+    ReadNumberListEdit(field->Text);
+  ReadFirstLastEdit(fields.FirstBall.Text);
+  ReadWinCodeEdit(fields.HotCold.Text);
+  ReadWinCodeEdit(fields.Differences.Text);
   return fields;
 }

@@ -52,7 +52,7 @@ iArray2D ReadFirstLastEdit(QString& field, bool* rangeCut) {
     if (slash < 0) break;
     start = end;
   }
-  field = texts.join(u" /"_s);  // each list starts with its space: " 1 .. 10 / 25 .. 36"
+  field = texts.join(u" / "_s);
   return rows;
 }
 
@@ -70,8 +70,8 @@ iArray2D ReadWinCodeEdit(QString& field) {
   QString normal;
   for (QStringView token : QStringView(field).split(u' ', Qt::SkipEmptyParts)) {
     codes.push_back(ParseWinCode(token));
-    if (!normal.isEmpty()) normal += u"  "_s;
     for (int32_t digit : codes.back()) normal += digit < 0 ? u"X"_s : QString::number(digit);
+    normal += u"  "_s;
   }
   field = normal;
   return codes;

@@ -76,6 +76,6 @@ void RestoreControlValues(QWidget& root, const TSettings& settings, const QStrin
     // A value that is the control's own default is no choice (earlier runs kept every value).
     const QString own = ControlValue(*widget);
     SetControlValue(*widget, settings.ReadSettingAt(key, name));
-    if (ControlValue(*widget) != own) MarkChosen(*widget);
+    if (!SameValue(ControlValue(*widget), own)) MarkChosen(*widget);
   });
 }

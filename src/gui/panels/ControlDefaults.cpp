@@ -15,7 +15,14 @@ namespace {
 constexpr const char* kDefault = "lotrixDefault";
 constexpr const char* kChosen = "lotrixChosen";  // the value came from the last run
 
+// A value as compared with a default: a field's text without the spacing and the third full
+// stop of the normal form a run writes back (" 1 .. 4" comes back as " 1 ... 4", the codes
+// with two trailing blanks), which say the same.
+QString Compared(const QString& value) { return value.simplified().replace(u"..."_s, u".."_s); }
+
 }  // namespace
+
+bool SameValue(const QString& a, const QString& b) { return Compared(a) == Compared(b); }
 
 QString ControlValue(const QWidget& control) {
   if (const auto* spin = qobject_cast<const QSpinBox*>(&control))
@@ -50,16 +57,16 @@ void FollowDefault(QWidget& control, const QString& text) {
     value = QString::number(std::clamp(text.toInt(), spin->minimum(), spin->maximum()));
   const QVariant old = control.property(kDefault);
   const bool held = !control.property(kChosen).toBool() &&
-                    (!old.isValid() || ControlValue(control) == old.toString());
+                    (!old.isValid() || SameValue(ControlValue(control), old.toString()));
   control.setProperty(kDefault, value);
   if (held) SetControlValue(control, value);
   // A choice that is this default is kept no more than the default itself.
-  if (ControlValue(control) == value) control.setProperty(kChosen, false);
+  if (SameValue(ControlValue(control), value)) control.setProperty(kChosen, false);
 }
 
 bool HoldsDefault(const QWidget& control) {
   const QVariant value = control.property(kDefault);
-  return value.isValid() && ControlValue(control) == value.toString() &&
+  return value.isValid() && SameValue(ControlValue(control), value.toString()) &&
          !control.property(kChosen).toBool();
 }
 

@@ -12,6 +12,9 @@ class QWidget;
 // A parameter control's value as text: a spin edit's number, "1" or "0" for a check box or a
 // radio button, a field's text.
 QString ControlValue(const QWidget& control);
+// Whether two values say the same: equal but for the spacing and the third full stop of the
+// normal form a run writes a field back in.
+bool SameValue(const QString& a, const QString& b);
 // Sets it without signals (a radio button, too, is unchecked on "0").
 void SetControlValue(QWidget& control, const QString& value);
 

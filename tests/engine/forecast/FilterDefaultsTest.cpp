@@ -14,13 +14,14 @@ TEST(FilterDefaults, EachGameGetsTheMiddleOfItsLaws) {
   // The middles counted by a program of their own over the sets of each game (the neighbour
   // pairs with 1 and N as neighbours).
   const TCase cases[] = {
-      {6, 49, u" 1 .. 5", u" 0 .. 2", u" 86 .. 214", u" 1 .. 22 / 28 .. 49", u"222  0XX",
-       u"221  212  0XX"},
-      {5, 69, u" 0 .. 4", u" 0 1", u" 91 .. 259", u" 1 .. 35 / 35 .. 69", u"221  212  0XX",
-       u"211  121  0XX"},
-      {20, 80, u" 6 .. 14", u" 2 .. 8", u" 634 .. 986", u" 1 .. 12 / 69 .. 80", u"776  767  0XX",
-       u"766  676  0XX"},
-      {1, 10, u" 0 1", u" 0", u" 1 .. 10", u" 1 .. 10 / 1 .. 10", u"100  010  0XX", u"000  0XX"},
+      {6, 49, u" 1 ... 5", u" 0 ... 2", u" 86 ... 214", u" 1 ... 22 /  28 ... 49", u"222  0XX  ",
+       u"221  212  0XX  "},
+      {5, 69, u" 0 ... 4", u" 0 1", u" 91 ... 259", u" 1 ... 35 /  35 ... 69", u"221  212  0XX  ",
+       u"211  121  0XX  "},
+      {20, 80, u" 6 ... 14", u" 2 ... 8", u" 634 ... 986", u" 1 ... 12 /  69 ... 80",
+       u"776  767  0XX  ", u"766  676  0XX  "},
+      {1, 10, u" 0 1", u" 0", u" 1 ... 10", u" 1 ... 10 /  1 ... 10", u"100  010  0XX  ",
+       u"000  0XX  "},
   };
   for (const TCase& c : cases) {
     const TPrognozFields fields = GameFilterDefaults(c.K, c.N);

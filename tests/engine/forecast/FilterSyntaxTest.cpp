@@ -48,7 +48,7 @@ TEST(FilterSyntax, NormalForms) {
 
   QString field = u" 1 .. 4"_s;
   EXPECT_EQ(ReadNumberListEdit(field), Range(1, 4));
-  EXPECT_EQ(field, u" 1 .. 4"_s);
+  EXPECT_EQ(field, u" 1 ... 4"_s);
   // The normal form reads back to the same list.
   EXPECT_EQ(ParseNumberList(FormatNumberList(sums)), sums);
 }
@@ -56,10 +56,10 @@ TEST(FilterSyntax, NormalForms) {
 TEST(FilterSyntax, FirstLastPairs) {
   QString field = u" 1 .. 10 / 25 .. 36"_s;
   EXPECT_EQ(ReadFirstLastEdit(field), (iArray2D{Range(1, 10), Range(25, 36)}));
-  EXPECT_EQ(field, u" 1 .. 10 / 25 .. 36"_s);  // as written
+  EXPECT_EQ(field, u" 1 ... 10 /  25 ... 36"_s);
   field = u" / 25 .. 36"_s;
   EXPECT_EQ(ReadFirstLastEdit(field), (iArray2D{{}, Range(25, 36)}));
-  EXPECT_EQ(field, u" / 25 .. 36"_s);
+  EXPECT_EQ(field, u" /  25 ... 36"_s);
   field = u"3"_s;
   EXPECT_EQ(ReadFirstLastEdit(field), (iArray2D{{3}}));
 }
@@ -70,10 +70,10 @@ TEST(FilterSyntax, WinCodes) {
   EXPECT_EQ(ParseWinCode(u"0XX"), (iArray{0, -1, -1}));
   QString field = u"212  122  0XX "_s;
   EXPECT_EQ(ReadWinCodeEdit(field), (iArray2D{{2, 1, 2}, {1, 2, 2}, {0, -1, -1}}));
-  EXPECT_EQ(field, u"212  122  0XX"_s);
+  EXPECT_EQ(field, u"212  122  0XX  "_s);
   field = u"2 21x9"_s;
   ReadWinCodeEdit(field);
-  EXPECT_EQ(field, u"2XX  21X"_s);
+  EXPECT_EQ(field, u"2XX  21X  "_s);
 }
 
 }  // namespace

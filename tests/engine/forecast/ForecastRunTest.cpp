@@ -270,14 +270,14 @@ TEST(ForecastRun, FieldsComeBackInNormalFormAfterARun) {
   });
   const TPrognozFields& f = run->Params.Fields;
   EXPECT_EQ(run->Params.AvailableBalls, u" 1 5 9 12 36 "_s);
-  EXPECT_EQ(f.Chetnie.Text, u" 1 .. 4"_s);
+  EXPECT_EQ(f.Chetnie.Text, u" 1 ... 4"_s);
   EXPECT_EQ(f.Sleepy.Text, u" 0 1"_s);
-  EXPECT_EQ(f.SumBalls.Text, u" 72 .. 107 120 .. 124"_s);
-  EXPECT_EQ(f.FirstBall.Text, u" 1 .. 10 / 25 .. 36"_s);
-  EXPECT_EQ(f.HotCold.Text, u"212  122  0XX"_s);
-  EXPECT_EQ(f.Differences.Text, u"211  121  0XX"_s);
-  EXPECT_EQ(f.AnyRange[2].Text, u" 3 .. 9"_s);
-  EXPECT_EQ(f.AnyRangeWin[2], u" 0 .. 2"_s);
+  EXPECT_EQ(f.SumBalls.Text, u" 72 ... 107 120 ... 124"_s);
+  EXPECT_EQ(f.FirstBall.Text, u" 1 ... 10 /  25 ... 36"_s);
+  EXPECT_EQ(f.HotCold.Text, u"212  122  0XX  "_s);
+  EXPECT_EQ(f.Differences.Text, u"211  121  0XX  "_s);
+  EXPECT_EQ(f.AnyRange[2].Text, u" 3 ... 9"_s);
+  EXPECT_EQ(f.AnyRangeWin[2], u" 0 ... 2"_s);
   EXPECT_EQ(run->State.MainPrognoz.NumCombTotal, 1);  // 5 of the 5 available balls
 }
 

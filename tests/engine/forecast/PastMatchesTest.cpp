@@ -60,7 +60,7 @@ TEST(PastMatches, CountsAgreeWithCountingEveryDrawAndSkipDrawsOutsideTheTable) {
 TEST(PastMatches, TheFilterTextIsCutAtSlashesAndRewritten) {
   const TMatchFilterText two = ReadMatchFilterText(u"10..30 / 0..5"_s);
   ASSERT_EQ(two.Filter.size(), 2u);
-  EXPECT_EQ(two.Text, u" 10 .. 30 /  0 .. 5"_s);
+  EXPECT_EQ(two.Text, u" 10 ... 30 /  0 ... 5"_s);
   EXPECT_TRUE(PassesMatchFilter({10, 5, 3}, two.Filter));
   EXPECT_TRUE(PassesMatchFilter({30, 0}, two.Filter));
   EXPECT_FALSE(PassesMatchFilter({9, 0, 0}, two.Filter));

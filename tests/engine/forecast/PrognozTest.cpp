@@ -102,13 +102,13 @@ TEST(Prognoz, FieldsComeBackInNormalForm) {
   TMainPrognoz prognoz;
   prognoz.NextTira = lottery.NewTira;
   EXPECT_TRUE(prognoz.SetFilters(lottery, fields));
-  EXPECT_EQ(fields.Chetnie.Text, u" 1 .. 4"_s);
+  EXPECT_EQ(fields.Chetnie.Text, u" 1 ... 4"_s);
   EXPECT_EQ(fields.Sleepy.Text, u" 0 1"_s);  // not ticked: not read
-  EXPECT_EQ(fields.SumBalls.Text, u" 72 .. 107 120 .. 124"_s);
-  EXPECT_EQ(fields.FirstBall.Text, u" 1 .. 10 / 25 .. 36"_s);
-  EXPECT_EQ(fields.HotCold.Text, u"212  122  0XX"_s);
-  EXPECT_EQ(fields.Differences.Text, u"211  121  0XX"_s);
-  EXPECT_EQ(fields.AnyRangeWin[3], u" 2 .. 4"_s);  // "Win" fields are always read
+  EXPECT_EQ(fields.SumBalls.Text, u" 72 ... 107 120 ... 124"_s);
+  EXPECT_EQ(fields.FirstBall.Text, u" 1 ... 10 /  25 ... 36"_s);
+  EXPECT_EQ(fields.HotCold.Text, u"212  122  0XX  "_s);
+  EXPECT_EQ(fields.Differences.Text, u"211  121  0XX  "_s);
+  EXPECT_EQ(fields.AnyRangeWin[3], u" 2 ... 4"_s);  // "Win" fields are always read
   const THotWarmCold classes = ClassifyHotWarmCold(lottery, lottery.NewTira);
   EXPECT_EQ(prognoz.Filters.Hot, classes.Hot);
   fields.AnyRange[0] = {true, u"1 .. 2000000000"_s};

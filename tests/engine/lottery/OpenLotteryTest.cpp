@@ -24,6 +24,9 @@ protected:
   TTestHost m_host;
 
   void SetUp() override { m_settings.ClearAll(); }
+  // The store is the test process's: a language left in it would speak to the next test's
+  // lotrix-cli runs.
+  void TearDown() override { m_settings.ClearAll(); }
 
   QString Write(const QString& name, const QByteArray& content) {
     const QString path = m_dir.filePath(name);

@@ -156,8 +156,8 @@ void TPanelTirazhi::FindNext() {
   lbFindDraws->clear();
   if (text.trimmed().isEmpty()) return;
   // Balls of the game find the draws holding them all; any other text is found as text.
-  const TDrawFindRead balls = m_lottery != nullptr ? ReadDrawFind(text, *m_lottery)
-                                                   : TDrawFindRead{{}, u"-"_s};
+  const TDrawFindRead balls =
+      m_lottery != nullptr ? ReadDrawFind(text, *m_lottery) : TDrawFindRead{{}, u"-"_s};
   if (balls.Fault.isEmpty())
     FindBalls(balls.Find);
   else

@@ -21,8 +21,8 @@
 #include "engine/forecast/FilterDefaults.h"
 #include "engine/forecast/FilterSet.h"
 #include "engine/forecast/LotteryMenus.h"
-#include "gui/panels/ControlDefaults.h"
 #include "engine/lottery/FileKind.h"
+#include "gui/panels/ControlDefaults.h"
 #include "gui/panels/PanelControls.h"
 
 using namespace Qt::StringLiterals;

@@ -278,7 +278,8 @@ void TPanelMyTickets::ShowState() {
     lbMyTicketsFile->setText(tr("%1 is not read yet: Read again reads it.").arg(file));
   else
     lbMyTicketsFile->setText(tr("%1, entries: %2.").arg(file).arg(record->Entries.size()));
-  const bool usable = !m_drawsPath.isEmpty() && m_fault.isEmpty() && m_loaded;
+  // Every change and the check read the file as it is then: the list need not be read first.
+  const bool usable = !m_drawsPath.isEmpty() && m_fault.isEmpty();
   for (QWidget* control :
        std::initializer_list<QWidget*>{btnMyTicketsAdd, btnMyTicketsRemove, btnMyTicketsImport,
                                        btnMyTicketsCheck, btnMyTicketsTake})

@@ -1,6 +1,5 @@
 #include "gui/panels/forecast/RecordModel.h"
 
-
 #include "engine/base/NumbersInText.h"
 #include "gui/work/WidgetHost.h"
 
