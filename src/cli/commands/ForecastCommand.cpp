@@ -158,6 +158,15 @@ int ExportShown(const TForecastState& state, const QString& path, const QString&
       state.Second.Chosen() ? shown.RowLength() : 0, drawsPath);
 }
 
+QString Description() {
+  return TCli::tr(
+      "Walks every combination of the available balls, keeps those that pass the ticked\n"
+      "filters (a filter option ticks its filter with that text) and prints the result pane:\n"
+      "the win statistics, all filtered combinations or the automatic random selection, and\n"
+      "the filter statistics. Messages go to stderr (to \"messages\" in json). With --wheel T\n"
+      "it then wheels the survivors for \"T if K\" and prints the tickets and the verdict.");
+}
+
 // What --help adds after the options: the any-range syntax and the json keys.
 QString ExtraHelp() {
   return AnyRangeHelp() +
@@ -219,15 +228,10 @@ public:
          Choice<P>(u"format"_s, TCli::tr("Output format (default text)."), kPaneFormats, u"text"_s,
                    &format)});
 
-    const QString description = TCli::tr(
-        "Walks every combination of the available balls, keeps those that pass the ticked\n"
-        "filters (a filter option ticks its filter with that text) and prints the result pane:\n"
-        "the win statistics, all filtered combinations or the automatic random selection, and\n"
-        "the filter statistics. Messages go to stderr (to \"messages\" in json). With --wheel T\n"
-        "it then wheels the survivors for \"T if K\" and prints the tickets and the verdict.");
     TLoadedLottery loaded;
-    if (const std::optional<int> code = ParseAndOpen(u"forecast"_s, description, arguments, options,
-                                                     ExtraHelp(), host, loaded, params, taken))
+    if (const std::optional<int> code =
+            ParseAndOpen(u"forecast"_s, Description(), arguments, options, ExtraHelp(), host,
+                         loaded, params, taken))
       return *code;
     const TLottery& lottery = loaded.Lottery;
     // Refused before the walk; ExportToFile checks once more when it writes.

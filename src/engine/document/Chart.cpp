@@ -34,9 +34,9 @@ TChartModel SeriesChart(const QString& title, int nextTira, const iArray& newest
 TAxisTicks RoundTicks(double low, double high, int mostSteps) {
   const double span = std::abs(high - low), most = std::max(1, mostSteps);
   const auto step = [&] {
-    for (double decade = 1; decade < 1e300; decade *= 10)
+    for (int power = 0; power < 300; ++power)
       for (const double times : {1.0, 2.0, 5.0})
-        if (span / (decade * times) <= most) return decade * times;
+        if (const double size = std::pow(10.0, power) * times; span / size <= most) return size;
     return 1e300;
   };
   if (!std::isfinite(span) || !std::isfinite(low)) return {};

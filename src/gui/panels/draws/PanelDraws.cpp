@@ -156,12 +156,12 @@ void TPanelTirazhi::FindNext() {
   lbFindDraws->clear();
   if (text.trimmed().isEmpty()) return;
   // Balls of the game find the draws holding them all; any other text is found as text.
-  const TDrawFindRead balls =
-      m_lottery != nullptr ? ReadDrawFind(text, *m_lottery) : TDrawFindRead{{}, u"-"_s};
-  if (balls.Fault.isEmpty())
-    FindBalls(balls.Find);
-  else
-    FindText(text);
+  if (m_lottery != nullptr)
+    if (const TDrawFindRead balls = ReadDrawFind(text, *m_lottery); balls.Fault.isEmpty()) {
+      FindBalls(*m_lottery, balls.Find);
+      return;
+    }
+  FindText(text);
 }
 
 void TPanelTirazhi::FindText(const QString& text) {
@@ -170,8 +170,8 @@ void TPanelTirazhi::FindText(const QString& text) {
   if (!MemoTirazhi->find(text)) lbFindDraws->setText(tr("Not found."));
 }
 
-void TPanelTirazhi::FindBalls(const TDrawFind& balls) {
-  const std::vector<int64_t> found = DrawsHolding(*m_lottery, balls);
+void TPanelTirazhi::FindBalls(const TLottery& lottery, const TDrawFind& balls) {
+  const std::vector<int64_t> found = DrawsHolding(lottery, balls);
   if (found.empty()) {
     lbFindDraws->setText(tr("No draw holds all these balls."));
     return;
@@ -179,7 +179,7 @@ void TPanelTirazhi::FindBalls(const TDrawFind& balls) {
   std::unordered_set<int> numbers;
   QStringList listed;
   for (const int64_t row : found) {
-    const int number = m_lottery->Tirazhi[static_cast<size_t>(row)].front();
+    const int number = lottery.Tirazhi[static_cast<size_t>(row)].front();
     numbers.insert(number);
     if (listed.size() < kListedDraws) listed.append(QString::number(number));
   }

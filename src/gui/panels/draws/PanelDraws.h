@@ -50,7 +50,7 @@ public:
 
 private:
   void BuildFindBar();
-  void FindBalls(const TDrawFind& balls);
+  void FindBalls(const TLottery& lottery, const TDrawFind& balls);
   void FindText(const QString& text);
   void CloseFind();
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -212,9 +211,20 @@ void TPanelMyTickets::SetLottery(const TLottery& lottery) {
 void TPanelMyTickets::RequestRead() {
   // Once the panel is in view; a click the controller refuses (other work runs) leaves the
   // list unread, as its label says.
-  QTimer::singleShot(0, this, [this] {
-    if (isVisible() && btnMyTicketsRead->isEnabled()) btnMyTicketsRead->click();
-  });
+  QMetaObject::invokeMethod(this, "ReadIfShown", Qt::QueuedConnection);
+}
+
+void TPanelMyTickets::ReadIfShown() {
+  if (isVisible() && btnMyTicketsRead->isEnabled()) btnMyTicketsRead->click();
+}
+
+void TPanelMyTickets::ShowPendingRead() {
+  std::optional<TRead> read;
+  {
+    const QMutexLocker locker(&m_pendingLock);
+    read.swap(m_pending);
+  }
+  if (read) ShowRead(*read);
 }
 
 std::shared_ptr<const TTicketRecord> TPanelMyTickets::ReadAndShow(TPanelMyTickets* panel,
@@ -226,8 +236,11 @@ std::shared_ptr<const TTicketRecord> TPanelMyTickets::ReadAndShow(TPanelMyTicket
   if (!cancelled && got.Fault.isEmpty())
     read.Record = std::make_shared<const TTicketRecord>(std::move(got.Record));
   // Shown once the job has ended, on the GUI thread.
-  QMetaObject::invokeMethod(
-      panel, [panel, read] { panel->ShowRead(read); }, Qt::QueuedConnection);
+  {
+    const QMutexLocker locker(&panel->m_pendingLock);
+    panel->m_pending = read;
+  }
+  QMetaObject::invokeMethod(panel, "ShowPendingRead", Qt::QueuedConnection);
   return read.Record;
 }
 

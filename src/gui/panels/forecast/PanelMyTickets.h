@@ -9,6 +9,7 @@
 // history into the pane, with the chart of the cumulative net against chance. A record that does
 // not read is shown as its message and never written over.
 
+#include <QMutex>
 #include <optional>
 
 #include "engine/money/RecordChange.h"
@@ -57,8 +58,13 @@ private:
     TRecordChange Change;                         // of a change job
     bool ClearsMemo = false;                      // the tickets typed are added then
   };
-  // Asks for the file to be read again (a job of the window's long work).
+  // Asks for the file to be read again (a job of the window's long work), once in view.
   void RequestRead();
+  Q_INVOKABLE void ReadIfShown();
+  // What a job read, handed from its thread (by name, queued: no functor to own).
+  Q_INVOKABLE void ShowPendingRead();
+  QMutex m_pendingLock;
+  std::optional<TRead> m_pending;
   TPaneJob ReadJob(const TPanelContext& context);
   // The job of a change: `change` runs on the job's thread, then the file is read again.
   TPaneJob ChangeJob(std::function<TRecordChange(const QString& path)> change,
