@@ -149,7 +149,7 @@ QString BadBallListPiece(QStringView text, int maxBall) {
 QString BadNumberListPiece(QStringView text) {
   return BadListPiece(text, [](QStringView digits) {
     bool fits = false;
-    digits.toInt(&fits);
+    static_cast<void>(digits.toInt(&fits));  // only whether it fits an int
     return fits;
   });
 }
