@@ -54,12 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.SecondDraws = {{1, 9}, {2, 10}};
   const TDrawFindRead find = ReadDrawFind(text, game);
   if (find.Fault.isEmpty()) {
-    for (const auto& [balls, k, n] :
-         {std::tuple{&find.Find.Main, 5, 36}, std::tuple{&find.Find.Second, 1, 10}})
-      if (std::ssize(*balls) > k || !std::is_sorted(balls->begin(), balls->end()) ||
-          std::adjacent_find(balls->begin(), balls->end()) != balls->end() ||
-          std::ranges::any_of(*balls, [n](int32_t b) { return b < 1 || b > n; }))
+    for (const auto& [pool, k, n] :
+         {std::tuple{&find.Find.Main, 5, 36}, std::tuple{&find.Find.Second, 1, 10}}) {
+      const int top = n;  // a structured binding is not captured by a lambda before C++20's fix
+      if (std::ssize(*pool) > k || !std::is_sorted(pool->begin(), pool->end()) ||
+          std::adjacent_find(pool->begin(), pool->end()) != pool->end() ||
+          std::ranges::any_of(*pool, [top](int32_t b) { return b < 1 || b > top; }))
         __builtin_trap();
+    }
     if (DrawsHolding(game, find.Find).size() > 2) __builtin_trap();
   }
   return 0;

@@ -458,7 +458,7 @@ TEST(WheelFile, KeepsTheKeysAndEveryGuaranteeWhereAnOlderReaderStillReadsIt) {
       {u"wheel 12 6 3 4 also 4 if 13\n1 2 3 4 5 6\n"_s,
        u"Line 1: The condition m = 13 is more than the 12 chosen numbers."_s}};
   for (const auto& [bad, why] : faults) {
-    const TWheelRead r = In(u"eng"_s, [&] { return ReadWheel(bad); });
+    const TWheelRead r = In(u"eng"_s, [&text = bad] { return ReadWheel(text); });
     EXPECT_EQ(r.Fault, why) << bad.toStdString();
     EXPECT_FALSE(r.Wheel);
   }
@@ -487,7 +487,7 @@ TEST(WheelFile, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   cases.push_back({pipe, u"is not a plain-text file: it is a folder, a device or a pipe."_s});
 #endif
   for (const auto& [path, why] : cases) {
-    const TWheelRead read = In(u"eng"_s, [&] { return ReadWheelFile(path); });
+    const TWheelRead read = In(u"eng"_s, [&file = path] { return ReadWheelFile(file); });
     EXPECT_FALSE(read.Wheel);
     EXPECT_EQ(read.Fault, u"The wheel file \"%1\" %2"_s.arg(path, why));
   }
