@@ -17,10 +17,9 @@ struct TText {
 
 // A report's figures: the bytes of its p-values.
 QByteArray KeyOf(const std::vector<double>& p) {
-  return QCryptographicHash::hash(
-      QByteArray(reinterpret_cast<const char*>(p.data()),
-                 static_cast<qsizetype>(p.size() * sizeof(double))),
-      QCryptographicHash::Sha1);
+  return QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(p.data()),
+                                             static_cast<qsizetype>(p.size() * sizeof(double))),
+                                  QCryptographicHash::Sha1);
 }
 
 }  // namespace
@@ -33,12 +32,14 @@ void TChanceTally::Note(TReportPane& pane, QChar decimalSeparator) {
   const double atLeastOne = m_tests > 0 ? chance::Sidak(chance::kLevel, m_tests) : 0;
   const QString line =
       m_scope == TScope::Session
-          ? TText::tr("Reports with a test against chance this session: %n (tests: %1); a fair "
-                      "history gives about %2 p below 0.05 among those tests (at least one: %3 %).",
-                      nullptr, Reports())
-          : TText::tr("Reports with a test against chance in this run: %n (tests: %1); a fair "
-                      "history gives about %2 p below 0.05 among those tests (at least one: %3 %).",
-                      nullptr, Reports());
+          ? TText::tr(
+                "Reports with a test against chance this session: %n (tests: %1); a fair "
+                "history gives about %2 p below 0.05 among those tests (at least one: %3 %).",
+                nullptr, Reports())
+          : TText::tr(
+                "Reports with a test against chance in this run: %n (tests: %1); a fair "
+                "history gives about %2 p below 0.05 among those tests (at least one: %3 %).",
+                nullptr, Reports());
   pane.AddLine(line.arg(m_tests)
                    .arg(DecimalText(expected, 2, decimalSeparator))
                    .arg(std::lround(100 * atLeastOne)));

@@ -25,11 +25,15 @@ TEST(ChanceTally, CountsEachReportOnceAndSaysWhatChanceGives) {
     int Reports, Tests;
     QString Line;
   } steps[] = {
-      {{0.2, 0.03, 0.7}, 1, 3,
+      {{0.2, 0.03, 0.7},
+       1,
+       3,
        u"Reports with a test against chance this session: 1 (tests: 3); a fair history gives "
        "about 0.15 p below 0.05 among those tests (at least one: 14 %)."_s},
       {{0.2, 0.03, 0.7}, 1, 3, {}},  // the same figures again (the language switched)
-      {{0.5}, 2, 4,
+      {{0.5},
+       2,
+       4,
        u"Reports with a test against chance this session: 2 (tests: 4); a fair history gives "
        "about 0.20 p below 0.05 among those tests (at least one: 19 %)."_s},
       {{}, 2, 4, {}},  // too few draws for any test

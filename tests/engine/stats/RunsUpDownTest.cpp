@@ -15,9 +15,16 @@ TEST(RunsUpDown, TiesAreTakenOnceAndEveryTurnStartsARun) {
     std::vector<int64_t> Values;
     int Runs;
   } cases[] = {
-      {{}, 1},           {{5}, 1},          {{2, 2, 2}, 1},          {{1, 2, 3}, 1},
-      {{3, 2, 1}, 1},    {{1, 3, 2}, 2},    {{1, 1, 2, 2, 1, 1, 3}, 3}, {{4, 1, 1, 1, 2, 0}, 3},
-      {{1, 2, 2, 3}, 1}, {{2, 1, 2, 1}, 3},
+      {{}, 1},
+      {{5}, 1},
+      {{2, 2, 2}, 1},
+      {{1, 2, 3}, 1},
+      {{3, 2, 1}, 1},
+      {{1, 3, 2}, 2},
+      {{1, 1, 2, 2, 1, 1, 3}, 3},
+      {{4, 1, 1, 1, 2, 0}, 3},
+      {{1, 2, 2, 3}, 1},
+      {{2, 1, 2, 1}, 3},
   };
   for (const auto& c : cases) EXPECT_EQ(RunsUpDown(c.Values), c.Runs) << c.Values.size();
 }
@@ -68,9 +75,7 @@ TEST(RunsUpDown, ManyValuesWithoutTiesGiveTheContinuousMoments) {
 // The battery's runs test over seeded fair histories of one ball of 26 (a second pool) and of
 // 2 of 12: its score has mean 0 and standard deviation 1, and |z| > 1.96 about one time in 20.
 TEST(RunsUpDown, FairSecondPoolsGiveAStandardScore) {
-  const struct {
-    int K, N;
-  } games[] = {{1, 26}, {2, 12}};
+  const struct { int K, N; } games[] = {{1, 26}, {2, 12}};
   for (const auto& game : games) {
     std::mt19937_64 rng(26);
     std::vector<int32_t> balls(static_cast<size_t>(game.N));
@@ -84,7 +89,8 @@ TEST(RunsUpDown, FairSecondPoolsGiveAStandardScore) {
         std::shuffle(balls.begin(), balls.end(), rng);
         draw.assign(balls.begin(), balls.begin() + game.K);
       }
-      const TRandomnessTest& runs = TestRandomness(draws, game.K, game.N).Tests[6];
+      const TRandomness battery = TestRandomness(draws, game.K, game.N);
+      const TRandomnessTest& runs = battery.Tests[6];
       ASSERT_TRUE(runs.Run);
       sum += runs.Statistic;
       square += runs.Statistic * runs.Statistic;
