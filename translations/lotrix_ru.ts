@@ -477,6 +477,72 @@
         <source>the sets counted over the balls</source>
         <translation>наборы пересчитаны по шарам</translation>
     </message>
+    <message>
+        <source>the values&apos; shares differ from their law</source>
+        <translation>доли значений расходятся с их законом</translation>
+    </message>
+    <message>
+        <source>each value leans on the one before</source>
+        <translation>каждое значение зависит от предыдущего</translation>
+    </message>
+    <message>
+        <source>No test could be made: too few draws to tell anything from chance.</source>
+        <translation>Проверить нечего: слишком мало тиражей, чтобы отличить что-либо от случая.</translation>
+    </message>
+    <message>
+        <source>This looks like chance: nothing here beats a random pick.</source>
+        <translation>Похоже на случай: ничто здесь не лучше случайного выбора.</translation>
+    </message>
+    <message>
+        <source>less than once in a million reports</source>
+        <translation>реже раза на миллион отчётов</translation>
+    </message>
+    <message>
+        <source>about once in %1 reports</source>
+        <translation>примерно раз в %1 отчётов</translation>
+    </message>
+    <message numerus="yes">
+        <source>This looks like chance: the smallest p of %n tests (%1) comes by luck alone %2.</source>
+        <translation>
+            <numerusform>Похоже на случай: наименьшее p из %n проверки (%1) выпадает по одному везению %2.</numerusform>
+            <numerusform>Похоже на случай: наименьшее p из %n проверок (%1) выпадает по одному везению %2.</numerusform>
+            <numerusform>Похоже на случай: наименьшее p из %n проверок (%1) выпадает по одному везению %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unusual at the 5 % level: %1 (p = %2), which happens by chance %3.</source>
+        <translation>Необычно на уровне 5 %: %1 (p = %2); случай даёт такое %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ChanceTally</name>
+    <message numerus="yes">
+        <source>Reports with a test against chance this session: %n (tests: %1); a fair history gives about %2 p below 0.05 among those tests (at least one: %3 %).</source>
+        <translation>
+            <numerusform>Отчётов с проверкой против случая за этот сеанс: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+            <numerusform>Отчётов с проверкой против случая за этот сеанс: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+            <numerusform>Отчётов с проверкой против случая за этот сеанс: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reports with a test against chance in this run: %n (tests: %1); a fair history gives about %2 p below 0.05 among those tests (at least one: %3 %).</source>
+        <translation>
+            <numerusform>Отчётов с проверкой против случая в этом запуске: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+            <numerusform>Отчётов с проверкой против случая в этом запуске: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+            <numerusform>Отчётов с проверкой против случая в этом запуске: %n (проверок: %1); честная история даёт среди этих проверок примерно %2 p ниже 0,05 (хотя бы одно: %3 %).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Expected by chance</source>
+        <translation>Ожидается случайно</translation>
+    </message>
+    <message>
+        <source>95 % band by chance</source>
+        <translation>Случайный коридор 95 %</translation>
+    </message>
 </context>
 <context>
     <name>DrawFind</name>
@@ -1385,6 +1451,69 @@
     <message>
         <source>The smallest stake: each step stakes what wins back all spent and the profit, never less than this, so the first stake may be more</source>
         <translation>Наименьшая ставка: каждый шаг ставит столько, чтобы выигрыш вернул всё потраченное и навар, но не меньше этой, поэтому первая ставка может быть больше</translation>
+    </message>
+</context>
+<context>
+    <name>HotCold</name>
+    <message>
+        <source>Hot, warm and cold balls in the next draw: of the balls each class held at a draw, how many that draw took (draws: %1).</source>
+        <translation>Горячие, тёплые и холодные шары в следующем тираже: сколько шаров каждого класса на момент тиража этот тираж взял (тиражей: %1).</translation>
+    </message>
+    <message>
+        <source>Null: a fair draw of %1 of the %2 balls takes each ball of a class with chance %1/%2, whatever the draws before it (hypergeometric).</source>
+        <translation>Нулевая гипотеза: честный тираж %1 из %2 шаров берёт каждый шар класса с вероятностью %1/%2, каковы бы ни были тиражи до него (гипергеометрический закон).</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Горячие</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Теплые</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Холодные</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>In class</source>
+        <translation>В классе</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Выпало</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Ожидается</translation>
+    </message>
+    <message>
+        <source>Drawn %</source>
+        <translation>Выпало %</translation>
+    </message>
+    <message>
+        <source>Expected %</source>
+        <translation>Ожидается %</translation>
+    </message>
+    <message>
+        <source>In class: the class&apos;s balls summed over the draws; z = (drawn − expected) / its standard deviation.</source>
+        <translation>В классе: шары класса, сложенные по тиражам; z = (выпало − ожидается) / стандартное отклонение.</translation>
+    </message>
+    <message>
+        <source>No test: no class held a ball that could vary.</source>
+        <translation>Проверки нет: ни в одном классе число выпавших шаров не могло меняться.</translation>
+    </message>
+    <message>
+        <source>Test: χ² = %1, dof = %2, p = %3 (the classes&apos; counts against their hypergeometric law draw by draw, asymptotic).</source>
+        <translation>Проверка: χ² = %1, dof = %2, p = %3 (выпавшие шары классов против их гипергеометрического закона, тираж за тиражом, асимптотически).</translation>
+    </message>
+    <message>
+        <source>the hot, warm or cold balls came in the next draw more often or less often than chance gives</source>
+        <translation>горячие, тёплые или холодные шары выпадали в следующем тираже чаще или реже, чем даёт случай</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2539,38 @@
             <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
             <numerusform>Нулевая гипотеза: каждый тираж — %n из %1 шаров, взятых наугад, все комбинации равновероятны, тиражи независимы.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>some balls are drawn more often than others</source>
+        <translation>одни шары выпадают чаще других</translation>
+    </message>
+    <message>
+        <source>the most or the least drawn ball</source>
+        <translation>самый частый или самый редкий шар</translation>
+    </message>
+    <message>
+        <source>the even counts</source>
+        <translation>число чётных шаров</translation>
+    </message>
+    <message>
+        <source>the even count leans on the draw before</source>
+        <translation>число чётных зависит от предыдущего тиража</translation>
+    </message>
+    <message>
+        <source>some pairs come together more often than others</source>
+        <translation>одни пары выпадают вместе чаще других</translation>
+    </message>
+    <message>
+        <source>how long the balls wait between draws</source>
+        <translation>сколько тиражей шары ждут выпадения</translation>
+    </message>
+    <message>
+        <source>the sums&apos; ups and downs</source>
+        <translation>подъёмы и спады сумм</translation>
+    </message>
+    <message>
+        <source>the balls repeated from the draw before</source>
+        <translation>повторы шаров предыдущего тиража</translation>
     </message>
 </context>
 <context>

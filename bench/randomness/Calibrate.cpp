@@ -1,8 +1,8 @@
 // Calibration of the randomness battery (run by hand): how often it calls simulated fair
-// histories "not fair" (at most 6.5 % wanted, 5 % ideal) and how often it catches a history in
-// which one ball is drawn 1.3 times as often as each other (at least 90 % wanted). Prints, per
-// scenario, each test's share of raw p-values below 5 %, of Holm-adjusted ones below 5 %, and
-// the verdict's share of "not fair".
+// histories (6 of 49, keno's 20 of 80, second pools of 1 of 26 and 2 of 12) "not fair" (at most 6.5
+// % wanted, 5 % ideal) and how often it catches a history in which one ball is drawn 1.3 times as
+// often as each other (at least 90 % wanted). Prints, per scenario, each test's share of raw
+// p-values below 5 %, of Holm-adjusted ones below 5 %, and the verdict's share of "not fair".
 //   lotrix_randomness_calibrate [HISTORIES]   (1,000 by default; fixed seeds)
 
 #include <algorithm>
@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
   const int histories = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const TScenario scenarios[] = {
       {"Fair 6 of 49", 6, 49, 1000, 1.0},
-      {"Fair 20 of 80", 20, 80, 1000, 1.0},
+      {"Fair 20 of 80 (keno)", 20, 80, 1000, 1.0},
+      {"Fair 1 of 26 (a second pool)", 1, 26, 1000, 1.0},
+      {"Fair 2 of 12 (a second pool)", 2, 12, 1000, 1.0},
       {"Ball 1 drawn 1.3 times as often, 6 of 49", 6, 49, 3000, 1.3},
   };
   uint64_t seed = 20240601;

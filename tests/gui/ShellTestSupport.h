@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ScriptedHost.h"
+#include "engine/analyses/ChanceTally.h"
 #include "engine/document/ReportPane.h"
 #include "engine/document/ReportRender.h"
 #include "gui/app/MainWindow.h"
@@ -89,10 +90,17 @@ inline QStringList UnreachableControls(const QMainWindow& window, const QWidget&
 
 inline QColor ToColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-// The view shows the report itself: every line and every styled run as the engine wrote it.
+// The view shows the report itself: every line and every styled run as the engine wrote it,
+// and under a report with tests against chance the session's count of them (ChanceTally).
 inline void VerifyViewShowsPane(const TReportView& view, const TReportPane& pane) {
   const TReportPane& shown = view.Pane();
-  QCOMPARE(shown.LineCount(), pane.LineCount());
+  QCOMPARE(shown.LineCount(), pane.LineCount() + (pane.ChanceP ? 1 : 0));
+  if (pane.ChanceP) {
+    TReportPane counted = pane;
+    TChanceTally(TChanceTally::TScope::Session).Note(counted, QLatin1Char('.'));
+    const QString line = counted.Line(counted.LineCount() - 1);
+    QCOMPARE(shown.Line(pane.LineCount()).section(u':', 0, 0), line.section(u':', 0, 0));
+  }
   for (int i = 0; i < pane.LineCount(); ++i) {
     QCOMPARE(shown.Line(i), pane.Line(i));
     QCOMPARE(ResolveRuns(shown.LineAt(i)), ResolveRuns(pane.LineAt(i)));

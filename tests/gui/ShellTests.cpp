@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSpinBox>
@@ -404,6 +405,22 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   };
   QCOMPARE(own(paneText()), own(even));
   QVERIFY(paneText().contains(u"Нулевая гипотеза: "_s) != even.contains(u"Нулевая гипотеза: "_s));
+  // The session counts the reports with tests against chance: the same figures in the other
+  // language once, the report of another draw once more.
+  const auto reportsLookedAt = [](const QString& text) {
+    static const QRegularExpression count(u"^\\D+: (\\d+) \\("_s);
+    const QRegularExpressionMatch match = count.match(text.section(u'\n', -1));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+  };
+  const int looked = reportsLookedAt(even);
+  QVERIFY(looked >= 1);
+  QCOMPARE(reportsLookedAt(paneText()), looked);
+  form.PanelMain->seNextTira->setValue(299);
+  app.Settle();
+  QCOMPARE(reportsLookedAt(paneText()), looked + 1);
+  form.PanelMain->seNextTira->setValue(300);
+  app.Settle();
+  QCOMPARE(reportsLookedAt(paneText()), looked + 1);
 
   // A button's report is run again in the other language.
   TPanelPrognoz* forecast = form.Panel<TPanelPrognoz>();
@@ -933,6 +950,8 @@ void TRangePanelTest::switchesRerunOnlyTheRangeReport() {
     app.Controller().Work().WaitForFinished();
     TReportPane expected;
     WriteReport(nullptr, panel->Params(0, app.host.DecimalSeparator()), expected);
+    // Its pairs are too few for a test: the session has looked at no test yet.
+    TChanceTally(TChanceTally::TScope::Session).Note(expected, app.host.DecimalSeparator());
     QCOMPARE(app.form->PanelShowResult->Text(), expected.Text());
   }
   // A change of the analysed draw re-runs it too.

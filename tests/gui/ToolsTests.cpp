@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
@@ -477,6 +478,13 @@ void TToolsTest::theChartsTellTheirValuesAndWhatChanceExpects() {
     QCOMPARE(expected->at(i).y(), 100 * At(sets, model.BarValues[static_cast<size_t>(i)]) / 376992);
     QVERIFY(band->upperSeries()->at(i).y() > expected->at(i).y());
   }
+  // The legend names the expected counts and their band, and nothing else.
+  QChart* barsChart = result->ChartShowResult->BarsView->chart();
+  QVERIFY(barsChart->legend()->isVisible());
+  QStringList named;
+  for (QLegendMarker* marker : barsChart->legend()->markers())
+    if (marker->isVisible()) named.append(marker->label());
+  QCOMPARE(named, (QStringList{BandLegend(), ExpectedLegend()}));
 
   app.form->PanelMain->seNextTira->setValue(400);
   app.Settle();

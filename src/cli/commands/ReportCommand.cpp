@@ -7,6 +7,7 @@
 #include "cli/framework/MoneyOptions.h"
 #include "cli/framework/PdfOutput.h"
 #include "cli/reports/Report.h"
+#include "engine/analyses/ChanceTally.h"
 #include "engine/lottery/SecondPool.h"
 
 using namespace Qt::StringLiterals;
@@ -246,6 +247,7 @@ public:
     if (ApplyOptions(PricedOptions(def), {parser, lottery}, money) != kExitOk) return kExitUsage;
     TReportPane pane;
     WriteReport(lottery, params, pane, &host);
+    TChanceTally(TChanceTally::TScope::Run).Note(pane, host.DecimalSeparator());
     if (money.Prizes) ShowReportValue(*lottery, params, money, host.DecimalSeparator(), pane);
     host.EndProgress();
     Err() << MessagesForTerminal(host.Messages) << Qt::flush;

@@ -121,5 +121,11 @@ QString JsonContractHelp() {
              "  A report compared with chance adds \"chance\": {\"null\", \"n\", \"expected\":\n"
              "  {value: probability}, \"fit_statistic\", \"fit_dof\", \"fit_p\", \"markov_p\"} (a\n"
              "  p-value that could not be found is null); a report of several comparisons gives\n"
-             "  {\"sections\": [the same with \"name\" and \"fit_p_holm\"]}.\n");
+             "  {\"sections\": [the same with \"name\" and \"fit_p_holm\"]}.\n") +
+         TCli::tr(
+             "  hot-cold adds \"chance_classes\": {\"draws\", \"classes\": [{\"class\",\n"
+             "  \"in_class\", \"drawn\", \"expected\", \"z\"}], \"statistic\", \"dof\", \"p\"}; a "
+             "report\n"
+             "  with tests against chance adds \"looked_at\": {\"reports\", \"tests\",\n"
+             "  \"expected_below_0_05\", \"chance_of_one_below_0_05\"} (this run's).\n");
 }

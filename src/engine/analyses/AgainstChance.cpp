@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -188,10 +190,14 @@ TChanceOutcome CompareWithChance(const TChanceSection& section) {
   return outcome;
 }
 
-void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& sections,
-                        QChar decimalSeparator) {
+void BeginAgainstChance(TReportPane& pane) {
   pane.AddLine(QString());
   pane.AddLine(kHeading);
+}
+
+std::vector<TChanceTest> WriteChanceSections(TReportPane& pane,
+                                             const std::vector<TChanceSection>& sections,
+                                             QChar decimalSeparator) {
   std::vector<TChanceOutcome> outcomes;
   std::vector<double> fitP;
   for (const TChanceSection& section : sections) {
@@ -200,6 +206,7 @@ void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& se
   }
   const std::vector<double> holm = chance::Holm(fitP);
   QJsonArray jsonSections;
+  std::vector<TChanceTest> tests;
   for (size_t s = 0; s < sections.size(); ++s) {
     const TChanceSection& section = sections[s];
     const TChanceOutcome& outcome = outcomes[s];
@@ -219,11 +226,64 @@ void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& se
       json.insert(u"fit_p_holm"_s, JsonNumber(holm[s]));
     }
     jsonSections.append(json);
+    const QString in = section.Name.isEmpty() ? QString() : section.Name + u": "_s;
+    tests.push_back({in + TChanceText::tr("the values' shares differ from their law"),
+                     section.Law.empty() ? NAN : outcome.Fit.P});
+    if (outcome.Markov)
+      tests.push_back(
+          {in + TChanceText::tr("each value leans on the one before"), outcome.Markov->P});
   }
   if (sections.size() == 1)
     pane.JsonKeys.insert(u"chance"_s, jsonSections.first());
   else
     pane.JsonKeys.insert(u"chance"_s, QJsonObject{{u"sections"_s, jsonSections}});
+  return tests;
+}
+
+void EndAgainstChance(TReportPane& pane, const std::vector<TChanceTest>& tests,
+                      QChar decimalSeparator) {
+  int made = 0;
+  const TChanceTest* smallest = nullptr;
+  if (!pane.ChanceP) pane.ChanceP.emplace();
+  for (const TChanceTest& test : tests) {
+    if (std::isnan(test.P)) continue;
+    ++made;
+    pane.ChanceP->push_back(test.P);
+    if (smallest == nullptr || test.P < smallest->P) smallest = &test;
+  }
+  pane.AddLine(QString());
+  pane.AddLine(smallest == nullptr
+                   ? ChanceSentence(0, NAN, NAN, QString(), decimalSeparator)
+                   : ChanceSentence(made, smallest->P, chance::Sidak(smallest->P, made),
+                                    smallest->Finding, decimalSeparator));
+}
+
+void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& sections,
+                        QChar decimalSeparator) {
+  BeginAgainstChance(pane);
+  EndAgainstChance(pane, WriteChanceSections(pane, sections, decimalSeparator), decimalSeparator);
+}
+
+QString ChanceSentence(int tests, double smallest, double familyP, const QString& findings,
+                       QChar decimalSeparator) {
+  if (tests == 0 || std::isnan(smallest))
+    return TChanceText::tr("No test could be made: too few draws to tell anything from chance.");
+  if (smallest >= chance::kLevel)
+    return TChanceText::tr("This looks like chance: nothing here beats a random pick.");
+  // How many reports of as many tests it takes, on average, for chance alone to give this.
+  const auto onceIn = [](double p) {
+    return p < 1e-6 ? TChanceText::tr("less than once in a million reports")
+                    : TChanceText::tr("about once in %1 reports")
+                          .arg(CountText(std::max<int64_t>(1, std::llround(1 / p))));
+  };
+  if (familyP >= chance::kLevel)
+    return TChanceText::tr(
+               "This looks like chance: the smallest p of %n tests (%1) comes by luck "
+               "alone %2.",
+               nullptr, tests)
+        .arg(PValue(smallest, decimalSeparator), onceIn(familyP));
+  return TChanceText::tr("Unusual at the 5 % level: %1 (p = %2), which happens by chance %3.")
+      .arg(findings, PValue(smallest, decimalSeparator), onceIn(familyP));
 }
 
 iArray DrawnHistory(const TLottery& lottery, int64_t T, int H,

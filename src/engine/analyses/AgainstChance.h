@@ -41,12 +41,34 @@ struct TChanceOutcome {
 };
 TChanceOutcome CompareWithChance(const TChanceSection& section);
 
-// Appends the block (an empty line, the heading, each section) to the pane and sets its json
-// key "chance": for one section {"null", "n" (the values compared), "expected": {value: p},
-// "fit_statistic", "fit_dof", "fit_p", "markov_p"}, for several {"sections": [the same with "name"
-// and "fit_p_holm"]}; a p-value that cannot be found is null.
+// One test a block made: what a small p would say, in plain words, and its p (NaN: no test).
+struct TChanceTest {
+  QString Finding;
+  double P = 0;
+};
+
+// Appends the block (an empty line, the heading, each section, the closing sentence) to the
+// pane and sets its json key "chance": for one section {"null", "n" (the values compared),
+// "expected": {value: p}, "fit_statistic", "fit_dof", "fit_p", "markov_p"}, for several
+// {"sections": [the same with "name" and "fit_p_holm"]}; a p-value that cannot be found is null.
 void WriteAgainstChance(TReportPane& pane, const std::vector<TChanceSection>& sections,
                         QChar decimalSeparator);
+// The same in steps, for a block that holds a test of its own beside the sections: the heading;
+// the sections and the json key "chance", giving their tests; the closing sentence over every
+// test of the block (those the pane's ChanceP then holds as well).
+void BeginAgainstChance(TReportPane& pane);
+std::vector<TChanceTest> WriteChanceSections(TReportPane& pane,
+                                             const std::vector<TChanceSection>& sections,
+                                             QChar decimalSeparator);
+void EndAgainstChance(TReportPane& pane, const std::vector<TChanceTest>& tests,
+                      QChar decimalSeparator);
+
+// The sentence a block of tests ends with, in words a player reads: it looks like chance, or
+// what is unusual at the 5 % level and how often chance alone gives as much. `familyP` is the
+// chance that a fair history gives a p as small as `smallest` among the block's `tests` (the
+// smallest p adjusted for the tests), `findings` what it finds unusual.
+QString ChanceSentence(int tests, double smallest, double familyP, const QString& findings,
+                       QChar decimalSeparator);
 
 // The values of the draws of the table among T − 1 … T − H, newest first: the history a report
 // compares with chance (a draw outside the table is no draw, whatever value a report shows).

@@ -1,10 +1,14 @@
 #include "engine/analyses/HotColdReport.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/analyses/AgainstChance.h"
+#include "engine/base/NumbersInText.h"
 #include "engine/lottery/Lottery.h"
 #include "engine/stats/Frequency.h"
 #include "engine/stats/HotWarmCold.h"
@@ -13,6 +17,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(HotCold)
+};
 
 const QString kDashes = QString(81, u'-');
 
@@ -181,6 +189,117 @@ TChanceSection CodesChance(const TLottery& lottery, const THistory& series, int6
   return section;
 }
 
+// How often the balls of each class at a draw were drawn in it, over the history's drawn draws.
+// Given the draws before it, a fair draw takes K of the N balls at random whatever the classes,
+// so a class of T balls holds a hypergeometric number of its balls: mean K·T/N, and the three
+// counts' covariances are those of the multivariate hypergeometric law; summed over the draws
+// (each given the ones before) the deviations are asymptotically normal with the summed
+// covariances, and the quadratic form of two of them (the third is their negated sum) is χ²(2).
+struct TNextDrawClasses {
+  int Draws = 0;
+  std::array<double, 3> Balls{}, Drawn{}, Expected{}, Variance{};
+  double Covariance = 0;  // of the hot and the warm count
+  double Statistic = 0, P = NAN;
+  int Dof = 0;
+};
+
+TNextDrawClasses NextDrawClasses(const TLottery& lottery, const THistory& series, int64_t t) {
+  TNextDrawClasses r;
+  const double n = lottery.MaxBall, k = lottery.BallsInDraw;
+  const double finite = n > 1 ? (n - k) / (n - 1) : 0;
+  for (size_t i = 0; i < series.Codes.size(); ++i) {
+    if (lottery.DrawBallsView(t - 1 - static_cast<int64_t>(i)).empty()) continue;
+    ++r.Draws;
+    std::array<double, 3> share{};
+    for (size_t c = 0; c < 3; ++c) {
+      share[c] = series.Totals[c][i] / n;
+      r.Balls[c] += series.Totals[c][i];
+      r.Drawn[c] += series.Wins[c][i];
+      r.Expected[c] += k * share[c];
+      r.Variance[c] += k * share[c] * (1 - share[c]) * finite;
+    }
+    r.Covariance -= k * share[0] * share[1] * finite;
+  }
+  const double dh = r.Drawn[0] - r.Expected[0], dw = r.Drawn[1] - r.Expected[1];
+  const double vh = r.Variance[0], vw = r.Variance[1], det = vh * vw - r.Covariance * r.Covariance;
+  if (vh > 0 && vw > 0 && det > 1e-9 * vh * vw) {
+    r.Statistic = (vw * dh * dh - 2 * r.Covariance * dh * dw + vh * dw * dw) / det;
+    r.Dof = 2;
+  } else {  // a class that never held a ball, or two that always filled each other in
+    const auto c = static_cast<size_t>(std::max_element(r.Variance.begin(), r.Variance.end()) -
+                                       r.Variance.begin());
+    if (!(r.Variance[c] > 0)) return r;
+    const double d = r.Drawn[c] - r.Expected[c];
+    r.Statistic = d * d / r.Variance[c];
+    r.Dof = 1;
+  }
+  r.P = chance::ChiSquaredUpper(r.Statistic, r.Dof);
+  return r;
+}
+
+QString Decimals(double value, int decimals, QChar separator) {
+  return DecimalText(value, decimals, separator);
+}
+
+// The block's part of the classes: the null, one line per class, the test; its json key.
+std::vector<TChanceTest> WriteNextDrawClasses(const TLottery& lottery, const THistory& series,
+                                              int64_t t, QChar sep, TReportPane& pane) {
+  const TNextDrawClasses r = NextDrawClasses(lottery, series, t);
+  const int K = lottery.BallsInDraw, N = lottery.MaxBall;
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("Hot, warm and cold balls in the next draw: of the balls each class held "
+                         "at a draw, how many that draw took (draws: %1).")
+                   .arg(r.Draws));
+  pane.AddLine(TText::tr("Null: a fair draw of %1 of the %2 balls takes each ball of a class with "
+                         "chance %1/%2, whatever the draws before it (hypergeometric).")
+                   .arg(K)
+                   .arg(N));
+  const std::array<QString, 3> names = {TText::tr("Hot"), TText::tr("Warm"), TText::tr("Cold")};
+  const std::array<QString, 3> keys = {u"hot"_s, u"warm"_s, u"cold"_s};
+  pane.AddLine(PadRight(8, TText::tr("Class")) + PadLeft(11, TText::tr("In class")) +
+               PadLeft(9, TText::tr("Drawn")) + PadLeft(11, TText::tr("Expected")) +
+               PadLeft(10, TText::tr("Drawn %")) + PadLeft(12, TText::tr("Expected %")) +
+               PadLeft(8, u"z"_s));
+  QJsonArray classes;
+  for (size_t c = 0; c < 3; ++c) {
+    const double z =
+        r.Variance[c] > 0 ? (r.Drawn[c] - r.Expected[c]) / std::sqrt(r.Variance[c]) : NAN;
+    const QString drawnShare =
+        r.Balls[c] > 0 ? Decimals(100 * r.Drawn[c] / r.Balls[c], 2, sep) : u"—"_s;
+    pane.AddLine(PadRight(8, names[c]) + PadLeft(11, QString::number(r.Balls[c], 'f', 0)) +
+                 PadLeft(9, QString::number(r.Drawn[c], 'f', 0)) +
+                 PadLeft(11, Decimals(r.Expected[c], 2, sep)) + PadLeft(10, drawnShare) +
+                 PadLeft(12, Decimals(N > 0 ? 100.0 * K / N : 0, 2, sep)) +
+                 PadLeft(8, std::isnan(z) ? u"—"_s : Decimals(z, 2, sep)));
+    classes.append(QJsonObject{{u"class"_s, keys[c]},
+                               {u"in_class"_s, r.Balls[c]},
+                               {u"drawn"_s, r.Drawn[c]},
+                               {u"expected"_s, r.Expected[c]},
+                               {u"z"_s, std::isnan(z) ? QJsonValue() : QJsonValue(z)}});
+  }
+  pane.AddLine(
+      TText::tr("In class: the class's balls summed over the draws; z = (drawn − "
+                "expected) / its standard deviation."));
+  if (std::isnan(r.P))
+    pane.AddLine(TText::tr("No test: no class held a ball that could vary."));
+  else
+    pane.AddLine(TText::tr("Test: χ² = %1, dof = %2, p = %3 (the classes' counts against their "
+                           "hypergeometric law draw by draw, asymptotic).")
+                     .arg(Decimals(r.Statistic, 2, sep))
+                     .arg(r.Dof)
+                     .arg(QString::number(r.P, 'g', 3).replace(u'.', sep)));
+  pane.JsonKeys.insert(
+      u"chance_classes"_s,
+      QJsonObject{{u"draws"_s, r.Draws},
+                  {u"classes"_s, classes},
+                  {u"statistic"_s, std::isnan(r.P) ? QJsonValue() : QJsonValue(r.Statistic)},
+                  {u"dof"_s, std::isnan(r.P) ? QJsonValue() : QJsonValue(r.Dof)},
+                  {u"p"_s, std::isnan(r.P) ? QJsonValue() : QJsonValue(r.P)}});
+  return {{TText::tr("the hot, warm or cold balls came in the next draw more often or less "
+                     "often than chance gives"),
+           r.P}};
+}
+
 }  // namespace
 
 void ShowHotWarmColdReport(const TLottery& lottery, const THotWarmColdParams& params,
@@ -203,9 +322,14 @@ void ShowHotWarmColdReport(const TLottery& lottery, const THotWarmColdParams& pa
   if (params.WinCode) WriteWinCodes(series, history, range, params.DecimalSeparator, pane);
   if (params.FrequencyTable) WriteBallFrequency(lottery, params, okno, draw.Balls, pane);
   WriteSectionStart(pane);
+  BeginAgainstChance(pane);
+  std::vector<TChanceTest> tests =
+      WriteNextDrawClasses(lottery, series, t, params.DecimalSeparator, pane);
   if (params.WinCode)
-    WriteAgainstChance(pane, {CodesChance(lottery, series, t, params.Markov)},
-                       params.DecimalSeparator);
+    for (TChanceTest& test : WriteChanceSections(
+             pane, {CodesChance(lottery, series, t, params.Markov)}, params.DecimalSeparator))
+      tests.push_back(std::move(test));
+  EndAgainstChance(pane, tests, params.DecimalSeparator);
 }
 
 TChartModel HotWarmColdChart(const TLottery& lottery, const THotWarmColdParams& params) {

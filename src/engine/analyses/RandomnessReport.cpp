@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/base/NumbersInText.h"
 
 using namespace Qt::StringLiterals;
@@ -129,6 +130,44 @@ QStringList Explanations(const TRandomness& r, QChar sep) {
   };
 }
 
+// What each test finds when it rejects, in a player's words, in the battery's order.
+QString Finding(size_t test) {
+  switch (test) {
+    case 0:
+      return TText::tr("some balls are drawn more often than others");
+    case 1:
+      return TText::tr("the most or the least drawn ball");
+    case 2:
+      return TText::tr("the even counts");
+    case 3:
+      return TText::tr("the even count leans on the draw before");
+    case 4:
+      return TText::tr("some pairs come together more often than others");
+    case 5:
+      return TText::tr("how long the balls wait between draws");
+    case 6:
+      return TText::tr("the sums' ups and downs");
+    default:
+      break;
+  }
+  return TText::tr("the balls repeated from the draw before");
+}
+
+// The report's plain closing sentence: the smallest p of the tests, adjusted as the verdict is
+// (Holm's smallest adjusted p is that of the smallest p), and what the rejected tests found.
+QString PlainSentence(const TRandomness& r, QChar sep) {
+  double smallest = NAN, holm = NAN;
+  QStringList findings;
+  for (size_t i = 0; i < r.Tests.size(); ++i) {
+    const TRandomnessTest& test = r.Tests[i];
+    if (!test.Run) continue;
+    if (std::isnan(smallest) || test.P < smallest) smallest = test.P;
+    if (std::isnan(holm) || test.PHolm < holm) holm = test.PHolm;
+    if (test.PHolm < chance::kLevel) findings.append(Finding(i));
+  }
+  return ChanceSentence(r.Ran(), smallest, holm, findings.join(u"; "_s), sep);
+}
+
 QString VerdictLine(const TRandomness& r) {
   if (r.Ran() == 0) return TText::tr("No test could run: the history is too short.");
   const std::vector<const char16_t*> rejected = r.Rejected();
@@ -195,6 +234,11 @@ void ShowRandomnessReport(const TLottery& lottery, const TRandomnessParams& para
   const int verdict = pane.AddLine(VerdictLine(r));
   pane.HighlightSpan(verdict, 0, static_cast<int>(pane.Line(verdict).size()),
                      r.Rejected().empty() ? clLeave : clRed, clWhite, fsBold);
+  if (r.Ran() == 0) return;
+  pane.ChanceP.emplace();
+  for (const TRandomnessTest& test : r.Tests)
+    if (test.Run) pane.ChanceP->push_back(test.P);
+  pane.AddLine(PlainSentence(r, sep));
 }
 
 QJsonObject RandomnessJson(const TRandomness& r) {

@@ -1,10 +1,23 @@
 #include "engine/document/Chart.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TChartText {
+  Q_DECLARE_TR_FUNCTIONS(Chart)
+};
+
+}  // namespace
+
+QString ExpectedLegend() { return TChartText::tr("Expected by chance"); }
+
+QString BandLegend() { return TChartText::tr("95 % band by chance"); }
 
 TChartModel SeriesChart(const QString& title, int nextTira, const iArray& newestFirst,
                         std::optional<int64_t> analysed) {
@@ -190,11 +203,31 @@ QString LegendSvg(const TChartModel& chart) {
   return svg;
 }
 
+// What chance gives, named: the expected line (dashed under a series, solid over bars) and
+// the grey band, top right, under the classes' keys when there are any.
+QString ChanceLegendSvg(const TChartModel& chart) {
+  const bool series = !chart.SeriesExpected.empty();
+  if (!series && chart.Expected.empty()) return {};
+  const int y = chart.Legend.empty() ? 12 : 28, band = kWidth - kRight - 170, line = band - 170;
+  return uR"(<line x1="%1" y1="%2" x2="%3" y2="%2" stroke="%4" stroke-width="1.5"%5/>)"_s.arg(line)
+             .arg(y + 5)
+             .arg(line + 16)
+             .arg(series ? u"#555555"_s : u"#000000"_s)
+             .arg(series ? uR"( stroke-dasharray="6,4")"_s : QString()) +
+         uR"(<text x="%1" y="%2">%3</text>)"_s.arg(line + 20).arg(y + 10).arg(
+             Escaped(ExpectedLegend())) +
+         uR"(<rect x="%1" y="%2" width="10" height="10" fill="#d8d8d8"/>)"_s.arg(band).arg(y) +
+         uR"(<text x="%1" y="%2">%3</text>)"_s.arg(band + 14).arg(y + 10).arg(
+             Escaped(BandLegend())) +
+         u'\n';
+}
+
 // One chart's elements, in a frame of kWidth × kHeight from the origin.
 QString ChartSvg(const TChartModel& chart) {
   return uR"(<text x="%1" y="22" font-size="15">%2</text>)"_s.arg(kLeft).arg(Escaped(chart.Title)) +
          u'\n' + (chart.Values.empty() ? QString() : SeriesSvg(chart)) +
-         (chart.Bars.empty() ? QString() : BarsSvg(chart)) + LegendSvg(chart);
+         (chart.Bars.empty() ? QString() : BarsSvg(chart)) + LegendSvg(chart) +
+         ChanceLegendSvg(chart);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ struct TChartModel {
 // intervals one per interval, the slices one per slice shown.
 using TCharts = std::vector<TChartModel>;
 
+// The legend's names of what chance gives: the expected line (or ticks) and its 95 % band, in
+// the language of the interface. Every chart that shows them names them.
+QString ExpectedLegend();
+QString BandLegend();
+
 // The colours of the classes of balls.
 inline constexpr uint32_t kChartHot = 0xD62728, kChartWarm = 0xFF9F1C, kChartCold = 0x1F5FBF;
 
@@ -62,6 +67,7 @@ TAxisTicks RoundTicks(double low, double high, int mostSteps);
 
 // A standalone SVG picture: per chart the title on top, the series (a polyline, the marked
 // point red), the bars below (the marked bar red) with the expected counts as black ticks in
-// grey 95 % bands; several charts stand one under another.
+// grey 95 % bands, and a legend naming the classes and what chance gives; several charts stand
+// one under another.
 QString RenderChartSvg(const TCharts& charts);
 inline QString RenderChartSvg(const TChartModel& chart) { return RenderChartSvg(TCharts{chart}); }

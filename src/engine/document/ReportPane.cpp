@@ -48,6 +48,7 @@ void TReportPane::Clear() {
   m_characters = 0;
   JsonKeys = {};
   Table.reset();
+  ChanceP.reset();
 }
 
 QString TReportPane::Line(int index) const {

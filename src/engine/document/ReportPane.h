@@ -108,6 +108,9 @@ public:
   // Structured results the report gives beside its lines (its comparison with chance): the
   // json form writes these keys next to "lines". Cleared with the lines.
   QJsonObject JsonKeys;
+  // The p of every test against chance the report made (a test that could not be made left
+  // out); none for a report that sets nothing against chance. Cleared with the lines.
+  std::optional<std::vector<double>> ChanceP;
 
 private:
   struct TRecord {

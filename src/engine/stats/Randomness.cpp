@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/stats/Chance.h"
+#include "engine/stats/RunsUpDown.h"
+#include "engine/stats/ValueLaws.h"
 
 namespace {
 
@@ -215,9 +217,10 @@ TRandomnessTest GapsTest(const THistory& h, TRandomnessFacts& f) {
   return test;
 }
 
-// Runs up and down of the draws' sums (equal neighbours taken once): for n values of a
-// continuous law the number of runs R has mean (2n − 1)/3 and variance (16n − 29)/90 and is
-// asymptotically normal; too many runs or too few alike depart from independence.
+// Runs up and down of the draws' sums (equal neighbours taken once): too many turns or too few
+// depart from independence. The sums of a fair draw tie often (a second pool's one ball of 26
+// ties one time in 26), so the count's mean and variance are those of the sums' exact law with
+// its ties (RunsUpDownMoments), and its normal score is asymptotically standard normal.
 TRandomnessTest SumRunsTest(const THistory& h, TRandomnessFacts& f) {
   TRandomnessTest test = Test(u"sum-runs", TPMethod::Normal);
   constexpr int kLeastValues = 25;  // below it the normal law is too rough
@@ -225,19 +228,23 @@ TRandomnessTest SumRunsTest(const THistory& h, TRandomnessFacts& f) {
   for (const iArray& draw : h.Draws) {
     int64_t sum = 0;
     for (int32_t b : draw) sum += b;
-    if (sums.empty() || sums.back() != sum) sums.push_back(sum);
+    sums.push_back(sum);
   }
-  const auto n = static_cast<double>(sums.size());
-  f.SumValues = static_cast<int>(sums.size());
-  f.SumRunsExpected = (2 * n - 1) / 3;
-  f.SumRunsSd = std::sqrt((16 * n - 29) / 90);
+  f.SumValues = sums.empty() ? 0 : 1;
+  for (size_t i = 1; i < sums.size(); ++i) f.SumValues += sums[i] != sums[i - 1];
   if (f.SumValues < kLeastValues) return test;
-  int runs = 1;
-  for (size_t i = 2; i < sums.size(); ++i)
-    if ((sums[i] > sums[i - 1]) != (sums[i - 1] > sums[i - 2])) ++runs;
-  f.SumRuns = runs;
+  std::vector<double> law;
+  for (const auto& [sum, p] : chance::WeightedSumLaw(chance::AllBalls(h.N), h.K)) law.push_back(p);
+  const TRunsMoments moments = RunsUpDownMoments(law, h.H);
+  f.SumRunsExpected = moments.Mean;
+  f.SumRunsSd = std::sqrt(moments.Variance);
+  if (!(f.SumRunsSd > 0)) {
+    test.LeftOut = TLeftOut::Game;
+    return test;
+  }
+  f.SumRuns = RunsUpDown(sums);
   test.Run = true;
-  test.Statistic = (runs - f.SumRunsExpected) / f.SumRunsSd;
+  test.Statistic = (f.SumRuns - f.SumRunsExpected) / f.SumRunsSd;
   test.P = 2 * boost::math::cdf(
                    boost::math::complement(boost::math::normal(), std::abs(test.Statistic)));
   return test;

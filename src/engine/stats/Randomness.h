@@ -48,7 +48,7 @@ struct TRandomnessFacts {
   int GapLastLag = 0;                  // the gaps' last lag cell holds this lag and longer
   int SumValues = 0;                   // the sums after equal neighbours were taken once
   int SumRuns = 0;
-  double SumRunsExpected = 0, SumRunsSd = 0;
+  double SumRunsExpected = 0, SumRunsSd = 0;  // exact under fair draws, ties of the sums included
 };
 
 inline constexpr int kRandomnessTests = 8;

@@ -424,6 +424,7 @@ bool TController::RunReport(TPaneJob job, QWidget* panel,
         if (!result.Cancelled) {
           m_paneFrom = panel;
           m_paneAgain = again;
+          m_chanceTally.Note(result.Pane, m_host.DecimalSeparator());
           auto charts = result.Pane.Charts;
           m_form.PanelShowResult->ShowPane(
               std::make_shared<const TReportPane>(std::move(result.Pane)));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/analyses/ChanceTally.h"
 #include "engine/base/Settings.h"
 #include "engine/export/Export.h"
 #include "engine/forecast/ForecastRun.h"
@@ -188,4 +189,6 @@ private:
   std::shared_ptr<TForecastState> m_forecast = std::make_shared<TForecastState>();
   // The set of tickets shown last, for My tickets; the jobs that show one note it.
   std::shared_ptr<TShownSets> m_shownSets = std::make_shared<TShownSets>();
+  // The tests against chance of the reports shown this session.
+  TChanceTally m_chanceTally{TChanceTally::TScope::Session};
 };

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGraphicsLayout>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScatterSeries>
@@ -235,11 +236,29 @@ void DrawExpected(QChart* chart, const TChartModel& model) {
   band->setParent(chart);
   band->setColor(QColor(0xd8, 0xd8, 0xd8));
   band->setBorderColor(QColor(0xd8, 0xd8, 0xd8));
+  band->setName(BandLegend());
   chart->addSeries(band);
   QPen dashed(QColor(0x55, 0x55, 0x55));
   dashed.setStyle(Qt::DashLine);
   expected->setPen(dashed);
+  expected->setName(ExpectedLegend());
   chart->addSeries(expected);
+}
+
+// The legend names what chance gives (and the classes of the bars): every series without a
+// name keeps out of it.
+void ShowNamedInLegend(QChart* chart) {
+  bool named = false;
+  for (QLegendMarker* marker : chart->legend()->markers()) {
+    marker->setVisible(!marker->label().isEmpty());
+    named = named || !marker->label().isEmpty();
+  }
+  if (!named) return;
+  QFont font = chart->legend()->font();
+  font.setPointSizeF(7.5);
+  chart->legend()->setFont(font);
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->show();
 }
 
 // The series of the history with its marked points (the analysed draw, the backtest's hits).
@@ -261,6 +280,7 @@ void DrawSeries(QChart* chart, const TChartModel& model) {
     chart->addSeries(marked);
   }
   if (!model.Values.empty()) SeriesAxes(chart, model);
+  ShowNamedInLegend(chart);
 }
 
 // Plain bars, the marked one red.
@@ -294,13 +314,6 @@ QAbstractBarSeries* ClassBars(QChart* chart, const TChartModel& model) {
     set->setBorderColor(QColor::fromRgb(color));
     classes->append(set);
   }
-  if (!model.Legend.empty()) {
-    QFont font = chart->legend()->font();
-    font.setPointSizeF(7.5);
-    chart->legend()->setFont(font);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->legend()->show();
-  }
   return classes;
 }
 
@@ -318,7 +331,9 @@ std::vector<QAbstractSeries*> ExpectedSeries(QChart* chart, const TChartModel& m
   auto* band = new QAreaSeries(high, low);
   band->setColor(QColor(0, 0, 0, 30));
   band->setBorderColor(Qt::transparent);
+  band->setName(BandLegend());
   expected->setColor(Qt::black);
+  expected->setName(ExpectedLegend());
   return {band, expected};
 }
 
@@ -353,6 +368,7 @@ void DrawBars(QChart* chart, const TChartModel& model) {
     one->attachAxis(axisX);
     one->attachAxis(axisY);
   }
+  ShowNamedInLegend(chart);
 }
 
 }  // namespace

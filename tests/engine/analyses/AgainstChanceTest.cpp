@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/AgainstChance.h"
 #include "engine/analyses/EvenSleepy.h"
 
@@ -101,10 +102,21 @@ TEST(AgainstChance, BlockAndJson) {
       u"Fit to the law: χ² = 36,00, dof = 2, p = 1,52e-08 (Pearson; cells expecting fewer than 5 "
       u"pooled)."_s,
   };
-  ASSERT_GE(pane.LineCount(), expected.size() + 1);
+  ASSERT_EQ(pane.LineCount(), expected.size() + 3);
   EXPECT_EQ(pane.Texts().mid(0, expected.size()), expected);
   EXPECT_TRUE(pane.Line(static_cast<int>(expected.size()))
                   .startsWith(u"Markov table, each value against the next: χ² = "_s));
+  // The block ends with its plain sentence over both tests; the pane keeps their p.
+  ASSERT_TRUE(pane.ChanceP);
+  ASSERT_EQ(pane.ChanceP->size(), 2u);
+  EXPECT_NEAR(pane.ChanceP->front(), std::exp(-18.0), 1e-15);
+  EXPECT_EQ(pane.Line(pane.LineCount() - 2), QString());
+  // The Markov table's p (about 2e-22) is the smaller.
+  EXPECT_LT(pane.ChanceP->back(), 1e-20);
+  EXPECT_EQ(pane.Line(pane.LineCount() - 1),
+            u"Unusual at the 5 % level: each value leans on the one before (p = %1), which "
+            "happens by chance less than once in a million reports."_s.arg(
+                QString::number(pane.ChanceP->back(), 'g', 3).replace(u'.', u',')));
 
   const QJsonObject chance = pane.JsonKeys[u"chance"_s].toObject();
   EXPECT_EQ(chance[u"n"_s].toInt(), 100);
@@ -129,6 +141,40 @@ TEST(AgainstChance, BlockAndJson) {
   EXPECT_EQ(sections[1].toObject()[u"fit_p_holm"_s].toDouble(),
             sections[1].toObject()[u"fit_p"_s].toDouble());
   EXPECT_EQ(sections[1].toObject()[u"name"_s].toString(), u"Many"_s);
+}
+
+// The closing sentence: chance, chance once the tests are counted, or unusual and how rare.
+TEST(AgainstChance, ClosingSentence) {
+  const struct {
+    int Tests;
+    double Smallest;
+    QChar Separator;
+    QString Sentence;
+  } cases[] = {
+      {0, NAN, u'.', u"No test could be made: too few draws to tell anything from chance."_s},
+      {3, 0.2, u'.', u"This looks like chance: nothing here beats a random pick."_s},
+      {2, 0.05, u'.', u"This looks like chance: nothing here beats a random pick."_s},
+      // 1 − 0.97⁴ = 0.1147: once in 9 reports of four tests.
+      {4, 0.03, u',',
+       u"This looks like chance: the smallest p of 4 tests (0,03) comes by luck alone about "
+       "once in 9 reports."_s},
+      {1, 0.012, u'.',
+       u"Unusual at the 5 % level: x (p = 0.012), which happens by chance about once in 83 "
+       "reports."_s},
+      {1, 0.0001, u'.',
+       u"Unusual at the 5 % level: x (p = 0.0001), which happens by chance about once in 10,000 "
+       "reports."_s},
+      {2, 1e-9, u'.',
+       u"Unusual at the 5 % level: x (p = 1e-09), which happens by chance less than once in a "
+       "million reports."_s},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ChanceSentence(c.Tests, c.Smallest, chance::Sidak(c.Smallest, c.Tests), u"x"_s,
+                             c.Separator),
+              c.Sentence);
+  EXPECT_EQ(In(TLanguage::Russian, [] { return ChanceSentence(1, 0.0001, 0.0001, u"x"_s, u','); }),
+            u"Необычно на уровне 5 %: x (p = 0,0001); случай даёт такое примерно раз в "
+            "10\u00A0000 отчётов."_s);
 }
 
 // A report compares only the drawn draws of its history with the law of its value: an even

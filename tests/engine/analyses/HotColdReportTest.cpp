@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+
 #include "CliRun.h"
 #include "Golden.h"
 #include "engine/analyses/HotColdReport.h"
@@ -146,7 +150,9 @@ TEST(HotColdReport, KnownDrawMarksItsBallsTheMarkovCellAndTheFrequencyLines) {
   EXPECT_EQ(lines[table + 10], u"2 4 1 5 6 "_s);
   EXPECT_EQ(pane.Spans(static_cast<int>(table) + 10),
             (std::vector<THighlight>{Red(0, 2), Red(2, 2), Red(6, 2), Red(8, 2)}));
-  EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{QString(), QString(), kDashes}));
+  const qsizetype block = lines.indexOf(u"Против случая (Against chance)"_s);
+  ASSERT_GE(block, 4);
+  EXPECT_EQ(lines.mid(block - 4, 4), (QStringList{QString(), QString(), kDashes, QString()}));
 }
 
 TEST(HotColdReport, DefaultPanelEndsAfterTheHistoryLines) {
@@ -154,11 +160,65 @@ TEST(HotColdReport, DefaultPanelEndsAfterTheHistoryLines) {
   params.NextTira = 13;
   params.History = 1;
   const TReportPane pane = Report(params);
-  EXPECT_EQ(pane.LineCount(), 17);
   EXPECT_EQ(pane.Line(9),
             u"                             <-- <-- # 12 - 12. История (History) Win.Total"_s);
   EXPECT_EQ(pane.Line(10), HistoryLine(kHot, {u" 2.3 "_s}));
-  EXPECT_EQ(pane.Texts().mid(13), (QStringList{QString(), QString(), QString(), kDashes}));
+  EXPECT_EQ(pane.Texts().mid(13, 6), (QStringList{QString(), QString(), QString(), kDashes,
+                                                  QString(), u"Против случая (Against chance)"_s}));
+}
+
+// Without the WinCodes the block sets the classes of each history draw against the next draw:
+// draws 9..12 (see SmallLottery) hold 2, 2, 2, 3 hot balls of which 1, 0, 2, 2 were drawn; 4,
+// 3, 4, 2 warm (3, 3, 2, 2 drawn); 0, 1, 0, 1 cold (0, 1, 0, 0 drawn); each at chance 4/6. A
+// class of T balls holds Hypergeometric(T, 4, 6) of a draw's: variance 4·(T/6)(1 − T/6)·2/5,
+// summed 22/15 for hot and for warm, 4/9 for cold, the hot and warm covariance −56/45. The
+// quadratic form of the deviations −1 and 4/3 is 1530/1220 on 2 dof.
+TEST(HotColdReport, TheClassesOfEachDrawAgainstTheNextDraw) {
+  THotWarmColdParams params;
+  params.NextTira = 13;
+  params.History = 4;
+  const TReportPane pane = Report(params);
+  const QStringList lines = pane.Texts();
+  const qsizetype head = lines.indexOf(u"Против случая (Against chance)"_s);
+  ASSERT_GE(head, 0);
+  const double statistic = 1530.0 / 1220;
+  const QStringList expected = {
+      QString(),
+      u"Hot, warm and cold balls in the next draw: of the balls each class held at a draw, how "
+      "many that draw took (draws: 4)."_s,
+      u"Null: a fair draw of 4 of the 6 balls takes each ball of a class with chance 4/6, "
+      "whatever the draws before it (hypergeometric)."_s,
+      u"Class      In class    Drawn   Expected   Drawn %  Expected %       z"_s,
+      u"Hot               9        5       6.00     55.56       66.67   -0.83"_s,
+      u"Warm             13       10       8.67     76.92       66.67    1.10"_s,
+      u"Cold              2        1       1.33     50.00       66.67   -0.50"_s,
+      u"In class: the class's balls summed over the draws; z = (drawn − expected) / its "
+      "standard deviation."_s,
+      u"Test: χ² = %1, dof = 2, p = %2 (the classes' counts against their hypergeometric law "
+      "draw by draw, asymptotic)."_s.arg(QString::number(statistic, 'f', 2),
+                                         QString::number(std::exp(-statistic / 2), 'g', 3)),
+      QString(),
+      u"This looks like chance: nothing here beats a random pick."_s,
+  };
+  EXPECT_EQ(lines.mid(head + 1), expected);
+  const QJsonObject json = pane.JsonKeys[u"chance_classes"_s].toObject();
+  EXPECT_EQ(json[u"draws"_s].toInt(), 4);
+  EXPECT_EQ(json[u"dof"_s].toInt(), 2);
+  EXPECT_NEAR(json[u"statistic"_s].toDouble(), statistic, 1e-12);
+  const QJsonArray classes = json[u"classes"_s].toArray();
+  ASSERT_EQ(classes.size(), 3);
+  EXPECT_EQ(classes[0][u"class"_s].toString(), u"hot"_s);
+  EXPECT_NEAR(classes[1][u"z"_s].toDouble(), (4.0 / 3) / std::sqrt(22.0 / 15), 1e-12);
+  EXPECT_NEAR(classes[2][u"expected"_s].toDouble(), 4.0 / 3, 1e-12);
+  ASSERT_TRUE(pane.ChanceP);
+  EXPECT_EQ(pane.ChanceP->size(), 1u);
+
+  // A history that holds no draw tests nothing and says so.
+  params.NextTira = 1;
+  params.History = 3;
+  const QStringList none = Report(params).Texts();
+  EXPECT_TRUE(none.contains(u"No test: no class held a ball that could vary."_s));
+  EXPECT_EQ(none.last(), u"No test could be made: too few draws to tell anything from chance."_s);
 }
 
 TEST(HotColdReport, HistoryReachingBeforeTheFirstDrawAndTheFirstDrawItself) {
@@ -231,7 +291,6 @@ TEST(HotColdReportCli, SampleHistoryWithDefaultsAndClampedOptions) {
   EXPECT_EQ(lines[9],
             u"                             <-- <-- # 400 - 301. История (History) Win.Total"_s);
   EXPECT_EQ(lines[10].size(), 28 + 7 * 100);
-  EXPECT_EQ(lines.size(), 18);  // 17 lines and the final line end
 
   // The window defaults to P = 72, as the shell sets it; a known draw; a spin value at its bound.
   const QStringList frequency = {u"report"_s, u"hot-cold"_s,    file,          u"--draw"_s,

@@ -75,7 +75,7 @@ TEST(RandomnessReport, VerdictTexts) {
   for (const auto& c : cases) {
     TReportPane pane;
     In(c.Language, [&] { ShowRandomnessReport(c.Lottery, {c.Lottery.NewTira, 1000}, pane); });
-    const int last = pane.LineCount() - 1;
+    const int last = pane.LineCount() - 2;  // the plain sentence follows
     EXPECT_EQ(pane.Line(last), c.Verdict);
     const bool rejected = c.Verdict.contains(u':');
     const auto runs = ResolveRuns(pane.LineAt(last));
@@ -83,6 +83,48 @@ TEST(RandomnessReport, VerdictTexts) {
     EXPECT_EQ(runs.front().Color.value_or(clLeave), rejected ? clRed : clLeave)
         << c.Verdict.toStdString();
   }
+}
+
+// The report ends with the plain sentence: what the rejected tests found, the smallest p and
+// how often chance gives it, from the smallest Holm-adjusted p.
+TEST(RandomnessReport, PlainSentence) {
+  const TLottery fair = Fair(), alternating = AlternatingLottery(40);
+  const TRandomness r = RandomnessOf(alternating, {41, 1000});
+  double smallest = 1;
+  for (const TRandomnessTest& test : r.Tests)
+    if (test.Run) smallest = std::min(smallest, test.P);
+  const struct {
+    const TLottery* Lottery;
+    TLanguage Language;
+    QString Sentence;
+  } cases[] = {
+      {&fair, TLanguage::English, u"This looks like chance: nothing here beats a random pick."_s},
+      {&fair, TLanguage::Russian, u"Похоже на случай: ничто здесь не лучше случайного выбора."_s},
+      {&alternating, TLanguage::English,
+       u"Unusual at the 5 % level: the even counts; some pairs come together more often than "
+       "others; how long the balls wait between draws; the sums' ups and downs; the balls "
+       "repeated from the draw before (p = %1), which happens by chance less than once in a "
+       "million reports."_s.arg(QString::number(smallest, 'g', 3))},
+  };
+  for (const auto& c : cases) {
+    TReportPane pane;
+    In(c.Language, [&] { ShowRandomnessReport(*c.Lottery, {c.Lottery->NewTira, 1000}, pane); });
+    EXPECT_EQ(pane.Line(pane.LineCount() - 1), c.Sentence);
+    ASSERT_TRUE(pane.ChanceP);
+    EXPECT_EQ(static_cast<int>(pane.ChanceP->size()),
+              RandomnessOf(*c.Lottery, {c.Lottery->NewTira, 1000}).Ran());
+  }
+}
+
+// Powerball's red ball, a fair second pool of one ball of 26 whose sums tie one draw in 26:
+// consistent with fair draws.
+TEST(RandomnessReport, TheRedBallOfPowerballIsConsistentWithFairDraws) {
+  const TCliRun run =
+      RunCli({u"report"_s, u"randomness"_s, Example(u"5x69+1x26 powerball.txt"_s), u"--pool"_s,
+              u"2"_s, u"--lang"_s, u"eng"_s, u"--format"_s, u"json"_s});
+  ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  EXPECT_EQ(json[u"verdict"].toString(), u"fair"_s);
 }
 
 // A pool of one ball (Powerball's red ball read alone) has no pairs: the pairs line says the
@@ -144,7 +186,7 @@ TEST(RandomnessReport, CliJsonHasTheTestsAndTheVerdict) {
                               u"--history"_s, u"500"_s, u"--format"_s, u"json"_s});
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
   const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
-  EXPECT_EQ(json.keys(), (QStringList{u"lines"_s, u"tests"_s, u"verdict"_s}));
+  EXPECT_EQ(json.keys(), (QStringList{u"lines"_s, u"looked_at"_s, u"tests"_s, u"verdict"_s}));
   EXPECT_EQ(json[u"tests"].toArray().size(), kRandomnessTests);
   const QString verdict = json[u"verdict"].toString();
   EXPECT_TRUE(verdict == u"fair"_s || verdict == u"not fair"_s) << verdict.toStdString();

@@ -231,9 +231,14 @@ TEST(Chart, TheExpectedCountsOfChanceStandInTheirBand) {
   }
   const QString svg = RenderChartSvg(even);
   EXPECT_EQ(svg.count(u"fill-opacity=\"0.12\""_s), static_cast<qsizetype>(even.Bars.size()));
-  EXPECT_EQ(svg.count(u"<line "_s), static_cast<qsizetype>(even.Bars.size()));
-  // A chart not compared with chance has neither.
-  EXPECT_FALSE(RenderChartSvg(SeriesChart(u"x"_s, 3, {1, 2}, 2)).contains(u"<line "_s));
+  // A tick per bar and the legend's, which names the ticks and the band.
+  EXPECT_EQ(svg.count(u"<line "_s), static_cast<qsizetype>(even.Bars.size()) + 1);
+  EXPECT_EQ(svg.count(u">Expected by chance</text>"_s), 1);
+  EXPECT_EQ(svg.count(u">95 % band by chance</text>"_s), 1);
+  // A chart not compared with chance has none of them.
+  const QString plain = RenderChartSvg(SeriesChart(u"x"_s, 3, {1, 2}, 2));
+  EXPECT_FALSE(plain.contains(u"<line "_s));
+  EXPECT_FALSE(plain.contains(u"by chance"_s));
 
   // Each ball is in each of the long window's draws with chance 5/36: binomial counts.
   const TChartModel classes = HotWarmColdChart(lottery, {.NextTira = 400});

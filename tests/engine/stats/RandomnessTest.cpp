@@ -10,6 +10,7 @@
 #include "LotteryFixtures.h"
 #include "engine/analyses/RandomnessReport.h"
 #include "engine/stats/Randomness.h"
+#include "engine/stats/RunsUpDown.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +115,11 @@ TEST(Randomness, TestsOfAHistoryThatAlternatesTwoDraws) {
   // Sums 3 7 3 7 ...: every step turns, 59 runs of 60 values.
   const TRandomnessTest& runs = Named(r, u"sum-runs");
   EXPECT_EQ(r.Facts.SumRuns, 59);
-  EXPECT_NEAR(runs.Statistic, (59 - 119.0 / 3) / std::sqrt((16 * 60 - 29) / 90.0), 1e-12);
+  // The sums of 2 of 4 are 3, 4, 5, 6, 7 with chances 1, 1, 2, 1, 1 in 6.
+  const std::vector<double> law = {1 / 6.0, 1 / 6.0, 2 / 6.0, 1 / 6.0, 1 / 6.0};
+  const TRunsMoments m = RunsUpDownMoments(law, 60);
+  EXPECT_NEAR(r.Facts.SumRunsExpected, m.Mean, 1e-12);
+  EXPECT_NEAR(runs.Statistic, (59 - m.Mean) / std::sqrt(m.Variance), 1e-12);
   EXPECT_NEAR(runs.P, std::erfc(std::abs(runs.Statistic) / std::sqrt(2.0)), 1e-15);
 }
 
