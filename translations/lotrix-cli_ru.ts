@@ -32,10 +32,6 @@
         <translation>проверить фильтры прогноза на диапазоне прошедших тиражей</translation>
     </message>
     <message>
-        <source>backtest: %1 draws, %2 .. %3</source>
-        <translation>backtest: тиражей %1, %2 .. %3</translation>
-    </message>
-    <message>
         <source>lotrix-cli backtest: a filter range was cut</source>
         <translation>lotrix-cli backtest: диапазон фильтра был обрезан</translation>
     </message>
@@ -267,10 +263,6 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
     <message>
         <source>Filter 06: difference zone codes, e.g. &quot;211  121  0XX&quot;.</source>
         <translation>Фильтр 06: коды зон разниц, например &quot;211  121  0XX&quot;.</translation>
-    </message>
-    <message>
-        <source>The available balls (default: all).</source>
-        <translation>Доступные шары (по умолчанию: все).</translation>
     </message>
     <message>
         <source>lotrix-cli %1: give exactly one FILE (see --help)</source>
@@ -790,47 +782,6 @@ lotrix-cli COMMAND --help показывает опции одной коман�
 </translation>
     </message>
     <message>
-        <source>Distinct filter chains tried on this history, this one among them (default 1); the verdict allows for them.</source>
-        <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту (по умолчанию 1); вывод их учитывает.</translation>
-    </message>
-    <message>
-        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
-and zones of T, every counter) and compares it with what T drew: the survivors, whether
-draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
-statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
-..., K balls with it (matches, counted by the walk; no rows are kept). The summary
-sets the hits against chance: a random selection of as many combinations of the
-available balls as the chain kept, at every draw. expected_hits is the hits it would
-have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);
-p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
-(Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried
-(--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:
-a lift above 1 alone shows nothing, and no verdict says what the next draw will be.
-A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
-it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
-&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
-&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</source>
-        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
-и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
-был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
-номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
-0, 1, ..., K общих шаров (matches, подсчитано при обходе; строки не сохраняются). Сводка
-сравнивает попадания со случаем: в каждом тираже случайная выборка стольких комбинаций
-доступных шаров, сколько оставила цепочка. expected_hits — сколько попаданий у неё в
-среднем; lift = hits / expected_hits, lift_ci95 — его 95 % интервал (Уилсона);
-p_better = P(столько попаданий или больше случайно), p_worse = P(столько или меньше), точно
-(пуассон-биномиальный закон); p_adjusted = 1 - (1 - p_better)^tries учитывает испытанные
-цепочки (--tries). verdict (на уровне 5 %): better, worse или chance. Бэктест описывает
-прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод не говорит, каким
-будет следующий тираж. Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля
-дошедших до него комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки
-&quot;summary,value&quot;.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
-&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
-&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</translation>
-    </message>
-    <message>
         <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
         <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
@@ -1257,6 +1208,71 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
     <message>
         <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;}, the chance of a tier the prize table pays (without --prizes, of a tier matching a ball). With --prizes FILE: each tier&apos;s &quot;prize&quot; (a tier paid apart with the bonus ball is split, &quot;bonus&quot;: true), the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a table of keno tiers gives &quot;ev_by_spots&quot; beside them unless --spots k chooses one.</source>
         <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;} — вероятность уровня, который платит таблица призов (без --prizes — уровня хотя бы с одним совпавшим шаром). С --prizes FILE: &quot;prize&quot; каждого уровня (уровень, который платится отдельно с бонусным шаром, делится на два, &quot;bonus&quot;: true), матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица с уровнями кено даёт рядом с ними &quot;ev_by_spots&quot;, если --spots k не выбирает одно число.</translation>
+    </message>
+    <message>
+        <source>Distinct filter chains tried on this history, this one among them, instead of those counted (the chain is counted all the same); the verdict allows for them.</source>
+        <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту, вместо подсчитанных (цепочка всё равно учитывается); вывод их учитывает.</translation>
+    </message>
+    <message>
+        <source>Forget the chains counted on this history before this one is counted.</source>
+        <translation>Забыть цепочки, подсчитанные на этой истории, прежде чем учесть эту.</translation>
+    </message>
+    <message>
+        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
+and zones of T, every counter) and compares it with what T drew: the survivors, whether
+draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
+statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
+..., K balls with it (matches, counted by the walk; no rows are kept). The summary
+sets the hits against chance: a random selection of as many combinations of the
+available balls as the chain kept, at every draw. expected_hits is the hits it would
+have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);
+p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
+(Poisson-binomial); p_adjusted = 2 * (1 - (1 - min(p_better, p_worse))^tries), at most 1,
+is two-sided and allows for the distinct chains tried on this history (counted in the
+store the window counts them in; --tries N stands for the count, --reset-tries starts
+it again). verdict (two-sided at 5 %, 2.5 % a side): better, worse or chance.
+matches_against_chance sets the survivors&apos; matches against the same survivors facing
+fair random draws (ci95: null when some draw&apos;s survivors could not be read back; the
+pairs of matches_sampled survivors drawn with matches_seed where a draw kept more).
+The backtest describes the past: a lift above 1 alone shows nothing, and no verdict says
+what the next draw will be.
+A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
+it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],&quot;matches_sampled&quot;,&quot;matches_seed&quot;,...}}</source>
+        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
+и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
+был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
+номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
+0, 1, ..., K общих шаров (matches, подсчитано при обходе; строки не сохраняются). Сводка
+сравнивает попадания со случаем: в каждом тираже случайная выборка стольких комбинаций
+доступных шаров, сколько оставила цепочка. expected_hits — сколько попаданий у неё в
+среднем; lift = hits / expected_hits, lift_ci95 — его 95 % интервал (Уилсона);
+p_better = P(столько попаданий или больше случайно), p_worse = P(столько или меньше), точно
+(пуассон-биномиальный закон); p_adjusted = 2 * (1 - (1 - min(p_better, p_worse))^tries), не
+больше 1, двусторонний и учитывает разные цепочки, испытанные на этой истории (они
+считаются там же, где их считает окно; --tries N заменяет этот счёт, --reset-tries начинает
+его заново). verdict (двусторонний на уровне 5 %, по 2,5 % с каждой стороны): better, worse
+или chance. matches_against_chance сравнивает совпадения оставшихся комбинаций с теми же
+комбинациями против честных случайных тиражей (ci95: null, если оставшиеся комбинации
+какого-то тиража не удалось прочесть снова; где тираж оставил больше, пары matches_sampled
+оставшихся, выбранных с зерном matches_seed).
+Бэктест описывает прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод
+не говорит, каким будет следующий тираж.
+Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля дошедших до него
+комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки &quot;summary,value&quot;.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],&quot;matches_sampled&quot;,&quot;matches_seed&quot;,...}}</translation>
+    </message>
+    <message>
+        <source>backtest: %1 draws, %2 .. %3; chains tried on this history: %4</source>
+        <translation>backtest: тиражей %1, %2 .. %3; испытано цепочек на этой истории: %4</translation>
+    </message>
+    <message>
+        <source>The available balls, listed one by one (&quot;3 7 12&quot;; default: all).</source>
+        <translation>Доступные шары, по одному (&quot;3 7 12&quot;; по умолчанию: все).</translation>
     </message>
 </context>
 </TS>

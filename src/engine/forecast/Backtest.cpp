@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/NumbersInText.h"
+#include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/ForecastRun.h"
 #include "engine/forecast/ForecastWalk.h"
 #include "engine/forecast/LotteryMenus.h"
@@ -39,6 +40,11 @@ bool TBacktest::Run(THost* host) {
     if (host != nullptr) host->ShowMessage(FilterFaultMessage(*fault));
     return false;  // no draw is tested with a field misread
   }
+  if (const std::optional<QString> fault =
+          AvailableBallsFault(m_params.AvailableBalls, m_lottery.MaxBall, m_lottery.BallsInDraw)) {
+    if (host != nullptr) host->ShowMessage(TText::tr("Available balls: %1.").arg(*fault));
+    return false;
+  }
   m_source = AvailableBalls(m_params.AvailableBalls, m_lottery.MaxBall, nullptr);
   const auto [from, to] = BacktestRange(m_lottery, m_params);
   bool cancelled = false;
@@ -69,14 +75,18 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   // walks one by one keeps them, to be compared below.
   prognoz.MatchDraw = &balls;
   prognoz.StoreRows = !TForecastWalk::Takes(prognoz.CombiSize, prognoz.SourceRange);
-  // The bar runs over the whole range: draw `index` of `count`, this walk's share within it.
-  prognoz.Progress = [host, index, count](int64_t done, int64_t total) {
-    if (host == nullptr) return true;
-    const int64_t within = total > 0 ? done * 1000 / total : 0;
-    return host->Progress(index * 1000 + within, count * 1000);
+  // The bar runs over the whole range: draw `index` of `count`, the walk its first half within
+  // it, the survivors read back for the null the second.
+  const auto progress = [host, index, count](int64_t from) -> TWalkProgress {
+    return [host, index, count, from](int64_t done, int64_t total) {
+      if (host == nullptr) return true;
+      const int64_t within = from + (total > 0 ? done * 500 / total : 0);
+      return host->Progress(index * 1000 + within, count * 1000);
+    };
   };
+  prognoz.Progress = progress(0);
   if (!prognoz.Walk(nullptr) ||
-      (host != nullptr && !host->Progress((index + 1) * 1000, count * 1000))) {
+      (host != nullptr && !host->Progress(index * 1000 + 500, count * 1000))) {
     *cancelled = true;
     return {};
   }
@@ -96,7 +106,9 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
       balls, [&](int32_t ball) { return SortedContains(prognoz.SourceRange, ball); }));
   result.InSpace = result.DrawnInPool == static_cast<int>(balls.size());
   result.Hit = passes && result.InSpace;
-  if (!passes)
+  // A draw with a ball that is not available was never in the walked space: no filter threw
+  // it out.
+  if (!passes && result.InSpace)
     for (const int filter : kBacktestFilters)
       if (At(prognoz.FiltersStatistics, filter).Denied > 0) {
         result.RejectedBy = filter;
@@ -118,7 +130,28 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
     }
     result.Matches = std::move(matches);
   }
+  prognoz.Progress = progress(500);
+  if (!ReadNull(prognoz, result) ||
+      (host != nullptr && !host->Progress((index + 1) * 1000, count * 1000))) {
+    *cancelled = true;
+    return {};
+  }
   return result;
+}
+
+bool TBacktest::ReadNull(TMainPrognoz& prognoz, TBacktestDraw& result) const {
+  const int64_t survivors = prognoz.NumCombFiltered;
+  const std::vector<int64_t> picks = MatchNullPicks(survivors);
+  TCombinationTable rows(prognoz.CombiSize);
+  if (prognoz.PrognozTable.RowCount() == survivors) {  // walked one by one: every row is kept
+    for (const int64_t r : picks) rows.AppendRow(prognoz.PrognozTable.Row(r).data());
+  } else if (!TForecastWalk::Takes(prognoz.CombiSize, prognoz.SourceRange)) {
+    return true;  // more survivors than the walk one by one keeps: no null for this draw
+  } else if (!picks.empty() && !prognoz.PickSurvivors(picks, {}, rows, prognoz.Progress)) {
+    return false;
+  }
+  result.Null = MatchNull(rows, survivors, m_lottery.MaxBall);
+  return true;
 }
 
 TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws, int tries) {

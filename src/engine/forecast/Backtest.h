@@ -16,6 +16,7 @@
 #include "engine/document/Chart.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/BacktestChance.h"
+#include "engine/forecast/MatchNull.h"
 #include "engine/forecast/Prognoz.h"
 #include "engine/lottery/Lottery.h"
 
@@ -45,6 +46,9 @@ struct TBacktestDraw {
   // kept); none only for a space walked one by one whose survivors passed the 16,000,000 rows
   // the forecast stores.
   std::optional<iArray> Matches;
+  // The same survivors against a fair draw of the game (MatchNull.h): the mean and variance of
+  // those sharing at least j balls, j = 0 .. K; none when they could not be read back.
+  std::optional<TMatchNull> Null;
   TFiltersStatistics Filters{};  // accepted and denied per statistics number
 };
 
@@ -77,14 +81,18 @@ std::pair<int, int> BacktestRange(const TLottery& lottery, const TBacktestParams
 class TBacktest {
 public:
   TBacktest(const TLottery& lottery, TBacktestParams params);
-  // False when cancelled, or refused (the lottery is not walked, or a filter field is no number
-  // list: said to the host); Result() is then empty.
+  // False when cancelled, or refused (the lottery is not walked, a filter field is no number
+  // list, or the available balls are not balls of the game: said to the host); Result() is then
+  // empty.
   bool Run(THost* host = nullptr);
   const TBacktestResult& Result() const { return m_result; }
 
 private:
   // Draw `draw`, the index-th of the count the range holds (for the progress bar).
   TBacktestDraw TestDraw(int draw, int64_t index, int64_t count, THost* host, bool* cancelled);
+  // The survivors' null of the walked draw, from the rows it kept or from a second walk that
+  // reads back the ones MatchNullPicks names; false when that walk was cancelled.
+  bool ReadNull(TMainPrognoz& prognoz, TBacktestDraw& result) const;
 
   const TLottery& m_lottery;
   TBacktestParams m_params;
