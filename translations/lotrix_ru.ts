@@ -127,20 +127,12 @@
         <translation>Доступные шары: %1.</translation>
     </message>
     <message>
-        <source>No range: the survivors of some draw were too many to read back.</source>
-        <translation>Диапазона нет: оставшихся комбинаций некоторого тиража слишком много, чтобы прочесть их снова.</translation>
-    </message>
-    <message>
         <source>Chance here: the same survivors against fair random draws of the whole game, independent</source>
         <translation>Случай здесь: те же оставшиеся комбинации против честных случайных тиражей всей игры, независимых</translation>
     </message>
     <message>
         <source>from draw to draw; the expected mean is exact, the range counts every pair of survivors</source>
         <translation>от тиража к тиражу; ожидаемое среднее точно, диапазон учитывает каждую пару оставшихся</translation>
-    </message>
-    <message>
-        <source>(where a draw kept more than %1, the pairs of %1 survivors drawn at random, seed %2).</source>
-        <translation>(где тираж оставил больше %1 — пары %1 случайно выбранных оставшихся, зерно %2).</translation>
     </message>
     <message>
         <source>(all of them: the range is exact up to the normal law).</source>
@@ -185,6 +177,14 @@
     <message>
         <source>what was tested shows the past, not the next draw.</source>
         <translation>проверенное показывает прошлое, а не следующий тираж.</translation>
+    </message>
+    <message>
+        <source>No range: the survivors of some draw were too many to keep.</source>
+        <translation>Диапазона нет: оставшихся комбинаций некоторого тиража слишком много, чтобы их сохранить.</translation>
+    </message>
+    <message>
+        <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
+        <translation>(где тираж оставил больше %1 — по %2 или более честным тиражам, смоделированным против них, зёрна %3 и номер тиража).</translation>
     </message>
 </context>
 <context>

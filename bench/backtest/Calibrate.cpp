@@ -5,7 +5,7 @@
 // For a chain whose kept share is the same at every draw (even, sum) the verdict's rate is also
 // found exactly, over the binomial law of the hits.
 //   lotrix_backtest_calibrate [HISTORIES] [DRAWS]   (40 and 30 by default; fixed seeds; the
-//   6 of 49 scenarios take a quarter of the histories)
+//   6 of 49 scenarios take a sixth of the histories)
 
 #include <QString>
 #include <cmath>
@@ -104,10 +104,11 @@ void Run(const TScenario& scenario, const TChain& chain, int histories, int draw
   const double rows = tally.Rows > 0 ? 100.0 * tally.Outside / tally.Rows : 0;
   const double verdicts = tally.Backtests > 0 ? 100.0 * tally.Verdicts / tally.Backtests : 0;
   const double error = tally.Backtests > 0 ? 196 * std::sqrt(0.05 * 0.95 / tally.Backtests) : 0;
-  std::printf("%d of %-3d %-22s %4d backtests  rows outside %5.1f %% (%d of %d)  "
-              "not chance %5.1f %% (5 ± %.1f)  exact %5.2f %%\n",
-              scenario.K, scenario.N, chain.Name, tally.Backtests, rows, tally.Outside, tally.Rows,
-              verdicts, error, 100 * ExactRate(share, draws));
+  std::printf(
+      "%d of %-3d %-22s %4d backtests  rows outside %5.1f %% (%d of %d)  "
+      "not chance %5.1f %% (5 ± %.1f)  exact %5.2f %% (over 100 draws %5.2f %%)\n",
+      scenario.K, scenario.N, chain.Name, tally.Backtests, rows, tally.Outside, tally.Rows,
+      verdicts, error, 100 * ExactRate(share, draws), 100 * ExactRate(share, 100));
   std::fflush(stdout);
 }
 
@@ -117,13 +118,15 @@ int main(int argc, char** argv) {
   const int histories = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
   const int draws = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
   const std::vector<TScenario> scenarios = {
-      {5, 36, {{"even 2..4", u" 2 .. 4", nullptr},
-               {"even 1..3", u" 1 .. 3", nullptr},
-               {"sum 70..115", nullptr, u" 70 .. 115"},
-               {"sum 40..80", nullptr, u" 40 .. 80"},
-               {"even 2..4, sum 80..110", u" 2 .. 4", u" 80 .. 110"}}, 1},
-      {6, 49, {{"even 2..4", u" 2 .. 4", nullptr},
-               {"sum 120..180", nullptr, u" 120 .. 180"}}, 4},
+      {5,
+       36,
+       {{"even 2..4", u" 2 .. 4", nullptr},
+        {"even 1..3", u" 1 .. 3", nullptr},
+        {"sum 70..115", nullptr, u" 70 .. 115"},
+        {"sum 40..80", nullptr, u" 40 .. 80"},
+        {"even 2..4, sum 80..110", u" 2 .. 4", u" 80 .. 110"}},
+       1},
+      {6, 49, {{"even 2..4", u" 2 .. 4", nullptr}, {"sum 120..180", nullptr, u" 120 .. 180"}}, 4},
   };
   std::printf("%d draws a backtest; rows: survivors with >= j matches (j = 1 .. K)\n", draws);
   for (const TScenario& scenario : scenarios)

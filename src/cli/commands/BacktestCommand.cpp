@@ -74,7 +74,7 @@ QJsonObject SummaryJson(const TBacktestSummary& s) {
           {u"p_adjusted"_s, c.PAdjusted},
           {u"verdict"_s, VerdictKey(c.Verdict)},
           {u"matches_against_chance"_s, MatchLevelsJson(c.Matches)},
-          {u"matches_sampled"_s, static_cast<qint64>(c.NullSampled)},
+          {u"matches_simulated"_s, c.NullSimulated},
           {u"matches_seed"_s, static_cast<qint64>(kMatchNullSeed)},
           {u"filters"_s, filters}};
 }
@@ -205,7 +205,7 @@ public:
         "and zones of T, every counter) and compares it with what T drew: the survivors, whether\n"
         "draw T was among them (hit) or the first filter that threw it out (rejected_by, by its\n"
         "statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,\n"
-        "..., K balls with it (matches, counted by the walk; no rows are kept). The summary\n"
+        "..., K balls with it (matches, counted by the walk). The summary\n"
         "sets the hits against chance: a random selection of as many combinations of the\n"
         "available balls as the chain kept, at every draw. expected_hits is the hits it would\n"
         "have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);\n"
@@ -216,8 +216,10 @@ public:
         "store the window counts them in; --tries N stands for the count, --reset-tries starts\n"
         "it again). verdict (two-sided at 5 %, 2.5 % a side): better, worse or chance.\n"
         "matches_against_chance sets the survivors' matches against the same survivors facing\n"
-        "fair random draws (ci95: null when some draw's survivors could not be read back; the\n"
-        "pairs of matches_sampled survivors drawn with matches_seed where a draw kept more).\n"
+        "fair random draws (ci95: null when some draw's survivors were too many to keep; where a\n"
+        "draw kept more than 2000, from matches_simulated or more fair draws, seeds matches_seed "
+        "and the\n"
+        "draw's number).\n"
         "The backtest describes the past: a lift above 1 alone shows nothing, and no verdict says\n"
         "what the next draw will be.\n"
         "A filter's mean deny share is, over the draws, the share of the combinations reaching\n"
@@ -228,7 +230,7 @@ public:
         "\"expected_hits\",\"p_better\",\"p_worse\",\"p_two_sided\",\"lift_ci95\",\"tries\",\"p_"
         "adjusted\",\n"
         "\"verdict\",\"matches_against_chance\":[{\"at_least\",\"observed\",\"expected\",\"ci95\"}]"
-        ",\"matches_sampled\",\"matches_seed\",...}}");
+        ",\"matches_simulated\",\"matches_seed\",...}}");
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"backtest"_s, description, arguments, options,
                                                      AnyRangeHelp(), host, loaded, params, taken))

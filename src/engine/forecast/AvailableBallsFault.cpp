@@ -22,12 +22,10 @@ std::optional<QString> AvailableBallsFault(const QString& text, int maxBall, int
   std::set<int> balls;
   for (const QString& piece : pieces) {
     if (range.match(piece).hasMatch())
-      return TText::tr("\"%1\": list the balls one by one (\"1 2 3\"), not as a range")
-          .arg(piece);
+      return TText::tr("\"%1\": list the balls one by one (\"1 2 3\"), not as a range").arg(piece);
     bool number = false;
     const int ball = piece.toInt(&number);
-    const bool digits =
-        std::ranges::all_of(piece, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digits = std::ranges::all_of(piece, [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!digits) return TText::tr("\"%1\" is not a ball number").arg(piece);
     if (!number || ball < 1 || ball > maxBall)
       return TText::tr("%1 is not a ball of this game (1 … %2)").arg(piece).arg(maxBall);

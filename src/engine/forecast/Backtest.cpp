@@ -6,7 +6,6 @@
 #include "engine/base/NumbersInText.h"
 #include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/ForecastRun.h"
-#include "engine/forecast/ForecastWalk.h"
 #include "engine/forecast/LotteryMenus.h"
 
 using namespace Qt::StringLiterals;
@@ -71,22 +70,18 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   TPrognozFields fields = m_params.Fields;
   if (!prognoz.SetFilters(m_lottery, fields)) m_result.RangeCut = true;
   prognoz.Threads = m_params.Threads;
-  // The walk counts the survivors' matches with the draw itself and keeps no rows; a space it
-  // walks one by one keeps them, to be compared below.
+  // The walk counts the survivors' matches with the draw itself and keeps the survivors (as many
+  // as the forecast keeps) for their null; a space it walks one by one compares them below.
   prognoz.MatchDraw = &balls;
-  prognoz.StoreRows = !TForecastWalk::Takes(prognoz.CombiSize, prognoz.SourceRange);
-  // The bar runs over the whole range: draw `index` of `count`, the walk its first half within
-  // it, the survivors read back for the null the second.
-  const auto progress = [host, index, count](int64_t from) -> TWalkProgress {
-    return [host, index, count, from](int64_t done, int64_t total) {
-      if (host == nullptr) return true;
-      const int64_t within = from + (total > 0 ? done * 500 / total : 0);
-      return host->Progress(index * 1000 + within, count * 1000);
-    };
+  prognoz.StoreRows = true;
+  // The bar runs over the whole range: draw `index` of `count`, this walk's share within it.
+  prognoz.Progress = [host, index, count](int64_t done, int64_t total) {
+    if (host == nullptr) return true;
+    const int64_t within = total > 0 ? done * 1000 / total : 0;
+    return host->Progress(index * 1000 + within, count * 1000);
   };
-  prognoz.Progress = progress(0);
   if (!prognoz.Walk(nullptr) ||
-      (host != nullptr && !host->Progress(index * 1000 + 500, count * 1000))) {
+      (host != nullptr && !host->Progress((index + 1) * 1000, count * 1000))) {
     *cancelled = true;
     return {};
   }
@@ -130,28 +125,10 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
     }
     result.Matches = std::move(matches);
   }
-  prognoz.Progress = progress(500);
-  if (!ReadNull(prognoz, result) ||
-      (host != nullptr && !host->Progress((index + 1) * 1000, count * 1000))) {
-    *cancelled = true;
-    return {};
-  }
+  // Every survivor kept: their null; else none (the report then gives no range).
+  if (prognoz.PrognozTable.RowCount() == prognoz.NumCombFiltered)
+    result.Null = MatchNull(prognoz.PrognozTable, m_lottery.MaxBall, draw);
   return result;
-}
-
-bool TBacktest::ReadNull(TMainPrognoz& prognoz, TBacktestDraw& result) const {
-  const int64_t survivors = prognoz.NumCombFiltered;
-  const std::vector<int64_t> picks = MatchNullPicks(survivors);
-  TCombinationTable rows(prognoz.CombiSize);
-  if (prognoz.PrognozTable.RowCount() == survivors) {  // walked one by one: every row is kept
-    for (const int64_t r : picks) rows.AppendRow(prognoz.PrognozTable.Row(r).data());
-  } else if (!TForecastWalk::Takes(prognoz.CombiSize, prognoz.SourceRange)) {
-    return true;  // more survivors than the walk one by one keeps: no null for this draw
-  } else if (!picks.empty() && !prognoz.PickSurvivors(picks, {}, rows, prognoz.Progress)) {
-    return false;
-  }
-  result.Null = MatchNull(rows, survivors, m_lottery.MaxBall);
-  return true;
 }
 
 TBacktestSummary SummarizeBacktest(const std::vector<TBacktestDraw>& draws, int tries) {

@@ -42,12 +42,11 @@ struct TBacktestDraw {
   int PoolBalls = 0, DrawnInPool = 0;
   bool InSpace = true;
   int RejectedBy = 0;  // the first filter that rejects it (0 on a hit)
-  // Survivors sharing 0 .. K balls with the draw, counted by the walk itself (no rows are
-  // kept); none only for a space walked one by one whose survivors passed the 16,000,000 rows
-  // the forecast stores.
+  // Survivors sharing 0 .. K balls with the draw, counted by the walk itself; none only for a
+  // space walked one by one whose survivors passed the 16,000,000 rows the forecast stores.
   std::optional<iArray> Matches;
   // The same survivors against a fair draw of the game (MatchNull.h): the mean and variance of
-  // those sharing at least j balls, j = 0 .. K; none when they could not be read back.
+  // those sharing at least j balls, j = 0 .. K; none when there were more than the forecast keeps.
   std::optional<TMatchNull> Null;
   TFiltersStatistics Filters{};  // accepted and denied per statistics number
 };
@@ -90,9 +89,6 @@ public:
 private:
   // Draw `draw`, the index-th of the count the range holds (for the progress bar).
   TBacktestDraw TestDraw(int draw, int64_t index, int64_t count, THost* host, bool* cancelled);
-  // The survivors' null of the walked draw, from the rows it kept or from a second walk that
-  // reads back the ones MatchNullPicks names; false when that walk was cancelled.
-  bool ReadNull(TMainPrognoz& prognoz, TBacktestDraw& result) const;
 
   const TLottery& m_lottery;
   TBacktestParams m_params;

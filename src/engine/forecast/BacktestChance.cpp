@@ -19,8 +19,8 @@ struct TText {
 // The survivors' matches of the draws that counted them: per level j = 1 .. K the observed
 // and expected means and the null's 95 % range. Under the null (MatchNull.h) the draws are
 // independent, so the means' variances add; the range is the normal law's around the mean, none
-// when some draw's survivors could not be read back.
-std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws, int64_t* sampled) {
+// when some draw kept more survivors than the forecast keeps.
+std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws, int* simulated) {
   int k = 0, counted = 0;
   bool band = true;
   for (const TBacktestDraw& draw : draws)
@@ -28,7 +28,9 @@ std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws, i
       k = static_cast<int>(draw.Matches->size()) - 1;
       ++counted;
       band = band && draw.Null && static_cast<int>(draw.Null->Mean.size()) == k + 1;
-      if (draw.Null) *sampled = std::max(*sampled, draw.Null->Sampled);
+      if (draw.Null && draw.Null->Simulated > 0)
+        *simulated =
+            *simulated == 0 ? draw.Null->Simulated : std::min(*simulated, draw.Null->Simulated);
     }
   std::vector<TMatchLevel> levels;
   if (counted == 0 || k < 1) return levels;
@@ -68,7 +70,7 @@ void WriteMatchLevels(const TBacktestChance& c, QChar decimalSeparator, TReportP
                  (std::isnan(level.Low) ? number(level.Low)
                                         : number(level.Low) + u" … "_s + number(level.High)));
   if (std::isnan(c.Matches.front().Low)) {
-    pane.AddLine(TText::tr("No range: the survivors of some draw were too many to read back."));
+    pane.AddLine(TText::tr("No range: the survivors of some draw were too many to keep."));
     return;
   }
   pane.AddLine(
@@ -77,10 +79,11 @@ void WriteMatchLevels(const TBacktestChance& c, QChar decimalSeparator, TReportP
   pane.AddLine(
       TText::tr("from draw to draw; the expected mean is exact, the range counts every "
                 "pair of survivors"));
-  if (c.NullSampled > 0)
-    pane.AddLine(TText::tr("(where a draw kept more than %1, the pairs of %1 survivors drawn at "
-                           "random, seed %2).")
-                     .arg(QString::number(c.NullSampled), QString::number(kMatchNullSeed)));
+  if (c.NullSimulated > 0)
+    pane.AddLine(TText::tr("(where a draw kept more than %1: from %2 or more fair draws simulated "
+                           "against them, seeds %3 and the draw).")
+                     .arg(QString::number(kMatchNullPairs), QString::number(c.NullSimulated),
+                          QString::number(kMatchNullSeed)));
   else
     pane.AddLine(TText::tr("(all of them: the range is exact up to the normal law)."));
 }
@@ -116,7 +119,7 @@ TBacktestChance JudgeBacktest(const std::vector<TBacktestDraw>& draws, int tries
   c.PAdjusted = std::min(1.0, 2 * chance::Sidak(std::min(c.PBetter, c.PWorse), c.Tries));
   if (c.PAdjusted < chance::kLevel)
     c.Verdict = c.PBetter <= c.PWorse ? TVerdict::Better : TVerdict::Worse;
-  c.Matches = JudgeMatches(draws, &c.NullSampled);
+  c.Matches = JudgeMatches(draws, &c.NullSimulated);
   return c;
 }
 

@@ -24,7 +24,7 @@ struct TMatchLevel {
   int AtLeast = 0;
   double Observed = 0, Expected = 0;
   // The 95 % range of the mean under the null (normal approximation); NaN with the expected
-  // mean when some draw's survivors could not be read back (no range is given then).
+  // mean when some draw kept more survivors than the forecast keeps (no range is given then).
   double Low = 0, High = 0;
 };
 
@@ -38,7 +38,7 @@ struct TBacktestChance {
   double PAdjusted = 1;
   TVerdict Verdict = TVerdict::Chance;
   std::vector<TMatchLevel> Matches;  // j = 1 .. K, over the draws whose matches were counted
-  int64_t NullSampled = 0;  // the most survivors of a draw sampled for the range (0: all of them)
+  int NullSimulated = 0;  // the fewest fair draws simulated for a draw that kept many (0: none)
 };
 
 // The chance s_i of the null holding draw i.

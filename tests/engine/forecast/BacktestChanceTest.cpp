@@ -135,10 +135,10 @@ TEST(BacktestChance, TheSurvivorsMatchesSumTheDrawsNulls) {
   first.Matches = iArray{3, 5, 2, 0};
   second.Matches = iArray{1, 9, 9, 1};
   first.Null = TMatchNull{{10, 6, 2, 0.1}, {0, 4, 1, 0.09}, 0};
-  second.Null = TMatchNull{{20, 12, 4, 0.3}, {0, 5, 3, 0.21}, kMatchNullSample};
+  second.Null = TMatchNull{{20, 12, 4, 0.3}, {0, 5, 3, 0.21}, kMatchNullDraws};
   const TBacktestChance c = JudgeBacktest({first, second}, 1);
   ASSERT_EQ(c.Matches.size(), 3u);
-  EXPECT_EQ(c.NullSampled, kMatchNullSample);
+  EXPECT_EQ(c.NullSimulated, kMatchNullDraws);
   const double observed[] = {13, 6, 0.5}, expected[] = {9, 3, 0.2}, variance[] = {9, 4, 0.3};
   for (size_t j = 0; j < 3; ++j) {
     const TMatchLevel& level = c.Matches[j];

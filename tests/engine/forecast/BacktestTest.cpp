@@ -273,5 +273,5 @@ TEST(Backtest, TheSurvivorsRangeIsThatOfEveryFairDraw) {
     EXPECT_NEAR(level.Low, std::max(0.0, mean[j] / 6 - half), 1e-6 * (1 + mean[j])) << j;
     EXPECT_NEAR(level.High, mean[j] / 6 + half, 1e-6 * (1 + mean[j])) << j;
   }
-  EXPECT_EQ(backtest.Result().Summary.Chance.NullSampled, 0);
+  EXPECT_EQ(backtest.Result().Summary.Chance.NullSimulated, 0);
 }

@@ -57,10 +57,10 @@ std::pair<std::vector<double>, std::vector<double>> ByEveryDraw(
 
 TEST(MatchNull, AgainstEveryFairDraw) {
   // Survivors that lean together (sums 15 .. 34, few of them: every pair counted) and a large
-  // set (sums 40 .. 48: a sample of 2,000 of them).
+  // set (sums 40 .. 48: simulated draws, whose variances over 200 draws of a backtest add up).
   const struct {
     int Low, High;
-    bool Sampled;
+    bool Simulated;
   } cases[] = {{15, 34, false}, {40, 48, true}};
   const std::vector<uint32_t> all = AllMasks();
   for (const auto& test : cases) {
@@ -71,23 +71,32 @@ TEST(MatchNull, AgainstEveryFairDraw) {
       if (sum >= test.Low && sum <= test.High) survivors.push_back(mask);
     }
     const auto count = static_cast<int64_t>(survivors.size());
-    ASSERT_EQ(count > kMatchNullSample, test.Sampled);
-    const std::vector<int64_t> picks = MatchNullPicks(count);
-    ASSERT_EQ(static_cast<int64_t>(picks.size()), std::min(count, kMatchNullSample));
-    ASSERT_TRUE(std::ranges::is_sorted(picks) && std::ranges::adjacent_find(picks) == picks.end());
-    std::vector<uint32_t> picked;
-    for (const int64_t i : picks) picked.push_back(survivors[static_cast<size_t>(i)]);
-    const TMatchNull null = MatchNull(Rows(picked), count, kN);
-    EXPECT_EQ(null.Sampled, test.Sampled ? kMatchNullSample : 0);
-    const auto [mean, variance] = ByEveryDraw(survivors);
-    ASSERT_EQ(null.Mean.size(), kK + 1u);
-    for (size_t j = 0; j <= kK; ++j) {
-      EXPECT_NEAR(null.Mean[j], mean[j], 1e-9 * count) << j;
-      // Every pair: exact; a sample's pairs: close (its seed is fixed).
-      EXPECT_NEAR(null.Variance[j], variance[j],
-                  test.Sampled ? 0.1 * variance[j] + 1e-9 : 1e-9 * count * count)
-          << test.Low << " " << j;
+    ASSERT_EQ(count > kMatchNullPairs, test.Simulated);
+    const TCombinationTable rows = Rows(survivors);
+    const int draws = test.Simulated ? 200 : 1;
+    std::vector<double> variance(kK + 1, 0);
+    for (int draw = 1; draw <= draws; ++draw) {
+      const TMatchNull null = MatchNull(rows, kN, draw);
+      EXPECT_EQ(null.Simulated, test.Simulated ? kMatchNullDraws : 0);
+      ASSERT_EQ(null.Variance.size(), kK + 1u);
+      for (size_t j = 0; j <= kK; ++j) variance[j] += null.Variance[j] / draws;
+      if (draw > 1) continue;
+      const auto [mean, exact] = ByEveryDraw(survivors);
+      for (size_t j = 0; j <= kK; ++j) {
+        EXPECT_NEAR(null.Mean[j], mean[j], 1e-9 * count) << j;
+        if (!test.Simulated) {
+          EXPECT_NEAR(null.Variance[j], exact[j], 1e-9 * count * count) << j;
+        }
+      }
+      EXPECT_NEAR(null.Variance[0], 0, 1e-9);  // every survivor shares at least 0 balls
     }
-    EXPECT_NEAR(null.Variance[0], 0, 1e-9);  // every survivor shares at least 0 balls
+    if (!test.Simulated) continue;
+    // Fewer draws for more survivors, within their bounds.
+    EXPECT_EQ(TMatchNull::DrawsFor(1'000'000), kMatchNullDraws);
+    EXPECT_EQ(TMatchNull::DrawsFor(10'000'000), 6);  // 2^26 survivor-draw pairs
+    EXPECT_EQ(TMatchNull::DrawsFor(50'000'000), kMatchNullMinDraws);
+    // 6,400 simulated draws in all: within a few per cent (the seeds are fixed).
+    const auto [mean, exact] = ByEveryDraw(survivors);
+    for (size_t j = 1; j <= kK; ++j) EXPECT_NEAR(variance[j], exact[j], 0.08 * exact[j]) << j;
   }
 }
