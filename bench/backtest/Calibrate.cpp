@@ -5,7 +5,7 @@
 // For a chain whose kept share is the same at every draw (even, sum) the verdict's rate is also
 // found exactly, over the binomial law of the hits.
 //   lotrix_backtest_calibrate [HISTORIES] [DRAWS]   (40 and 30 by default; fixed seeds; the
-//   6 of 49 scenarios take a sixth of the histories)
+//   6 of 49 scenarios take a quarter of the histories)
 
 #include <QString>
 #include <cmath>
