@@ -1,5 +1,6 @@
-// Fuzzes the readers of number lists typed by the user: plain numbers, available balls, the
-// forecast's number-list syntax with its ranges and its check, and the balls a find asks for.
+// Fuzzes the readers of number lists typed by the user: plain numbers, available balls (and the
+// backtest's check of them), the forecast's number-list syntax with its ranges and its check, and
+// the balls a find asks for.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "engine/base/Arrays.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
+#include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/FilterSyntax.h"
 #include "engine/lottery/DrawFind.h"
 #include "engine/lottery/Lottery.h"
@@ -25,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const iArray balls = AvailableBalls(text, 49, &field);
   if (balls.empty() || balls.size() > 49) __builtin_trap();
   if (ExtractNumbers(field) != balls) __builtin_trap();
+  // Available balls the backtest lets through: every number a ball, enough for a combination.
+  if (!AvailableBallsFault(text, 49, 6) &&
+      (balls.size() < 6 || std::ranges::any_of(numbers, [](int32_t v) { return v > 49; })))
+    __builtin_trap();
 
   if (!numbers.empty() && FindNumberInLine(numbers.back(), text) < 0) __builtin_trap();
 

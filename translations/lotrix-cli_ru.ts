@@ -32,10 +32,6 @@
         <translation>проверить фильтры прогноза на диапазоне прошедших тиражей</translation>
     </message>
     <message>
-        <source>backtest: %1 draws, %2 .. %3</source>
-        <translation>backtest: тиражей %1, %2 .. %3</translation>
-    </message>
-    <message>
         <source>lotrix-cli backtest: a filter range was cut</source>
         <translation>lotrix-cli backtest: диапазон фильтра был обрезан</translation>
     </message>
@@ -267,10 +263,6 @@ At most 2,000 rows for a workbook or document, 1,000,000 for the text.</source>
     <message>
         <source>Filter 06: difference zone codes, e.g. &quot;211  121  0XX&quot;.</source>
         <translation>Фильтр 06: коды зон разниц, например &quot;211  121  0XX&quot;.</translation>
-    </message>
-    <message>
-        <source>The available balls (default: all).</source>
-        <translation>Доступные шары (по умолчанию: все).</translation>
     </message>
     <message>
         <source>lotrix-cli %1: give exactly one FILE (see --help)</source>
@@ -790,47 +782,6 @@ lotrix-cli COMMAND --help показывает опции одной коман�
 </translation>
     </message>
     <message>
-        <source>Distinct filter chains tried on this history, this one among them (default 1); the verdict allows for them.</source>
-        <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту (по умолчанию 1); вывод их учитывает.</translation>
-    </message>
-    <message>
-        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
-and zones of T, every counter) and compares it with what T drew: the survivors, whether
-draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
-statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
-..., K balls with it (matches, counted by the walk; no rows are kept). The summary
-sets the hits against chance: a random selection of as many combinations of the
-available balls as the chain kept, at every draw. expected_hits is the hits it would
-have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);
-p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
-(Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried
-(--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:
-a lift above 1 alone shows nothing, and no verdict says what the next draw will be.
-A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
-it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
-&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
-&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</source>
-        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
-и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
-был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
-номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
-0, 1, ..., K общих шаров (matches, подсчитано при обходе; строки не сохраняются). Сводка
-сравнивает попадания со случаем: в каждом тираже случайная выборка стольких комбинаций
-доступных шаров, сколько оставила цепочка. expected_hits — сколько попаданий у неё в
-среднем; lift = hits / expected_hits, lift_ci95 — его 95 % интервал (Уилсона);
-p_better = P(столько попаданий или больше случайно), p_worse = P(столько или меньше), точно
-(пуассон-биномиальный закон); p_adjusted = 1 - (1 - p_better)^tries учитывает испытанные
-цепочки (--tries). verdict (на уровне 5 %): better, worse или chance. Бэктест описывает
-прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод не говорит, каким
-будет следующий тираж. Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля
-дошедших до него комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки
-&quot;summary,value&quot;.
-json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
-&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
-&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],...}}</translation>
-    </message>
-    <message>
         <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
         <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
@@ -1269,6 +1220,72 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
   с проверками против случая добавляет &quot;looked_at&quot;: {&quot;reports&quot;, &quot;tests&quot;,
   &quot;expected_below_0_05&quot;, &quot;chance_of_one_below_0_05&quot;} (за этот запуск).
 </translation>
+    </message>
+    <message>
+        <source>Distinct filter chains tried on this history, this one among them, instead of those counted (the chain is counted all the same); the verdict allows for them.</source>
+        <translation>Разные цепочки фильтров, испытанные на этой истории, включая эту, вместо подсчитанных (цепочка всё равно учитывается); вывод их учитывает.</translation>
+    </message>
+    <message>
+        <source>Forget the chains counted on this history before this one is counted.</source>
+        <translation>Забыть цепочки, подсчитанные на этой истории, прежде чем учесть эту.</translation>
+    </message>
+    <message>
+        <source>backtest: %1 draws, %2 .. %3; chains tried on this history: %4</source>
+        <translation>backtest: тиражей %1, %2 .. %3; испытано цепочек на этой истории: %4</translation>
+    </message>
+    <message>
+        <source>The available balls, listed one by one (&quot;3 7 12&quot;; default: all).</source>
+        <translation>Доступные шары, по одному (&quot;3 7 12&quot;; по умолчанию: все).</translation>
+    </message>
+    <message>
+        <source>For every draw T of the range, runs the forecast of T as &quot;New&quot; would (the classes
+and zones of T, every counter) and compares it with what T drew: the survivors, whether
+draw T was among them (hit) or the first filter that threw it out (rejected_by, by its
+statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,
+..., K balls with it (matches, counted by the walk). The summary
+sets the hits against chance: a random selection of as many combinations of the
+available balls as the chain kept, at every draw. expected_hits is the hits it would
+have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);
+p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact
+(Poisson-binomial); p_adjusted = 2 * (1 - (1 - min(p_better, p_worse))^tries), at most 1,
+is two-sided and allows for the distinct chains tried on this history (counted in the
+store the window counts them in; --tries N stands for the count, --reset-tries starts
+it again). verdict (two-sided at 5 %, 2.5 % a side): better, worse or chance.
+matches_against_chance sets the survivors&apos; matches against the same survivors facing
+fair random draws (ci95: null when some draw&apos;s survivors were too many to keep; where a
+draw kept more than 2000, from matches_simulated or more fair draws, seeds matches_seed and the
+draw&apos;s number).
+The backtest describes the past: a lift above 1 alone shows nothing, and no verdict says
+what the next draw will be.
+A filter&apos;s mean deny share is, over the draws, the share of the combinations reaching
+it that it denied. csv: the draws, an empty line, then &quot;summary,value&quot; rows.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],&quot;matches_simulated&quot;,&quot;matches_seed&quot;,...}}</source>
+        <translation>Для каждого тиража T диапазона выполняет прогноз T так, как это сделал бы &quot;New&quot; (классы
+и зоны T, все счётчики), и сравнивает его с тем, что выпало в T: оставшиеся комбинации,
+был ли тираж T среди них (hit) или первый фильтр, который его отбросил (rejected_by, по
+номеру его статистики; 0: шар T недоступен), и сколько оставшихся комбинаций имели с ним
+0, 1, ..., K общих шаров (matches, подсчитано при обходе). Сводка
+сравнивает попадания со случаем: в каждом тираже случайная выборка стольких комбинаций
+доступных шаров, сколько оставила цепочка. expected_hits — сколько попаданий у неё в
+среднем; lift = hits / expected_hits, lift_ci95 — его 95 % интервал (Уилсона);
+p_better = P(столько попаданий или больше случайно), p_worse = P(столько или меньше), точно
+(пуассон-биномиальный закон); p_adjusted = 2 * (1 - (1 - min(p_better, p_worse))^tries), не
+больше 1, двусторонний и учитывает разные цепочки, испытанные на этой истории (они
+считаются там же, где их считает окно; --tries N заменяет этот счёт, --reset-tries начинает
+его заново). verdict (двусторонний на уровне 5 %, по 2,5 % с каждой стороны): better, worse
+или chance. matches_against_chance сравнивает совпадения оставшихся комбинаций с теми же
+комбинациями против честных случайных тиражей (ci95: null, если оставшихся комбинаций
+какого-то тиража слишком много, чтобы их сохранить; где тираж оставил больше 2000 — по
+matches_simulated или более смоделированным честным тиражам, зёрна matches_seed и номер тиража).
+Бэктест описывает прошлое: подъём выше 1 сам по себе ничего не показывает, и никакой вывод
+не говорит, каким будет следующий тираж.
+Средняя доля отброшенных фильтра — это, в среднем по тиражам, доля дошедших до него
+комбинаций, которые он отклонил. csv: тиражи, пустая строка, затем строки &quot;summary,value&quot;.
+json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quot;,&quot;hit&quot;,&quot;rejected_by&quot;,&quot;matches&quot;,&quot;filters&quot;:[{&quot;filter&quot;,&quot;accepted&quot;,&quot;denied&quot;}]}],&quot;summary&quot;:{&quot;draws&quot;,&quot;hits&quot;,&quot;lift&quot;,
+&quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
+&quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],&quot;matches_simulated&quot;,&quot;matches_seed&quot;,...}}</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AvailableBalls</name>
+    <message>
+        <source>&quot;%1&quot;: list the balls one by one (&quot;1 2 3&quot;), not as a range</source>
+        <translation>&quot;%1&quot;: перечислите шары по одному (&quot;1 2 3&quot;), а не диапазоном</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ball number</source>
+        <translation>&quot;%1&quot; — не номер шара</translation>
+    </message>
+    <message>
+        <source>%1 is not a ball of this game (1 … %2)</source>
+        <translation>%1 — не шар этой игры (1 … %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n balls listed, fewer than the %1 of a combination</source>
+        <translation>
+            <numerusform>указан %n шар, меньше %1 шаров комбинации</numerusform>
+            <numerusform>указано %n шара, меньше %1 шаров комбинации</numerusform>
+            <numerusform>указано %n шаров, меньше %1 шаров комбинации</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Backtest</name>
     <message>
         <source>Backtest of the forecast filters. Draws </source>
@@ -80,10 +103,6 @@
         <translation>Испытано цепочек:</translation>
     </message>
     <message>
-        <source> (P adjusted: %1)</source>
-        <translation> (P с поправкой: %1)</translation>
-    </message>
-    <message>
         <source>Verdict: </source>
         <translation>Вывод: </translation>
     </message>
@@ -96,16 +115,76 @@
         <translation>из комбинаций доступных шаров; закон попаданий тогда точный (пуассон-биномиальный).</translation>
     </message>
     <message>
-        <source>The verdict is at the 5 % level; what was tested shows the past, not the next draw.</source>
-        <translation>Вывод на уровне 5 %; проверка показывает прошлое, а не следующий тираж.</translation>
-    </message>
-    <message>
         <source>Survivors with at least j balls of the draw, mean per draw:</source>
         <translation>Оставшиеся, совпавшие с тиражом хотя бы в j шарах, в среднем за тираж:</translation>
     </message>
     <message>
         <source>   j      observed      expected   95 % range by chance</source>
         <translation>   j       выпало      ожидалось   95 % диапазон случая</translation>
+    </message>
+    <message>
+        <source>Available balls: %1.</source>
+        <translation>Доступные шары: %1.</translation>
+    </message>
+    <message>
+        <source>Chance here: the same survivors against fair random draws of the whole game, independent</source>
+        <translation>Случай здесь: те же оставшиеся комбинации против честных случайных тиражей всей игры, независимых</translation>
+    </message>
+    <message>
+        <source>from draw to draw; the expected mean is exact, the range counts every pair of survivors</source>
+        <translation>от тиража к тиражу; ожидаемое среднее точно, диапазон учитывает каждую пару оставшихся</translation>
+    </message>
+    <message>
+        <source>(all of them: the range is exact up to the normal law).</source>
+        <translation>(все пары: диапазон точен с точностью до нормального закона).</translation>
+    </message>
+    <message>
+        <source>two-sided p %1</source>
+        <translation>двусторонний p %1</translation>
+    </message>
+    <message>
+        <source>This looks like chance: the filters do no better than a random pick of the same size.</source>
+        <translation>Похоже на случай: фильтры справляются не лучше случайного выбора того же размера.</translation>
+    </message>
+    <message>
+        <source>the filters kept the real draw more often than a random pick of the same size</source>
+        <translation>фильтры оставляли настоящий тираж чаще, чем случайный выбор того же размера</translation>
+    </message>
+    <message>
+        <source>the filters kept the real draw less often than a random pick of the same size</source>
+        <translation>фильтры оставляли настоящий тираж реже, чем случайный выбор того же размера</translation>
+    </message>
+    <message>
+        <source>Unusual at the 5 % level: %1, which happens by chance less than once in 1000 backtests.</source>
+        <translation>Необычно на уровне 5 %: %1; случай даёт такое реже, чем раз в 1000 бэктестов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unusual at the 5 % level: %1, which happens by chance about once in %n backtests.</source>
+        <translation>
+            <numerusform>Необычно на уровне 5 %: %1; случай даёт такое примерно раз в %n бэктест.</numerusform>
+            <numerusform>Необычно на уровне 5 %: %1; случай даёт такое примерно раз в %n бэктеста.</numerusform>
+            <numerusform>Необычно на уровне 5 %: %1; случай даёт такое примерно раз в %n бэктестов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (two-sided p after them: %1)</source>
+        <translation> (двусторонний p с их учётом: %1)</translation>
+    </message>
+    <message>
+        <source>The verdict is two-sided at the 5 % level (2.5 % a side, each allowing for the chains tried);</source>
+        <translation>Вывод двусторонний на уровне 5 % (по 2,5 % с каждой стороны, с учётом испытанных цепочек);</translation>
+    </message>
+    <message>
+        <source>what was tested shows the past, not the next draw.</source>
+        <translation>проверенное показывает прошлое, а не следующий тираж.</translation>
+    </message>
+    <message>
+        <source>No range: the survivors of some draw were too many to keep.</source>
+        <translation>Диапазона нет: оставшихся комбинаций некоторого тиража слишком много, чтобы их сохранить.</translation>
+    </message>
+    <message>
+        <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
+        <translation>(где тираж оставил больше %1 — по %2 или более честным тиражам, смоделированным против них, зёрна %3 и номер тиража).</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +3048,10 @@
     <message>
         <source>auto</source>
         <translation>авто</translation>
+    </message>
+    <message>
+        <source>Available balls: %1.</source>
+        <translation>Доступные шары: %1.</translation>
     </message>
 </context>
 <context>

@@ -664,6 +664,15 @@ void TForecastPanelTest::backtestIsCancelledAndRefusedForKeno() {
     QVERIFY(View(app).Pane().Charts == nullptr);
     QVERIFY(app.host.Messages.isEmpty());
     QVERIFY(!form.ProgressBusy->isVisible());
+    // Available balls that are no balls of the game: refused with the reason, no chain counted.
+    const QString tried = panel->lbBacktestTriesCount->text();
+    form.PanelMain->poleSharyEnable->setText(u"1 .. 30"_s);
+    panel->btnBacktest->click();
+    QVERIFY(!app.Controller().Work().IsRunning());
+    QCOMPARE(app.host.Messages,
+             QStringList{u"Доступные шары: \"..\": перечислите шары по одному (\"1 2 3\"), а не "
+                         u"диапазоном."_s});
+    QCOMPARE(panel->lbBacktestTriesCount->text(), tried);
   }
   // 20 of 80, with the default filters: refused with the forecast's message, nothing run, no
   // chain counted; the menu item is off.

@@ -2,7 +2,8 @@
 // Desktop tests of the forecast: the filter panel PanelPrognoz and the forecast controls of
 // PanelMain, "New" and "Show" in the background with progress and Cancel, the fields in
 // their normal form after a run, the showing of every combination of 5 of 36, and the filter
-// set files, the wheel of the survivors, and the backtest's Cancel and its refusal of keno.
+// set files, the wheel of the survivors, and the backtest's Cancel, its refusal of keno and
+// of available balls that are no balls of the game.
 
 #include <QObject>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // judged against the real draws.
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cmath>
 
 #include "cli/framework/Command.h"
 #include "cli/framework/ConsoleHost.h"
@@ -9,7 +10,9 @@
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/PdfOutput.h"
 #include "cli/reports/Report.h"
+#include "engine/base/Settings.h"
 #include "engine/forecast/Backtest.h"
+#include "engine/forecast/ChainTries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +44,11 @@ QJsonObject DrawJson(const TBacktestDraw& draw) {
 QJsonArray MatchLevelsJson(const std::vector<TMatchLevel>& levels) {
   QJsonArray json;
   for (const TMatchLevel& level : levels)
-    json.append(QJsonObject{{u"at_least"_s, level.AtLeast},
-                            {u"observed"_s, level.Observed},
-                            {u"expected"_s, level.Expected},
-                            {u"ci95"_s, QJsonArray{level.Low, level.High}}});
+    json.append(QJsonObject{
+        {u"at_least"_s, level.AtLeast},
+        {u"observed"_s, level.Observed},
+        {u"expected"_s, std::isnan(level.Expected) ? QJsonValue() : level.Expected},
+        {u"ci95"_s, std::isnan(level.Low) ? QJsonValue() : QJsonArray{level.Low, level.High}}});
   return json;
 }
 
@@ -70,6 +74,8 @@ QJsonObject SummaryJson(const TBacktestSummary& s) {
           {u"p_adjusted"_s, c.PAdjusted},
           {u"verdict"_s, VerdictKey(c.Verdict)},
           {u"matches_against_chance"_s, MatchLevelsJson(c.Matches)},
+          {u"matches_simulated"_s, c.NullSimulated},
+          {u"matches_seed"_s, static_cast<qint64>(kMatchNullSeed)},
           {u"filters"_s, filters}};
 }
 
@@ -114,6 +120,7 @@ using P = TBacktestParams;
 // What the options set besides the parameters.
 struct TBacktestOutput {
   QString Format, Path;
+  bool ResetTries = false;
 };
 
 TOptions<P> BacktestOptions(TBacktestOutput& out, TFilterArguments& taken) {
@@ -150,9 +157,13 @@ TOptions<P> BacktestOptions(TBacktestOutput& out, TFilterArguments& taken) {
       {Spin(u"threads"_s, u"N"_s, TCli::tr("Threads of the walks (default 0: all cores)."),
             &P::Threads, {0, 1024, 0}),
        Spin(u"tries"_s, u"N"_s,
-            TCli::tr("Distinct filter chains tried on this history, this one among them "
-                     "(default 1); the verdict allows for them."),
-            &P::Tries, {1, 1'000'000, 1}),
+            TCli::tr("Distinct filter chains tried on this history, this one among them, instead "
+                     "of those counted (the chain is counted all the same); the verdict allows "
+                     "for them."),
+            &P::Tries, {1, 1'000'000, 0}),
+       Flag<P>(u"reset-tries"_s,
+               TCli::tr("Forget the chains counted on this history before this one is counted."),
+               &out.ResetTries),
        format, path});
   return options;
 }
@@ -194,14 +205,23 @@ public:
         "and zones of T, every counter) and compares it with what T drew: the survivors, whether\n"
         "draw T was among them (hit) or the first filter that threw it out (rejected_by, by its\n"
         "statistics number; 0: a ball of T is not available), and how many survivors shared 0, 1,\n"
-        "..., K balls with it (matches, counted by the walk; no rows are kept). The summary\n"
+        "..., K balls with it (matches, counted by the walk). The summary\n"
         "sets the hits against chance: a random selection of as many combinations of the\n"
         "available balls as the chain kept, at every draw. expected_hits is the hits it would\n"
         "have on average; lift = hits / expected_hits, lift_ci95 its 95 % interval (Wilson);\n"
         "p_better = P(hits or more by chance), p_worse = P(hits or fewer), exact\n"
-        "(Poisson-binomial); p_adjusted = 1 - (1 - p_better)^tries allows for the chains tried\n"
-        "(--tries). verdict (at 5 %): better, worse or chance. The backtest describes the past:\n"
-        "a lift above 1 alone shows nothing, and no verdict says what the next draw will be.\n"
+        "(Poisson-binomial); p_adjusted = 2 * (1 - (1 - min(p_better, p_worse))^tries), at most "
+        "1,\n"
+        "is two-sided and allows for the distinct chains tried on this history (counted in the\n"
+        "store the window counts them in; --tries N stands for the count, --reset-tries starts\n"
+        "it again). verdict (two-sided at 5 %, 2.5 % a side): better, worse or chance.\n"
+        "matches_against_chance sets the survivors' matches against the same survivors facing\n"
+        "fair random draws (ci95: null when some draw's survivors were too many to keep; where a\n"
+        "draw kept more than 2000, from matches_simulated or more fair draws, seeds matches_seed "
+        "and the\n"
+        "draw's number).\n"
+        "The backtest describes the past: a lift above 1 alone shows nothing, and no verdict says\n"
+        "what the next draw will be.\n"
         "A filter's mean deny share is, over the draws, the share of the combinations reaching\n"
         "it that it denied. csv: the draws, an empty line, then \"summary,value\" rows.\n"
         "json: {\"draws\":[{\"draw\",\"total\",\"filtered\",\"hit\",\"rejected_by\",\"matches\","
@@ -210,7 +230,7 @@ public:
         "\"expected_hits\",\"p_better\",\"p_worse\",\"p_two_sided\",\"lift_ci95\",\"tries\",\"p_"
         "adjusted\",\n"
         "\"verdict\",\"matches_against_chance\":[{\"at_least\",\"observed\",\"expected\",\"ci95\"}]"
-        ",...}}");
+        ",\"matches_simulated\",\"matches_seed\",...}}");
     TLoadedLottery loaded;
     if (const std::optional<int> code = ParseAndOpen(u"backtest"_s, description, arguments, options,
                                                      AnyRangeHelp(), host, loaded, params, taken))
@@ -218,11 +238,18 @@ public:
     const TLottery& lottery = loaded.Lottery;
     if (OverwriteRefused(out.Path, TFileKind::Text, lottery.Stamp.Path)) return kExitInvalidData;
 
+    // The chains tried on this history, in the store the window counts them in (--tries, when
+    // given, stands for the count).
+    TSettings settings;
+    if (out.ResetTries) ResetChainTries(settings, lottery.Stamp.Path);
+    const int counted = RecordChainTry(settings, lottery.Stamp.Path,
+                                       ChainKey(params.AvailableBalls, params.Fields));
+    if (params.Tries == 0) params.Tries = counted;
     // Said up front: a backtest over a long history runs for hours.
     const auto [from, to] = BacktestRange(lottery, params);
-    host.Announce(TCli::tr("backtest: %1 draws, %2 .. %3")
+    host.Announce(TCli::tr("backtest: %1 draws, %2 .. %3; chains tried on this history: %4")
                       .arg(CountText(std::max(0, to - from + 1)), QString::number(from),
-                           QString::number(to)));
+                           QString::number(to), QString::number(params.Tries)));
     TBacktest backtest(lottery, params);
     backtest.Run(&host);
     host.EndProgress();

@@ -7,6 +7,7 @@
 #include "cli/framework/PdfOutput.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/document/ReportPane.h"
+#include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/ForecastRun.h"
 #include "engine/forecast/LotteryMenus.h"
 #include "engine/forecast/PrognozExt.h"
@@ -105,6 +106,14 @@ int CheckFilterFields(const QString& command, const TPrognozFields& fields) {
           ? QString::fromUtf16(At(kFilterOptions, fault->Filter - 1).Name)
           : u"any-range %1 %2"_s.arg(fault->Filter - 10).arg(fault->Win ? u"WINTEXT"_s : u"TEXT"_s);
   Err() << u"lotrix-cli %1: --%2: %3"_s.arg(command, option, fault->Reason) << '\n' << Qt::flush;
+  return kExitUsage;
+}
+
+int CheckAvailableBalls(const QString& command, const QString& text, const TLottery& lottery) {
+  const std::optional<QString> fault =
+      AvailableBallsFault(text, lottery.MaxBall, lottery.BallsInDraw);
+  if (!fault) return kExitOk;
+  Err() << u"lotrix-cli %1: --available: %2"_s.arg(command, *fault) << '\n' << Qt::flush;
   return kExitUsage;
 }
 

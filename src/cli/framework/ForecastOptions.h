@@ -52,6 +52,10 @@ int SaveFilterSet(const TFilterArguments& taken, const QString& availableBalls,
 // else kExitOk.
 int CheckFilterFields(const QString& command, const TPrognozFields& fields);
 
+// Available balls that are not balls of the game (AvailableBallsFault.h): kExitUsage, said on
+// stderr as "lotrix-cli COMMAND: --available: …"; else kExitOk.
+int CheckAvailableBalls(const QString& command, const QString& text, const TLottery& lottery);
+
 // The filter options, the same for every record with the panel's Fields and AvailableBalls:
 // --filters (read first, so that every other option given overrides its field), --available,
 // the six filters (each ticks its filter with its text), --any-range (taken apart by
@@ -77,13 +81,14 @@ TOptions<TRecord> FilterOptions(TFilterArguments& taken) {
                                              record.AvailableBalls, record.Fields)
                        : int{kExitOk};
           }),
-      Custom<TRecord>(QStringLiteral("available"), QStringLiteral("LIST"),
-                      TCli::tr("The available balls (default: all)."),
-                      [](const TOptionContext& context, TRecord& record) {
-                        if (context.Parser.isSet(QStringLiteral("available")))
-                          record.AvailableBalls = context.Parser.value(QStringLiteral("available"));
-                        return int{kExitOk};
-                      })};
+      Custom<TRecord>(
+          QStringLiteral("available"), QStringLiteral("LIST"),
+          TCli::tr("The available balls, listed one by one (\"3 7 12\"; default: all)."),
+          [](const TOptionContext& context, TRecord& record) {
+            if (context.Parser.isSet(QStringLiteral("available")))
+              record.AvailableBalls = context.Parser.value(QStringLiteral("available"));
+            return int{kExitOk};
+          })};
   for (const TFilterOptionDef& def : kFilterOptions) {
     const QString name = QString::fromUtf16(def.Name);
     options.push_back(
@@ -152,6 +157,9 @@ std::optional<int> ParseAndOpen(const QString& command, const QString& descripti
   if (ApplyOptions(options, {parser, &loaded.Lottery, TApply::WithLottery, command}, record) !=
       kExitOk)
     return kExitUsage;
+  if (const int code = CheckAvailableBalls(command, record.AvailableBalls, loaded.Lottery);
+      code != kExitOk)
+    return code;
   if (const int code =
           SaveFilterSet(taken, record.AvailableBalls, record.Fields, loaded.Lottery.Stamp.Path);
       code != kExitOk)

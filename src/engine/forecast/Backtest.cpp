@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/base/NumbersInText.h"
+#include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/ForecastRun.h"
-#include "engine/forecast/ForecastWalk.h"
 #include "engine/forecast/LotteryMenus.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +39,11 @@ bool TBacktest::Run(THost* host) {
     if (host != nullptr) host->ShowMessage(FilterFaultMessage(*fault));
     return false;  // no draw is tested with a field misread
   }
+  if (const std::optional<QString> fault =
+          AvailableBallsFault(m_params.AvailableBalls, m_lottery.MaxBall, m_lottery.BallsInDraw)) {
+    if (host != nullptr) host->ShowMessage(TText::tr("Available balls: %1.").arg(*fault));
+    return false;
+  }
   m_source = AvailableBalls(m_params.AvailableBalls, m_lottery.MaxBall, nullptr);
   const auto [from, to] = BacktestRange(m_lottery, m_params);
   bool cancelled = false;
@@ -65,10 +70,10 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   TPrognozFields fields = m_params.Fields;
   if (!prognoz.SetFilters(m_lottery, fields)) m_result.RangeCut = true;
   prognoz.Threads = m_params.Threads;
-  // The walk counts the survivors' matches with the draw itself and keeps no rows; a space it
-  // walks one by one keeps them, to be compared below.
+  // The walk counts the survivors' matches with the draw itself and keeps the survivors (as many
+  // as the forecast keeps) for their null; a space it walks one by one compares them below.
   prognoz.MatchDraw = &balls;
-  prognoz.StoreRows = !TForecastWalk::Takes(prognoz.CombiSize, prognoz.SourceRange);
+  prognoz.StoreRows = true;
   // The bar runs over the whole range: draw `index` of `count`, this walk's share within it.
   prognoz.Progress = [host, index, count](int64_t done, int64_t total) {
     if (host == nullptr) return true;
@@ -96,7 +101,9 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
       balls, [&](int32_t ball) { return SortedContains(prognoz.SourceRange, ball); }));
   result.InSpace = result.DrawnInPool == static_cast<int>(balls.size());
   result.Hit = passes && result.InSpace;
-  if (!passes)
+  // A draw with a ball that is not available was never in the walked space: no filter threw
+  // it out.
+  if (!passes && result.InSpace)
     for (const int filter : kBacktestFilters)
       if (At(prognoz.FiltersStatistics, filter).Denied > 0) {
         result.RejectedBy = filter;
@@ -118,6 +125,9 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
     }
     result.Matches = std::move(matches);
   }
+  // Every survivor kept: their null; else none (the report then gives no range).
+  if (prognoz.PrognozTable.RowCount() == prognoz.NumCombFiltered)
+    result.Null = MatchNull(prognoz.PrognozTable, m_lottery.MaxBall, draw);
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/document/Chart.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/BacktestChance.h"
+#include "engine/forecast/MatchNull.h"
 #include "engine/forecast/Prognoz.h"
 #include "engine/lottery/Lottery.h"
 
@@ -41,10 +42,12 @@ struct TBacktestDraw {
   int PoolBalls = 0, DrawnInPool = 0;
   bool InSpace = true;
   int RejectedBy = 0;  // the first filter that rejects it (0 on a hit)
-  // Survivors sharing 0 .. K balls with the draw, counted by the walk itself (no rows are
-  // kept); none only for a space walked one by one whose survivors passed the 16,000,000 rows
-  // the forecast stores.
+  // Survivors sharing 0 .. K balls with the draw, counted by the walk itself; none only for a
+  // space walked one by one whose survivors passed the 16,000,000 rows the forecast stores.
   std::optional<iArray> Matches;
+  // The same survivors against a fair draw of the game (MatchNull.h): the mean and variance of
+  // those sharing at least j balls, j = 0 .. K; none when there were more than the forecast keeps.
+  std::optional<TMatchNull> Null;
   TFiltersStatistics Filters{};  // accepted and denied per statistics number
 };
 
@@ -77,8 +80,9 @@ std::pair<int, int> BacktestRange(const TLottery& lottery, const TBacktestParams
 class TBacktest {
 public:
   TBacktest(const TLottery& lottery, TBacktestParams params);
-  // False when cancelled, or refused (the lottery is not walked, or a filter field is no number
-  // list: said to the host); Result() is then empty.
+  // False when cancelled, or refused (the lottery is not walked, a filter field is no number
+  // list, or the available balls are not balls of the game: said to the host); Result() is then
+  // empty.
   bool Run(THost* host = nullptr);
   const TBacktestResult& Result() const { return m_result; }
 

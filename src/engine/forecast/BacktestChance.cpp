@@ -5,6 +5,7 @@
 
 #include "engine/base/NumbersInText.h"
 #include "engine/forecast/Backtest.h"
+#include "engine/forecast/MatchNull.h"
 #include "engine/stats/Chance.h"
 
 using namespace Qt::StringLiterals;
@@ -16,16 +17,20 @@ struct TText {
 };
 
 // The survivors' matches of the draws that counted them: per level j = 1 .. K the observed
-// and expected means and the null's 95 % range. Under the null the survivors with at least j
-// matches are S of T combinations drawn without replacement, of which T·p_j qualify
-// (hypergeometric: mean S·p_j, variance S·p_j·(1 − p_j)·(T − S)/(T − 1)); the draws are
-// independent, so the means' variances add.
-std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws) {
+// and expected means and the null's 95 % range. Under the null (MatchNull.h) the draws are
+// independent, so the means' variances add; the range is the normal law's around the mean, none
+// when some draw kept more survivors than the forecast keeps.
+std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws, int* simulated) {
   int k = 0, counted = 0;
+  bool band = true;
   for (const TBacktestDraw& draw : draws)
     if (draw.Matches) {
       k = static_cast<int>(draw.Matches->size()) - 1;
       ++counted;
+      band = band && draw.Null && static_cast<int>(draw.Null->Mean.size()) == k + 1;
+      if (draw.Null && draw.Null->Simulated > 0)
+        *simulated =
+            *simulated == 0 ? draw.Null->Simulated : std::min(*simulated, draw.Null->Simulated);
     }
   std::vector<TMatchLevel> levels;
   if (counted == 0 || k < 1) return levels;
@@ -34,18 +39,53 @@ std::vector<TMatchLevel> JudgeMatches(const std::vector<TBacktestDraw>& draws) {
     for (const TBacktestDraw& draw : draws) {
       if (!draw.Matches || static_cast<int>(draw.Matches->size()) != k + 1) continue;
       for (int x = j; x <= k; ++x) observed += (*draw.Matches)[static_cast<size_t>(x)];
-      double p = 0;
-      for (int x = j; x <= k; ++x)
-        p += chance::Hypergeometric(x, draw.DrawnInPool, k, draw.PoolBalls);
-      const auto s = static_cast<double>(draw.Filtered), t = static_cast<double>(draw.Total);
-      expected += s * p;
-      if (t > 1) variance += s * p * (1 - p) * (t - s) / (t - 1);
+      if (!band) continue;
+      expected += draw.Null->Mean[static_cast<size_t>(j)];
+      variance += draw.Null->Variance[static_cast<size_t>(j)];
     }
-    const double half = chance::kZ95 * std::sqrt(variance) / counted;
-    const double mean = expected / counted;
-    levels.push_back({j, observed / counted, mean, std::max(0.0, mean - half), mean + half});
+    TMatchLevel level{j, observed / counted, NAN, NAN, NAN};
+    if (band) {
+      const double half = chance::kZ95 * std::sqrt(variance) / counted;
+      level.Expected = expected / counted;
+      level.Low = std::max(0.0, level.Expected - half);
+      level.High = level.Expected + half;
+    }
+    levels.push_back(level);
   }
   return levels;
+}
+
+// The survivors' matches against their null, and how the range was found.
+void WriteMatchLevels(const TBacktestChance& c, QChar decimalSeparator, TReportPane& pane) {
+  if (c.Matches.empty()) return;
+  const auto number = [decimalSeparator](double value) {
+    return std::isnan(value) ? u"—"_s : DecimalText(value, 3, decimalSeparator);
+  };
+  pane.AddLine(QString());
+  pane.AddLine(TText::tr("Survivors with at least j balls of the draw, mean per draw:"));
+  pane.AddLine(TText::tr("   j      observed      expected   95 % range by chance"));
+  for (const TMatchLevel& level : c.Matches)
+    pane.AddLine(IntPadLeft(4, level.AtLeast) + PadLeft(14, number(level.Observed)) +
+                 PadLeft(14, number(level.Expected)) + u"   "_s +
+                 (std::isnan(level.Low) ? number(level.Low)
+                                        : number(level.Low) + u" … "_s + number(level.High)));
+  if (std::isnan(c.Matches.front().Low)) {
+    pane.AddLine(TText::tr("No range: the survivors of some draw were too many to keep."));
+    return;
+  }
+  pane.AddLine(
+      TText::tr("Chance here: the same survivors against fair random draws of the whole "
+                "game, independent"));
+  pane.AddLine(
+      TText::tr("from draw to draw; the expected mean is exact, the range counts every "
+                "pair of survivors"));
+  if (c.NullSimulated > 0)
+    pane.AddLine(TText::tr("(where a draw kept more than %1: from %2 or more fair draws simulated "
+                           "against them, seeds %3 and the draw).")
+                     .arg(QString::number(kMatchNullPairs), QString::number(c.NullSimulated),
+                          QString::number(kMatchNullSeed)));
+  else
+    pane.AddLine(TText::tr("(all of them: the range is exact up to the normal law)."));
 }
 
 }  // namespace
@@ -75,12 +115,11 @@ TBacktestChance JudgeBacktest(const std::vector<TBacktestDraw>& draws, int tries
     c.LiftLow = rate.Low / meanChance;
     c.LiftHigh = rate.High / meanChance;
   }
-  c.PAdjusted = chance::Sidak(c.PBetter, c.Tries);
+  // Two-sided: each side at half the level, each allowing for every chain tried.
+  c.PAdjusted = std::min(1.0, 2 * chance::Sidak(std::min(c.PBetter, c.PWorse), c.Tries));
   if (c.PAdjusted < chance::kLevel)
-    c.Verdict = TVerdict::Better;
-  else if (c.PWorse < chance::kLevel)
-    c.Verdict = TVerdict::Worse;
-  c.Matches = JudgeMatches(draws);
+    c.Verdict = c.PBetter <= c.PWorse ? TVerdict::Better : TVerdict::Worse;
+  c.Matches = JudgeMatches(draws, &c.NullSimulated);
   return c;
 }
 
@@ -103,11 +142,8 @@ QString PValueText(double p, QChar decimalSeparator) {
 }
 
 QString VerdictText(const TBacktestChance& c, QChar decimalSeparator) {
-  // The p of the side the hits fall on; the better side counts the tries.
-  const bool worseSide =
-      c.Verdict == TVerdict::Worse || (c.Verdict == TVerdict::Chance && c.PWorse < c.PBetter);
-  QString p = u"p "_s + PValueText(worseSide ? c.PWorse : c.PAdjusted, decimalSeparator);
-  if (!worseSide && c.Tries > 1) p += TText::tr(", after %n tries", nullptr, c.Tries);
+  QString p = TText::tr("two-sided p %1").arg(PValueText(c.PAdjusted, decimalSeparator));
+  if (c.Tries > 1) p += TText::tr(", after %n tries", nullptr, c.Tries);
   switch (c.Verdict) {
     case TVerdict::Better:
       return TText::tr("Better than a random selection (%1)").arg(p);
@@ -117,6 +153,30 @@ QString VerdictText(const TBacktestChance& c, QChar decimalSeparator) {
       break;
   }
   return TText::tr("Not distinguishable from a random selection of the same size (%1)").arg(p);
+}
+
+QString VerdictSentence(const TBacktestChance& c) {
+  if (c.Verdict == TVerdict::Chance)
+    return TText::tr(
+        "This looks like chance: the filters do no better than a random pick of the same size.");
+  const QString what =
+      c.Verdict == TVerdict::Better
+          ? TText::tr(
+                "the filters kept the real draw more often than a random pick of the same "
+                "size")
+          : TText::tr(
+                "the filters kept the real draw less often than a random pick of the same "
+                "size");
+  if (c.PAdjusted < 0.001)
+    return TText::tr(
+               "Unusual at the 5 % level: %1, which happens by chance less than once in "
+               "1000 backtests.")
+        .arg(what);
+  return TText::tr(
+             "Unusual at the 5 % level: %1, which happens by chance about once in %n "
+             "backtests.",
+             nullptr, static_cast<int>(std::lround(1 / c.PAdjusted)))
+      .arg(what);
 }
 
 void WriteBacktestChance(const TBacktestChance& c, int hits, QChar decimalSeparator,
@@ -132,22 +192,20 @@ void WriteBacktestChance(const TBacktestChance& c, int hits, QChar decimalSepara
   line(TText::tr("P(hits ≥ %1) by chance:").arg(hits), number(c.PBetter, 4));
   line(TText::tr("P(hits ≤ %1) by chance:").arg(hits), number(c.PWorse, 4));
   line(TText::tr("Chains tried:"),
-       QString::number(c.Tries) + TText::tr(" (P adjusted: %1)").arg(number(c.PAdjusted, 4)));
+       QString::number(c.Tries) +
+           TText::tr(" (two-sided p after them: %1)").arg(number(c.PAdjusted, 4)));
   pane.AddLine(TText::tr("Verdict: ") + VerdictText(c, decimalSeparator));
   pane.AddLine(TText::tr(
       "Chance here: at every draw as many combinations as the chain kept, taken at random from"));
   pane.AddLine(TText::tr(
       "the combinations of the available balls; the hits' law is then exact (Poisson-binomial)."));
-  pane.AddLine(TText::tr(
-      "The verdict is at the 5 % level; what was tested shows the past, not the next draw."));
-  if (c.Matches.empty()) return;
+  pane.AddLine(
+      TText::tr("The verdict is two-sided at the 5 % level (2.5 % a side, each allowing "
+                "for the chains tried);"));
+  pane.AddLine(TText::tr("what was tested shows the past, not the next draw."));
+  WriteMatchLevels(c, decimalSeparator, pane);
   pane.AddLine(QString());
-  pane.AddLine(TText::tr("Survivors with at least j balls of the draw, mean per draw:"));
-  pane.AddLine(TText::tr("   j      observed      expected   95 % range by chance"));
-  for (const TMatchLevel& level : c.Matches)
-    pane.AddLine(IntPadLeft(4, level.AtLeast) + PadLeft(14, number(level.Observed, 3)) +
-                 PadLeft(14, number(level.Expected, 3)) + u"   "_s + number(level.Low, 3) +
-                 u" … "_s + number(level.High, 3));
+  pane.AddLine(VerdictSentence(c));
 }
 
 TChartModel CumulativeHitsChart(const std::vector<TBacktestDraw>& draws) {

@@ -2,6 +2,8 @@
 // first rejecting filter of the real draw, the survivors' matches, the summary and cancel.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <numeric>
 
 #include "LotteryFixtures.h"
@@ -138,6 +140,12 @@ TEST(Backtest, TheFirstFilterThatThrowsTheDrawOut) {
   draw = run();
   EXPECT_FALSE(draw.Hit);
   EXPECT_EQ(draw.RejectedBy, 0);
+  // Nor is a filter that would throw it out charged with it: it was never in the space walked.
+  params.Fields.Chetnie = {true, u"0 .. 3"_s};
+  draw = run();
+  EXPECT_FALSE(draw.Hit);
+  EXPECT_EQ(draw.RejectedBy, 0);
+  EXPECT_EQ(SummarizeBacktest({draw}).Filters.front().Rejected, 0);
 }
 
 TEST(Backtest, TheRangeTheSummaryAndCancel) {
@@ -207,4 +215,63 @@ TEST(Backtest, AKenoHistoryIsRefusedAndItsWalkHearsCancel) {
   prognoz.Progress = [&calls](int64_t, int64_t) { return ++calls < 3; };
   EXPECT_FALSE(prognoz.Walk(nullptr));
   EXPECT_EQ(calls, 3);
+}
+
+TEST(Backtest, TheSurvivorsRangeIsThatOfEveryFairDraw) {
+  // 5 of 20 on balls 1 .. 12 with a sum filter: at every draw the survivors (at most 792, all of
+  // them counted) against each of the 15,504 draws of the game; the draws' variances add.
+  const TLottery lottery = RandomLottery(5, 20, 40, 11);
+  TBacktestParams params;
+  params.From = 35;
+  params.To = 40;
+  params.AvailableBalls = u"1 2 3 4 5 6 7 8 9 10 11 12"_s;
+  params.Fields.SumBalls = {true, u" 20 .. 40"_s};
+  TBacktest backtest(lottery, params);
+  ASSERT_TRUE(backtest.Run());
+  std::vector<uint32_t> draws;
+  for (uint32_t mask = 0; mask < (1u << 20); ++mask)
+    if (std::popcount(mask) == 5) draws.push_back(mask);
+  std::vector<double> mean(6, 0), variance(6, 0);
+  for (const TBacktestDraw& draw : backtest.Result().Draws) {
+    TForecastParams forecast;
+    forecast.NextTira = draw.Draw;
+    forecast.Fields = params.Fields;
+    forecast.AvailableBalls = params.AvailableBalls;
+    TForecastState state;
+    TReportPane pane;
+    TTestHost host;
+    RunForecast(lottery, forecast, state, pane, host);
+    std::vector<uint32_t> survivors;
+    for (const iArray& row : state.MainPrognoz.PrognozTable.ToRows()) {
+      uint32_t mask = 0;
+      for (const int32_t ball : row) mask |= 1u << (ball - 1);
+      survivors.push_back(mask);
+    }
+    ASSERT_EQ(static_cast<int64_t>(survivors.size()), draw.Filtered);
+    std::vector<double> sum(6, 0), squares(6, 0);
+    for (const uint32_t fair : draws) {
+      std::vector<double> atLeast(6, 0);
+      for (const uint32_t survivor : survivors)
+        for (int j = 1; j <= std::popcount(survivor & fair); ++j) ++atLeast[static_cast<size_t>(j)];
+      for (size_t j = 1; j <= 5; ++j) {
+        sum[j] += atLeast[j];
+        squares[j] += atLeast[j] * atLeast[j];
+      }
+    }
+    const auto n = static_cast<double>(draws.size());
+    for (size_t j = 1; j <= 5; ++j) {
+      mean[j] += sum[j] / n;
+      variance[j] += squares[j] / n - (sum[j] / n) * (sum[j] / n);
+    }
+  }
+  const std::vector<TMatchLevel>& levels = backtest.Result().Summary.Chance.Matches;
+  ASSERT_EQ(levels.size(), 5u);
+  for (size_t j = 1; j <= 5; ++j) {
+    const TMatchLevel& level = levels[j - 1];
+    const double half = 1.959964 * std::sqrt(variance[j]) / 6;
+    EXPECT_NEAR(level.Expected, mean[j] / 6, 1e-9 * mean[j]) << j;
+    EXPECT_NEAR(level.Low, std::max(0.0, mean[j] / 6 - half), 1e-6 * (1 + mean[j])) << j;
+    EXPECT_NEAR(level.High, mean[j] / 6 + half, 1e-6 * (1 + mean[j])) << j;
+  }
+  EXPECT_EQ(backtest.Result().Summary.Chance.NullSimulated, 0);
 }

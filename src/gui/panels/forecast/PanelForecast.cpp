@@ -16,6 +16,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/forecast/AvailableBallsFault.h"
 #include "engine/forecast/Backtest.h"
 #include "engine/forecast/ChainTries.h"
 #include "engine/forecast/FilterDefaults.h"
@@ -368,6 +369,12 @@ TPaneJob TPanelPrognoz::BacktestJob(const TPanelContext& context) {
   // A lottery the forecast does not walk (20 of 80) is refused before a try is counted.
   if (const std::optional<QString> refusal = ForecastRefusal(*context.Lottery)) {
     context.Host->ShowMessage(*refusal);
+    return {};
+  }
+  // Available balls that are not balls of the game are refused before a try is counted too.
+  if (const std::optional<QString> fault = AvailableBallsFault(
+          context.AvailableBalls, context.Lottery->MaxBall, context.Lottery->BallsInDraw)) {
+    context.Host->ShowMessage(tr("Available balls: %1.").arg(*fault));
     return {};
   }
   TBacktestParams params;
