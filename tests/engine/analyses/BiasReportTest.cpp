@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <random>
 
+#include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
 #include "TestLanguage.h"
@@ -170,6 +174,39 @@ TEST(BiasReport, ChartShowsEachIntervalAgainstOne) {
     EXPECT_EQ(chart.BandHigh[i], b.Weight.High);
   }
   EXPECT_TRUE(RenderChartSvg(chart).contains(u"stroke=\"#ff0000\" stroke-dasharray"_s));
+}
+
+// lotrix-cli's json holds every ball's posterior beside the report's lines, for either pool.
+TEST(BiasReport, CliJsonHasEveryBall) {
+  const struct {
+    QString File, Pool;
+    int Balls;
+  } cases[] = {{u"6x45 korea lotto.txt"_s, u"1"_s, 45},
+               {u"5x69+1x26 powerball.txt"_s, u"2"_s, 26}};
+  for (const auto& c : cases) {
+    const TCliRun run = RunCli({u"report"_s, u"bias"_s, Example(c.File), u"--pool"_s, c.Pool,
+                                u"--history"_s, u"500"_s, u"--format"_s, u"json"_s});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+    EXPECT_EQ(json.keys(), (QStringList{u"balls"_s, u"draws"_s, u"lines"_s, u"not_holding_1"_s}));
+    EXPECT_EQ(json[u"draws"].toInt(), 500);
+    const QJsonArray balls = json[u"balls"].toArray();
+    ASSERT_EQ(balls.size(), c.Balls);
+    QJsonArray apart;
+    double before = 2;
+    for (const QJsonValue& value : balls) {
+      const QJsonObject ball = value.toObject();
+      EXPECT_EQ(ball.keys(), (QStringList{u"ball"_s, u"drawn"_s, u"high"_s, u"low"_s, u"median"_s,
+                                          u"p_over_1_1"_s}));
+      const double low = ball[u"low"].toDouble(), high = ball[u"high"].toDouble();
+      EXPECT_LE(low, ball[u"median"].toDouble());
+      EXPECT_LE(ball[u"median"].toDouble(), high);
+      EXPECT_LE(ball[u"p_over_1_1"].toDouble(), before);
+      before = ball[u"p_over_1_1"].toDouble();
+      if (low > 1 || high < 1) apart.append(ball[u"ball"]);
+    }
+    EXPECT_EQ(json[u"not_holding_1"].toArray(), apart);
+  }
 }
 
 }  // namespace
