@@ -1453,6 +1453,10 @@
         <source>The smallest stake: each step stakes what wins back all spent and the profit, never less than this, so the first stake may be more</source>
         <translation>Наименьшая ставка: каждый шаг ставит столько, чтобы выигрыш вернул всё потраченное и навар, но не меньше этой, поэтому первая ставка может быть больше</translation>
     </message>
+    <message>
+        <source>How many draws before the analysed one the balls&apos; weights are read from</source>
+        <translation>По скольким тиражам до анализируемого оцениваются веса шаров</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -2125,6 +2129,10 @@
     <message>
         <source>My tickets</source>
         <translation>Мои билеты</translation>
+    </message>
+    <message>
+        <source>Bias of each ball</source>
+        <translation>Смещение каждого шара</translation>
     </message>
 </context>
 <context>
