@@ -53,8 +53,7 @@ void AddHeading(const TBiasParams& params, const TBias& bias, TReportPane& pane)
 
 QString BallLine(const TBallBias& b, QChar sep) {
   const TWeightPosterior& w = b.Weight;
-  return PadLeft(kBallWidth, QString::number(b.Ball)) +
-         PadLeft(kDrawnWidth, CountText(b.Drawn)) +
+  return PadLeft(kBallWidth, QString::number(b.Ball)) + PadLeft(kDrawnWidth, CountText(b.Drawn)) +
          PadLeft(kMedianWidth, WeightText(w.Median, sep)) +
          PadLeft(kIntervalWidth, WeightText(w.Low, sep) + u" – "_s + WeightText(w.High, sep)) +
          PadLeft(kChanceWidth, DecimalText(w.Favoured, 4, sep));
@@ -67,10 +66,11 @@ QString ClosingLine(const TBias& bias, QChar sep) {
     return TText::tr("Every ball's interval holds 1: no ball is shown to be favoured.");
   QStringList named;
   for (const TBallBias* b : apart)
-    named.append((b->Weight.Low > 1 ? TText::tr("%1 (above 1)") : TText::tr("%1 (below 1)"))
-                     .arg(b->Ball));
-  return TText::tr("Balls whose interval does not hold 1: %1. Of %2 balls of a fair game, about "
-                   "%3 miss 1 by chance alone.")
+    named.append(
+        (b->Weight.Low > 1 ? TText::tr("%1 (above 1)") : TText::tr("%1 (below 1)")).arg(b->Ball));
+  return TText::tr(
+             "Balls whose interval does not hold 1: %1. Of %2 balls of a fair game, about "
+             "%3 miss 1 by chance alone.")
       .arg(named.join(u", "_s))
       .arg(bias.MaxBall)
       .arg(DecimalText(0.05 * bias.MaxBall, 1, sep));
@@ -103,10 +103,9 @@ TBias BiasOf(const TLottery& lottery, const TBiasParams& params) {
     const int drawn = counts[static_cast<size_t>(ball)];
     bias.Balls.push_back({ball, drawn, grid.Posterior(drawn, bias.Draws)});
   }
-  std::stable_sort(bias.Balls.begin(), bias.Balls.end(),
-                   [](const TBallBias& a, const TBallBias& b) {
-                     return a.Weight.Favoured > b.Weight.Favoured;
-                   });
+  std::stable_sort(
+      bias.Balls.begin(), bias.Balls.end(),
+      [](const TBallBias& a, const TBallBias& b) { return a.Weight.Favoured > b.Weight.Favoured; });
   return bias;
 }
 
@@ -123,8 +122,7 @@ void ShowBiasReport(const TLottery& lottery, const TBiasParams& params, TReportP
   for (const TBallBias& b : bias.Balls) {
     const int line = pane.AddLine(BallLine(b, sep));
     if (!b.Weight.Holds(1))
-      pane.HighlightSpan(line, 0, static_cast<int>(pane.Line(line).size()), clRed, clWhite,
-                         fsBold);
+      pane.HighlightSpan(line, 0, static_cast<int>(pane.Line(line).size()), clRed, clWhite, fsBold);
   }
   pane.AddLine(QString());
   pane.AddLine(ClosingLine(bias, sep));

@@ -36,7 +36,7 @@ struct TBallBias {
 
 struct TBias {
   int Draws = 0, BallsInDraw = 0, MaxBall = 0;
-  int64_t First = 0, Last = 0;  // the history's first and last draw
+  int64_t First = 0, Last = 0;   // the history's first and last draw
   std::vector<TBallBias> Balls;  // sorted by P(ω > 1.1), highest first, then by ball
   // The balls whose interval does not hold 1, in the order above.
   std::vector<const TBallBias*> NotHoldingOne() const;

@@ -181,8 +181,7 @@ TEST(BiasReport, CliJsonHasEveryBall) {
   const struct {
     QString File, Pool;
     int Balls;
-  } cases[] = {{u"6x45 korea lotto.txt"_s, u"1"_s, 45},
-               {u"5x69+1x26 powerball.txt"_s, u"2"_s, 26}};
+  } cases[] = {{u"6x45 korea lotto.txt"_s, u"1"_s, 45}, {u"5x69+1x26 powerball.txt"_s, u"2"_s, 26}};
   for (const auto& c : cases) {
     const TCliRun run = RunCli({u"report"_s, u"bias"_s, Example(c.File), u"--pool"_s, c.Pool,
                                 u"--history"_s, u"500"_s, u"--format"_s, u"json"_s});

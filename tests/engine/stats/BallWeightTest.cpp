@@ -1,10 +1,10 @@
-#include "engine/stats/BallWeight.h"
-
 #include <gtest/gtest.h>
 
 #include <boost/math/distributions/beta.hpp>
 #include <cmath>
 #include <vector>
+
+#include "engine/stats/BallWeight.h"
 
 namespace {
 
@@ -51,9 +51,7 @@ TEST(BallWeight, DrawnChanceIsKOverNAtOneAndAgreesWithThePicks) {
 // far in the tails).
 TEST(BallWeight, PosteriorOfACoinIsTheBetaLaw) {
   const TWeightGrid grid(1, 2);
-  const struct {
-    int Count, Draws;
-  } cases[] = {{120, 200}, {30, 100}, {500, 1000}, {7, 12}};
+  const struct { int Count, Draws; } cases[] = {{120, 200}, {30, 100}, {500, 1000}, {7, 12}};
   const auto weight = [](double p) { return p / (1 - p); };
   for (const auto& c : cases) {
     const boost::math::beta_distribution<double> law(c.Count, c.Draws - c.Count);
