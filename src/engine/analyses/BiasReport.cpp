@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/analyses/RandomnessReport.h"
 #include "engine/base/Language.h"
@@ -21,9 +22,17 @@ struct TText {
 constexpr int kBallWidth = 6, kDrawnWidth = 8, kMedianWidth = 9, kIntervalWidth = 20,
               kChanceWidth = 13;
 
-// A weight: three decimals, two above 10 (the grid ends at 100).
-QString WeightText(double weight, QChar separator) {
-  return DecimalText(weight, weight < 10 ? 3 : 2, separator);
+// A weight: three decimals, two above 10 (the grid ends at 100). An interval's ends are rounded
+// inwards, so that an end a hair above or below 1 never shows as 1.000 on a line that says
+// the interval misses 1.
+enum class TEnd { None, Low, High };
+QString WeightText(double weight, QChar separator, TEnd end = TEnd::None) {
+  const int decimals = weight < 10 ? 3 : 2;
+  const double scale = std::pow(10.0, decimals), scaled = weight * scale;
+  const double rounded = end == TEnd::Low    ? std::ceil(scaled)
+                         : end == TEnd::High ? std::floor(scaled)
+                                             : std::round(scaled);
+  return DecimalText(rounded / scale, decimals, separator);
 }
 
 void AddHeading(const TBiasParams& params, const TBias& bias, TReportPane& pane) {
@@ -55,7 +64,8 @@ QString BallLine(const TBallBias& b, QChar sep) {
   const TWeightPosterior& w = b.Weight;
   return PadLeft(kBallWidth, QString::number(b.Ball)) + PadLeft(kDrawnWidth, CountText(b.Drawn)) +
          PadLeft(kMedianWidth, WeightText(w.Median, sep)) +
-         PadLeft(kIntervalWidth, WeightText(w.Low, sep) + u" – "_s + WeightText(w.High, sep)) +
+         PadLeft(kIntervalWidth, WeightText(w.Low, sep, TEnd::Low) + u" – "_s +
+                                     WeightText(w.High, sep, TEnd::High)) +
          PadLeft(kChanceWidth, DecimalText(w.Favoured, 4, sep));
 }
 

@@ -159,6 +159,27 @@ TEST(BiasReport, CountsTheDrawsBeforeTAndSortsByTheChanceOfFavour) {
   }
 }
 
+// A row is bold red exactly when the interval it shows misses 1, also when an end lies a hair
+// from 1 (Lotto Max's balls 28 and 39 start at 1.0002).
+TEST(BiasReport, ShownIntervalsAgreeWithTheMark) {
+  for (const QString& file : {u"7x49 canada lotto max.txt"_s, u"5x69 powerball.txt"_s}) {
+    const TLottery lottery = LoadExample(file);
+    TReportPane pane;
+    ShowBiasReport(lottery, {lottery.NewTira, 1000}, pane);
+    int marked = 0;
+    for (int line = 6; line < 6 + lottery.MaxBall; ++line) {
+      const QStringList ends = pane.Line(line).mid(23, 20).split(u" – "_s);
+      ASSERT_EQ(ends.size(), 2) << pane.Line(line).toStdString();
+      const bool holds = ends[0].trimmed().toDouble() <= 1 && ends[1].trimmed().toDouble() >= 1;
+      const auto runs = ResolveRuns(pane.LineAt(line));
+      const bool red = !runs.empty() && runs.front().Color.value_or(clLeave) == clRed;
+      EXPECT_EQ(red, !holds) << file.toStdString() << ": " << pane.Line(line).toStdString();
+      marked += red ? 1 : 0;
+    }
+    EXPECT_GT(marked, 0) << file.toStdString();
+  }
+}
+
 // The chart: each ball in its order, its median in its interval, against the line at 1.
 TEST(BiasReport, ChartShowsEachIntervalAgainstOne) {
   const TLottery lottery = Favoured();
