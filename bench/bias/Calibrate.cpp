@@ -72,10 +72,11 @@ void Run(const TScenario& s, int histories, uint64_t seed) {
   }
   const double cover = 100.0 * covered / histories;
   const double se = 100 * std::sqrt(0.95 * 0.05 / histories);
-  std::printf("%-22s %6d draws: ball of known weight covered %5.1f %% (± %.1f); fair: balls "
-              "missing 1 %5.2f %%, histories where every interval holds 1 %5.1f %%\n",
-              s.Title, s.Draws, cover, 2 * se, 100.0 * fairMissed / (double(histories) * s.N),
-              100.0 * fairAllHold / histories);
+  std::printf(
+      "%-22s %6d draws: ball of known weight covered %5.1f %% (± %.1f); fair: balls "
+      "missing 1 %5.2f %%, histories where every interval holds 1 %5.1f %%\n",
+      s.Title, s.Draws, cover, 2 * se, 100.0 * fairMissed / (double(histories) * s.N),
+      100.0 * fairAllHold / histories);
 }
 
 void Real(const QString& path) {
@@ -106,8 +107,8 @@ void Real(const QString& path) {
 int main(int argc, char** argv) {
   const int histories = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const TScenario scenarios[] = {
-      {"6 of 49", 6, 49, 1000},  {"6 of 49, short", 6, 49, 100}, {"5 of 36", 5, 36, 500},
-      {"20 of 80 (keno)", 20, 80, 300}, {"1 of 26", 1, 26, 500},   {"2 of 12", 2, 12, 300},
+      {"6 of 49", 6, 49, 1000},         {"6 of 49, short", 6, 49, 100}, {"5 of 36", 5, 36, 500},
+      {"20 of 80 (keno)", 20, 80, 300}, {"1 of 26", 1, 26, 500},        {"2 of 12", 2, 12, 300},
   };
   uint64_t seed = 20261214;
   for (const TScenario& s : scenarios) Run(s, histories, seed++);

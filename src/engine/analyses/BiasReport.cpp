@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/analyses/RandomnessReport.h"
-#include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
 
 using namespace Qt::StringLiterals;
@@ -56,13 +55,14 @@ void AddHeading(const TBiasParams& params, const TBias& bias, TReportPane& pane)
                          "game has ω = 1 for every ball.")
                    .arg(DecimalText(kWeightLow, 2, params.DecimalSeparator))
                    .arg(kWeightHigh)
-                   .arg(CountText(kWeightCells)));
+                   .arg(kWeightCells));
   pane.AddLine(QString());
 }
 
 QString BallLine(const TBallBias& b, QChar sep) {
   const TWeightPosterior& w = b.Weight;
-  return PadLeft(kBallWidth, QString::number(b.Ball)) + PadLeft(kDrawnWidth, CountText(b.Drawn)) +
+  return PadLeft(kBallWidth, QString::number(b.Ball)) +
+         PadLeft(kDrawnWidth, QString::number(b.Drawn)) +
          PadLeft(kMedianWidth, WeightText(w.Median, sep)) +
          PadLeft(kIntervalWidth, WeightText(w.Low, sep, TEnd::Low) + u" – "_s +
                                      WeightText(w.High, sep, TEnd::High)) +
