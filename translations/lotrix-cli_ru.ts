@@ -1287,5 +1287,13 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
 &quot;expected_hits&quot;,&quot;p_better&quot;,&quot;p_worse&quot;,&quot;p_two_sided&quot;,&quot;lift_ci95&quot;,&quot;tries&quot;,&quot;p_adjusted&quot;,
 &quot;verdict&quot;,&quot;matches_against_chance&quot;:[{&quot;at_least&quot;,&quot;observed&quot;,&quot;expected&quot;,&quot;ci95&quot;}],&quot;matches_simulated&quot;,&quot;matches_seed&quot;,...}}</translation>
     </message>
+    <message>
+        <source>H: the draws before T that are read</source>
+        <translation>H: сколько тиражей до T читается</translation>
+    </message>
+    <message>
+        <source>A draw takes its balls one by one, each in proportion to its weight. For each ball, its count of draws gives the posterior of its weight ω against the others (weight 1; prior flat on log ω from 0.01 to 100): the median, the 95 % credible interval and the chance that ω &gt; 1.1, the balls sorted by that chance. A fair game has ω = 1 for every ball; the last line names the balls whose interval does not hold 1.</source>
+        <translation>Тираж берёт шары по одному, каждый с вероятностью, пропорциональной его весу. Для каждого шара число его выпадений даёт апостериорное распределение его веса ω относительно остальных (вес 1; априорное распределение равномерно по log ω от 0,01 до 100): медиану, 95 % доверительный интервал и вероятность того, что ω &gt; 1,1; шары упорядочены по этой вероятности. В честной игре ω = 1 у каждого шара; последняя строка называет шары, чей интервал не содержит 1.</translation>
+    </message>
 </context>
 </TS>

@@ -188,6 +188,73 @@
     </message>
 </context>
 <context>
+    <name>Bias</name>
+    <message>
+        <source>Bias of each ball</source>
+        <translation>Смещение каждого шара</translation>
+    </message>
+    <message>
+        <source>No draws before draw %1.</source>
+        <translation>Нет тиражей до тиража %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draws %1 - %2 before draw %3 (%n in all), %4 of %5.</source>
+        <translation>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Model: a draw takes its balls one by one, each in proportion to its weight; a ball of weight ω against %1 of weight 1 is drawn with chance 1 − ∏ (%1 − j)/(%1 − j + ω), j = 0 … %2, which is %3/%4 at ω = 1.</source>
+        <translation>Модель: тираж берёт шары по одному, каждый с вероятностью, пропорциональной его весу; шар веса ω среди %1 шаров веса 1 выпадает с вероятностью 1 − ∏ (%1 − j)/(%1 − j + ω), j = 0 … %2, то есть %3/%4 при ω = 1.</translation>
+    </message>
+    <message>
+        <source>Each ball&apos;s count of draws gives the posterior of its ω (binomial likelihood, prior flat on log ω from %1 to %2 in %3 cells); a fair game has ω = 1 for every ball.</source>
+        <translation>Число выпадений шара даёт апостериорное распределение его ω (биномиальное правдоподобие, априорное распределение равномерно по log ω от %1 до %2, %3 ячеек); в честной игре ω = 1 у каждого шара.</translation>
+    </message>
+    <message>
+        <source>Every ball&apos;s interval holds 1: no ball is shown to be favoured.</source>
+        <translation>Интервал каждого шара содержит 1: ни один шар не оказался предпочтительным.</translation>
+    </message>
+    <message>
+        <source>%1 (above 1)</source>
+        <translation>%1 (выше 1)</translation>
+    </message>
+    <message>
+        <source>%1 (below 1)</source>
+        <translation>%1 (ниже 1)</translation>
+    </message>
+    <message>
+        <source>Balls whose interval does not hold 1: %1. Of %2 balls of a fair game, about %3 miss 1 by chance alone.</source>
+        <translation>Шары, чей интервал не содержит 1: %1. Из %2 шаров честной игры примерно у %3 интервал не содержит 1 по чистой случайности.</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Выпал</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95 % интервал</translation>
+    </message>
+    <message>
+        <source>P(ω &gt; 1.1)</source>
+        <translation>P(ω &gt; 1,1)</translation>
+    </message>
+    <message>
+        <source>Each ball&apos;s weight: median and 95 % interval against 1</source>
+        <translation>Вес каждого шара: медиана и 95 % интервал против 1</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>Draws result</source>
@@ -1531,6 +1598,10 @@
         <source>The smallest stake: each step stakes what wins back all spent and the profit, never less than this, so the first stake may be more</source>
         <translation>Наименьшая ставка: каждый шаг ставит столько, чтобы выигрыш вернул всё потраченное и навар, но не меньше этой, поэтому первая ставка может быть больше</translation>
     </message>
+    <message>
+        <source>How many draws before the analysed one the balls&apos; weights are read from</source>
+        <translation>По скольким тиражам до анализируемого оцениваются веса шаров</translation>
+    </message>
 </context>
 <context>
     <name>HotCold</name>
@@ -2266,6 +2337,10 @@
     <message>
         <source>My tickets</source>
         <translation>Мои билеты</translation>
+    </message>
+    <message>
+        <source>Bias of each ball</source>
+        <translation>Смещение каждого шара</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/PanelControls.h"
 #include "gui/panels/PanelMain.h"
+#include "gui/panels/analysis/PanelBias.h"
 #include "gui/panels/analysis/PanelDifferences.h"
 #include "gui/panels/analysis/PanelEvenConsecutive.h"
 #include "gui/panels/analysis/PanelFirstLastSum.h"
@@ -134,6 +135,8 @@ constexpr TCommandRow kCommands[] = {
     {u"menuRandomness", u"PanelRandomness", aaRandomness, 1,
      u"Тиражи 1 - 400 до тиража 401 (всего 400), 5 из 36.",
      u"Тиражи 1 - 394 до тиража 395 (всего 394), 5 из 36."},
+    {u"menuBias", u"PanelBias", aaBias, 1, u"Тиражи 1 - 400 до тиража 401 (всего 400), 5 из 36.",
+     u"Тиражи 1 - 394 до тиража 395 (всего 394), 5 из 36."},
     {u"menuRepeats", u"PanelLastTira", aaRepeats, 2,
      u"                         Win.Total     Шары для тиража #401",
      u"                         Win.Total     Шары для тиража #395"},
@@ -173,6 +176,7 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
       {u"seRepeatsCount", 1, 1, 99, 2},
       {u"seRepeatsOtstup", 1, 1, 999, 3},
       {u"seRandomnessHistory", 1000, 1, 99999, 5},
+      {u"seBiasHistory", 1000, 1, 99999, 5},
   };
   for (const auto& row : spinEdits) {
     const QString name = QString::fromUtf16(row.Name);
@@ -209,6 +213,7 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
       {u"lbRepeatsCount", u"Число тиражей"}, {u"lbRepeatsCountEng", u"Number of the Draws"},
       {u"lbRepeatsOtstup", u"Отступ"},       {u"lbRepeatsOtstupEng", u"Indent"},
       {u"lbRandomnessHistory", u"История"},  {u"lbRandomnessHistoryEng", u"History"},
+      {u"lbBiasHistory", u"История"},        {u"lbBiasHistoryEng", u"History"},
   };
   for (const auto& row : labels) {
     auto* label = form.findChild<QLabel*>(QString::fromUtf16(row.Name));
@@ -253,6 +258,7 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
   QCOMPARE(form.Panel<TPanelDifference>()->Caption(), u"Разницы (Difference)"_s);
   QCOMPARE(form.Panel<TPanelLastTira>()->Caption(), u"Повторы (Repeats)"_s);
   QCOMPARE(form.Panel<TPanelRandomness>()->Caption(), u"Случайность (Randomness)"_s);
+  QCOMPARE(form.Panel<TPanelBias>()->Caption(), u"Смещение каждого шара (Bias of each ball)"_s);
   QCOMPARE(form.AnalysisPanel(u"PanelLastTira"_s), form.Panel<TPanelLastTira>());
 }
 

@@ -699,6 +699,7 @@ void TMainWindowTest::menuCommandsShowTheirPanels() {
       {u"menuRepeats", u"PanelLastTira", 8},
       {u"menuDifference", u"PanelDifference", 13},
       {u"menuRandomness", u"PanelRandomness", 73},
+      {u"menuBias", u"PanelBias", 74},
       {u"menuSkips", u"PanelSkips", 24},
       {u"menuRangeStat", u"PanelRangeStat", 22},
       {u"menuSlice", u"PanelSlice", 0},

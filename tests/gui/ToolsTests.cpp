@@ -457,6 +457,38 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
            u"Бэктест фильтров прогноза. Тиражи 400 - 400"_s);
 }
 
+// Each ball's interval (a grey band), its median (a line) and the red dashed line at 1, on a
+// scale of tenths; the pointer over a ball tells its median and interval.
+void TToolsTest::theBiasChartDrawsEachIntervalAgainstOne() {
+  TRunningApp app;
+  TPanelShowResult* result = app.form->PanelShowResult;
+  app.Trigger(u"menuBias"_s);
+  app.Settle();
+  result->cbShowChart->setChecked(true);
+  const TChartModel& model = result->Charts().front();
+  QCOMPARE(model.BarValues.size(), size_t{36});
+  const auto series = result->ChartShowResult->BarsView->chart()->series();
+  QCOMPARE(series.size(), 4);
+  auto* band = qobject_cast<QAreaSeries*>(series.value(1));
+  auto* medians = qobject_cast<QLineSeries*>(series.value(2));
+  auto* level = qobject_cast<QLineSeries*>(series.value(3));
+  QVERIFY(band != nullptr && medians != nullptr && level != nullptr);
+  for (int i = 0; i < medians->count(); ++i) {
+    const auto at = static_cast<size_t>(i);
+    QCOMPARE(medians->at(i).y(), model.Expected[at]);
+    QCOMPARE(band->lowerSeries()->at(i).y(), model.BandLow[at]);
+    QCOMPARE(band->upperSeries()->at(i).y(), model.BandHigh[at]);
+  }
+  QCOMPARE(level->count(), 2);
+  QCOMPARE(level->at(0).y(), 1.0);
+  QCOMPARE(level->at(1).y(), 1.0);
+  QCOMPARE(level->pen().color(), QColor(Qt::red));
+  const auto* axis =
+      qobject_cast<QValueAxis*>(result->ChartShowResult->BarsView->chart()->axes(Qt::Vertical)[0]);
+  QCOMPARE(axis->labelFormat(), u"%.1f"_s);
+  QCOMPARE(axis->tickInterval(), 0.5);
+}
+
 void TToolsTest::theChartsTellTheirValuesAndWhatChanceExpects() {
   TRunningApp app;
   TPanelShowResult* result = app.form->PanelShowResult;

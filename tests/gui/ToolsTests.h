@@ -19,6 +19,7 @@ private Q_SLOTS:
   void theReportIsSavedAndPrintedAsShown();
   void theBacktestRunsTheForecastPanelsFilters();
   void theChartsTellTheirValuesAndWhatChanceExpects();
+  void theBiasChartDrawsEachIntervalAgainstOne();
   void theChartFollowsTheAnalysedDraw();
   void markedPointsShowWholeOnASensibleAxis();
 

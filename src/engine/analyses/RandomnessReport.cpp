@@ -20,16 +20,6 @@ struct TText {
 // The table's columns: test, statistic, dof, p, Holm p, then how p was computed.
 constexpr int kNameWidth = 15, kStatisticWidth = 11, kDofWidth = 7, kPWidth = 10;
 
-bool IsDraw(std::span<const int32_t> balls, int k, int n) {
-  if (static_cast<int>(balls.size()) != k) return false;
-  std::vector<bool> seen(static_cast<size_t>(n) + 1, false);
-  for (int32_t b : balls) {
-    if (b < 1 || b > n || seen[static_cast<size_t>(b)]) return false;
-    seen[static_cast<size_t>(b)] = true;
-  }
-  return true;
-}
-
 // The first and the last draw of the history.
 std::pair<int64_t, int64_t> HistoryRange(const TLottery& lottery, const TRandomnessParams& params) {
   const int64_t h = std::clamp(params.History, kRandomnessHistoryMin, kRandomnessHistoryMax);
@@ -201,6 +191,16 @@ void AddHeading(const TLottery& lottery, const TRandomnessParams& params, const 
 }
 
 }  // namespace
+
+bool IsDraw(std::span<const int32_t> balls, int k, int n) {
+  if (static_cast<int>(balls.size()) != k) return false;
+  std::vector<bool> seen(static_cast<size_t>(n) + 1, false);
+  for (int32_t b : balls) {
+    if (b < 1 || b > n || seen[static_cast<size_t>(b)]) return false;
+    seen[static_cast<size_t>(b)] = true;
+  }
+  return true;
+}
 
 TRandomness RandomnessOf(const TLottery& lottery, const TRandomnessParams& params) {
   const auto [first, last] = HistoryRange(lottery, params);

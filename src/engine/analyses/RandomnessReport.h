@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QJsonObject>
+#include <span>
 
 #include "engine/document/ReportInfo.h"
 #include "engine/document/ReportPane.h"
@@ -26,6 +27,9 @@ struct TRandomnessParams {
   int History = kRandomnessHistoryDefault;  // seRandomnessHistory: H
   QChar DecimalSeparator = QLatin1Char('.');
 };
+
+// Whether a row of the table is a draw of the game: K distinct balls of 1..N.
+bool IsDraw(std::span<const int32_t> balls, int k, int n);
 
 // The battery over the draws T − H … T − 1 of the table's main pool (those before the first
 // draw are not there; a row that is no draw of K distinct balls of 1..N is left out). H

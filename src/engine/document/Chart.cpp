@@ -162,6 +162,7 @@ QString BarsSvg(const TChartModel& chart) {
   const double slot = kPlotWidth / static_cast<double>(chart.Bars.size());
   const int top = chart.Values.empty() ? kSeriesTop : kBarsTop;
   const size_t labelStep = std::max<size_t>(1, (chart.Bars.size() + 29) / 30);
+  if (!std::isnan(chart.Reference)) tallest = std::max(tallest, chart.Reference);
   for (size_t i = 0; i < chart.Bars.size(); ++i) {
     const double height = (kBarsBottom - top) * static_cast<double>(chart.Bars[i]) / tallest;
     const bool marked = static_cast<int>(i) == chart.MarkedBar;
@@ -181,6 +182,15 @@ QString BarsSvg(const TChartModel& chart) {
                .arg(Number(kLeft + slot * (static_cast<double>(i) + 0.5)))
                .arg(kBarsBottom + 16)
                .arg(chart.BarValues[i]) +
+           u'\n';
+  }
+  if (!std::isnan(chart.Reference)) {
+    const double y = kBarsBottom - (kBarsBottom - top) * chart.Reference / tallest;
+    svg += uR"(<line x1="%1" y1="%2" x2="%3" y2="%2" stroke="#ff0000" stroke-dasharray="6,4"/>)"_s
+               .arg(kLeft)
+               .arg(Number(y))
+               .arg(kWidth - kRight) +
+           uR"(<text x="4" y="%1">%2</text>)"_s.arg(Number(y + 4)).arg(Label(chart.Reference)) +
            u'\n';
   }
   return svg;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct TChartModel {
   // Per bar: its value's expected count under chance for the history's draws and the 95 %
   // band around it; empty when the chart is not compared with chance.
   std::vector<double> Expected, BandLow, BandHigh;
+  // A level across the bars, drawn as a red dashed line; NaN: none. With it the bars may be
+  // empty (0) and Expected with its band a value and its interval, as each ball's weight
+  // against 1.
+  double Reference = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A report's charts: one for most reports; the first/last report has one per ball, the

@@ -36,6 +36,7 @@ TCharts ChartsOf(const TLottery& l, const TRepeatsParams& p) { return {RepeatsCh
 TCharts ChartsOf(const TLottery& l, const TIntervalsParams& p) { return IntervalsCharts(l, p); }
 TCharts ChartsOf(const TLottery& l, const TSliceParams& p) { return SliceCharts(l, p); }
 TCharts ChartsOf(const TLottery*, const TRangeStatParams& p) { return {RangeStatChart(p)}; }
+TCharts ChartsOf(const TLottery& l, const TBiasParams& p) { return {BiasChart(l, p)}; }
 
 // Exactly this record's overload (a derived record does not borrow its base's charts).
 template <typename TParams>
@@ -152,6 +153,7 @@ void WriteReport(const TLottery* lottery, const TReportParams& params, TReportPa
           [&](const TPastMatchesParams& p) { ShowPastMatches(*lottery, p, pane, host); },
           [&](const TPastMatchesHistoryParams& p) { ShowPastMatchesHistory(*lottery, p, pane); },
           [&](const TRandomnessParams& p) { ShowRandomnessReport(*lottery, p, pane); },
+          [&](const TBiasParams& p) { ShowBiasReport(*lottery, p, pane); },
           [&](const TOddsParams& p) { ShowOdds(*lottery, p, pane); },
       },
       params);

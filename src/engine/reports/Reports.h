@@ -10,6 +10,7 @@
 #include <span>
 #include <variant>
 
+#include "engine/analyses/BiasReport.h"
 #include "engine/analyses/Differences.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/analyses/FirstLastSum.h"
@@ -36,7 +37,7 @@ using TReportParams =
                  TTripletsParams, TTiraMapParams, TSkipsParams, TSkipsFrequencyParams,
                  TFlashListingParams, TParsecParams, TCalculatorParams, TMartingaleParams,
                  TPoolParams, TDeviationParams, TPastMatchesSourceParams, TPastMatchesParams,
-                 TPastMatchesHistoryParams, TRandomnessParams, TOddsParams>;
+                 TPastMatchesHistoryParams, TRandomnessParams, TBiasParams, TOddsParams>;
 
 struct TReportDef {
   const char16_t* Name;     // as lotrix-cli names it: "hot-cold"

@@ -9,6 +9,7 @@
 #include "gui/panels/advanced/PanelSkips.h"
 #include "gui/panels/advanced/PanelSlice.h"
 #include "gui/panels/advanced/PanelWheels.h"
+#include "gui/panels/analysis/PanelBias.h"
 #include "gui/panels/analysis/PanelDifferences.h"
 #include "gui/panels/analysis/PanelDrawsMap.h"
 #include "gui/panels/analysis/PanelEvenConsecutive.h"
@@ -183,6 +184,12 @@ std::span<const TMenuItemDef> MenuItems() {  // NOLINT(readability-function-size
        "Случайность (Randomness)",
        mfNone,
        {aaRandomness, toNewTira, &TPanelRandomness::Def, shResult}},
+      {&M::menuBias,
+       u"menuBias",
+       u"menuAnalysis",
+       QT_TRANSLATE_NOOP("Menu", "Bias of each ball"),
+       mfNone,
+       {aaBias, toNewTira, &TPanelBias::Def, shResult}},
       {&M::menuPrognoz, u"menuPrognoz", nullptr, QT_TRANSLATE_NOOP("Menu", "Forecast"), mfSubmenu},
       {&M::menuPrognozCombi,
        u"menuPrognozCombi",

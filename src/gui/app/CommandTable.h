@@ -24,7 +24,7 @@ struct TMainMenu {
   QAction* menuTirazhi{};
   QAction *menuAnalysis{}, *menuTiraMap{}, *menuHotCold{}, *menuEven{}, *menuSleepy{},
       *menuFirstBall{}, *menuSummaBalls{}, *menuIntervals{}, *menuRepeats{}, *menuDifference{},
-      *menuRandomness{};
+      *menuRandomness{}, *menuBias{};
   QAction *menuPrognoz{}, *menuPrognozCombi{}, *menuBacktest{}, *menuRandomNumberGenerator{},
       *menuMyTickets{};
   QAction *menuProfi{}, *menuCalculator{}, *menuKarusel{}, *menuDogon{}, *menuSkips{},
@@ -65,6 +65,7 @@ enum TAnalysisCode : int {
   aaSkips = 24,
   aaPastMatches = 72,
   aaRandomness = 73,
+  aaBias = 74,
   aaTreble = 75,
   aaTest = 99
 };

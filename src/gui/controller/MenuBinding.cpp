@@ -36,6 +36,7 @@ TController::TCommand TController::CommandOf(QAction* TMainMenu::*item) {
       {&M::menuRepeats, &C::prRefreshResults},
       {&M::menuDifference, &C::prRefreshResults},
       {&M::menuRandomness, &C::prRefreshResults},
+      {&M::menuBias, &C::prRefreshResults},
       {&M::menuBacktest, &C::CmdBacktest},
       {&M::menuSumForBets, &C::prRefreshResults},
       {&M::menuAbout, &C::CmdAbout},

@@ -172,6 +172,11 @@ QString TChartView::TipAt(QChartView* view, QPoint at) const {
   const auto bar = std::lround(value->x());
   if (bar < 0 || static_cast<size_t>(bar) >= model.BarValues.size()) return {};
   const auto i = static_cast<size_t>(bar);
+  if (!std::isnan(model.Reference) && i < model.Expected.size())
+    return u"%1: %2, 95 %: %3 – %4"_s.arg(model.BarValues[i])
+        .arg(model.Expected[i], 0, 'f', 3)
+        .arg(model.BandLow[i], 0, 'f', 3)
+        .arg(model.BandHigh[i], 0, 'f', 3);
   QString tip = u"%1: %2 раз (times)"_s.arg(model.BarValues[i]).arg(model.Bars[i]);
   if (i < model.Expected.size())
     tip += u", ожидается (expected) %1, 95 %: %2 – %3"_s.arg(model.Expected[i], 0, 'f', 1)
@@ -346,6 +351,15 @@ void DrawBars(QChart* chart, const TChartModel& model) {
     const std::vector<QAbstractSeries*> expected = ExpectedSeries(chart, model);
     series.insert(series.end(), expected.begin(), expected.end());
   }
+  if (!std::isnan(model.Reference)) {
+    auto* level = new QLineSeries(chart);
+    level->append(-0.5, model.Reference);
+    level->append(static_cast<qreal>(model.Bars.size()) - 0.5, model.Reference);
+    QPen dashed(Qt::red);
+    dashed.setStyle(Qt::DashLine);
+    level->setPen(dashed);
+    series.push_back(level);
+  }
   for (QAbstractSeries* one : series) chart->addSeries(one);
   QAbstractAxis* axisX = BarValueAxis(model.BarValues, chart);
   chart->addAxis(axisX, Qt::AlignBottom);
@@ -356,13 +370,16 @@ void DrawBars(QChart* chart, const TChartModel& model) {
           : std::max<double>(1, *std::max_element(model.Bars.begin(), model.Bars.end()));
   if (!model.BandHigh.empty())
     tallest = std::max(tallest, *std::max_element(model.BandHigh.begin(), model.BandHigh.end()));
-  const double step = RoundTicks(0, tallest, 4).Step;
+  // A level such as a weight of 1 reads in tenths: a scale of whole counts would have no tick
+  // between 0 and 2.
+  const bool level = !std::isnan(model.Reference);
+  const double step = level && tallest < 5 ? 0.5 : RoundTicks(0, tallest, 4).Step;
   axisY->setRange(0, std::ceil(tallest / step) * step);
   axisY->setTickType(QValueAxis::TicksDynamic);
   axisY->setTickAnchor(0);
   axisY->setTickInterval(step);
   SmallLabels(axisY);
-  axisY->setLabelFormat(u"%d"_s);
+  axisY->setLabelFormat(level ? u"%.1f"_s : u"%d"_s);
   chart->addAxis(axisY, Qt::AlignLeft);
   for (QAbstractSeries* one : series) {
     one->attachAxis(axisX);
