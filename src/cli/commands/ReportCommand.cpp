@@ -246,7 +246,7 @@ public:
     if (ApplyOptions(PricedOptions(def), {parser, lottery}, money) != kExitOk) return kExitUsage;
     TReportPane pane;
     WriteReport(lottery, params, pane, &host);
-    if (money.Prizes) ShowReportValue(*lottery, params, money, host.DecimalSeparator(), pane);
+    if (money.Prizes) ShowReportValue(*lottery, params, money, pane);
     host.EndProgress();
     Err() << MessagesForTerminal(host.Messages) << Qt::flush;
     host.Messages.clear();

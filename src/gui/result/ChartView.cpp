@@ -240,6 +240,13 @@ void DrawExpected(QChart* chart, const TChartModel& model) {
   dashed.setStyle(Qt::DashLine);
   expected->setPen(dashed);
   chart->addSeries(expected);
+  if (model.SeriesMedian.size() != n) return;
+  auto* median = new QLineSeries(chart);
+  for (size_t i = 0; i < n; ++i) median->append(model.Draws[i], model.SeriesMedian[i]);
+  QPen dotted(QColor(0x22, 0x22, 0x22));
+  dotted.setStyle(Qt::DotLine);
+  median->setPen(dotted);
+  chart->addSeries(median);
 }
 
 // The series of the history with its marked points (the analysed draw, the backtest's hits).
