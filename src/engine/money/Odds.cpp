@@ -96,7 +96,7 @@ struct TOddsRow {
 // The tickets of k balls (k spots) matching m of the K drawn and b of the second pool's,
 // exactly.
 TTicketCount ExactTier(const TLottery& game, int k, int m, int b, bool secondPool) {
-  const TTicketCount main =
+  TTicketCount main =
       ExactBinomial(game.BallsInDraw, m) * ExactBinomial(game.MaxBall - game.BallsInDraw, k - m);
   if (!secondPool) return main;
   const TSecondPool& second = game.Second;
@@ -107,9 +107,9 @@ TTicketCount ExactTier(const TLottery& game, int k, int m, int b, bool secondPoo
 // Every ticket of the game (of k spots), exactly.
 TTicketCount ExactTotal(const TLottery& game, int spots) {
   if (spots > 0) return ExactBinomial(game.MaxBall, spots);
-  const TTicketCount main = ExactBinomial(game.MaxBall, game.BallsInDraw);
-  return game.Second.Has() ? main * ExactBinomial(game.Second.MaxBall, game.Second.BallsInDraw)
-                           : main;
+  TTicketCount main = ExactBinomial(game.MaxBall, game.BallsInDraw);
+  if (game.Second.Has()) main *= ExactBinomial(game.Second.MaxBall, game.Second.BallsInDraw);
+  return main;
 }
 
 // The tiers as rows, each beside what the prize table (if any) pays it. The bonus ball is one
