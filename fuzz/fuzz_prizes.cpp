@@ -1,7 +1,8 @@
 // Fuzzes the prize tables: any text read as a table. A table read has a price above 0 and its
 // tiers, writes back to a text that reads as the same table, and either fits a game (6 of 49,
 // 20 of 80 keno, 5 of 69 + 1 of 26) or says why; where it fits, every ticket's law of prizes
-// has chances that add up to one and an expected value that is a number.
+// has chances that add up to one and an expected value that is a number, and its value in cash
+// (cash share, tax, sharing) is a number no larger.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,8 @@ TLottery Game(const char* name) {
 }
 
 bool SameTiers(const TPrizeTable& a, const TPrizeTable& b) {
-  if (a.Tiers.size() != b.Tiers.size() || a.Price != b.Price || a.Jackpot != b.Jackpot)
+  if (a.Tiers.size() != b.Tiers.size() || a.Price != b.Price || a.Jackpot != b.Jackpot ||
+      a.CashShare != b.CashShare || a.Tax != b.Tax || a.Sales != b.Sales)
     return false;
   for (size_t i = 0; i < a.Tiers.size(); ++i) {
     const TPrizeTier &x = a.Tiers[i], &y = b.Tiers[i];
@@ -39,6 +41,11 @@ void CheckValue(const TLottery& game, const TPrizeTable& table, int spots) {
   if (std::isnan(value.PerTicket)) __builtin_trap();
   if (value.BreakEvenJackpot &&
       (std::isnan(*value.BreakEvenJackpot) || *value.BreakEvenJackpot < 0))
+    __builtin_trap();
+  // In cash: a share of the jackpot in (0, 1], a value no larger than as advertised.
+  const TCashValue cash = CashValue(game, table, table.Jackpot, spots);
+  if (!(cash.Share > 0 && cash.Share <= 1) || std::isnan(cash.PerTicket) ||
+      cash.MeanPrize > value.MeanPrize * (1 + 1e-12) + 1e-9)
     __builtin_trap();
 }
 

@@ -984,10 +984,6 @@ written cleanly, 1 on problems in the rows, 2 on bad input. SOURCE - reads stdin
         <translation>Таблица призов игры (JSON: price, currency, jackpot, tiers; окно читает NAME.prizes.json рядом с файлом тиражей): деньги рядом с совпадениями</translation>
     </message>
     <message>
-        <source>J: the jackpot the prize table&apos;s jackpot tier pays (default: the table&apos;s)</source>
-        <translation>J: джекпот, который платит уровень джекпота таблицы призов (по умолчанию — из таблицы)</translation>
-    </message>
-    <message>
         <source>
 In json the pane&apos;s &quot;lines&quot; come with &quot;messages&quot;, &quot;draw&quot;, &quot;shown&quot; (all, auto, none), &quot;counters&quot; (total, filtered and per filter
 accepted and denied; filter 0 is the common line), &quot;stored&quot; and &quot;auto&quot; (rows) and &quot;fields&quot;
@@ -1133,16 +1129,6 @@ lotrix-cli tickets SUBCOMMAND --help описывает её параметры.
         <translation>&quot;%1&quot; — не сумма от 0 до %2.</translation>
     </message>
     <message>
-        <source>Checks a record of played tickets against the draws file: per draw and ticket the balls matched
-and the prize, the cost, what was won and the net; with a prize table (--prizes, else the one
-beside the draws file) the expected net of those tickets in those draws and its 95 % band.
-json: the totals, the band and the waiting entries; csv: one line a ticket in a draw.</source>
-        <translation>Проверяет журнал сыгранных билетов по файлу тиражей: для каждого тиража и билета совпавшие шары
-и выигрыш, стоимость, выигранное и итог; с таблицей призов (--prizes, иначе та, что лежит
-рядом с файлом тиражей) — матожидание итога этих билетов в этих тиражах и его 95 % полоса.
-json: итоги, полоса и ждущие записи; csv: одна строка на билет в тираже.</translation>
-    </message>
-    <message>
         <source>lotrix-cli wheel generate: not proved: %1; no such guarantee is claimed (give it more time with --seconds)</source>
         <translation>lotrix-cli wheel generate: не доказано: %1; такая гарантия не заявляется (дайте больше времени, --seconds)</translation>
     </message>
@@ -1206,8 +1192,26 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]
         <translation>k: билет кено из k спотов против тиража игры, 0..min(20, K) (по умолчанию 0: билет из шаров самой игры, оба барабана).</translation>
     </message>
     <message>
-        <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;}, the chance of a tier the prize table pays (without --prizes, of a tier matching a ball). With --prizes FILE: each tier&apos;s &quot;prize&quot; (a tier paid apart with the bonus ball is split, &quot;bonus&quot;: true), the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a table of keno tiers gives &quot;ev_by_spots&quot; beside them unless --spots k chooses one.</source>
-        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;} — вероятность уровня, который платит таблица призов (без --prizes — уровня хотя бы с одним совпавшим шаром). С --prizes FILE: &quot;prize&quot; каждого уровня (уровень, который платится отдельно с бонусным шаром, делится на два, &quot;bonus&quot;: true), матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица с уровнями кено даёт рядом с ними &quot;ev_by_spots&quot;, если --spots k не выбирает одно число.</translation>
+        <source>Checks a record of played tickets against the draws file: per draw and ticket the balls matched
+and the prize, the cost, what was won and the net; with a prize table (--prizes, else the one
+beside the draws file) the expected net of those tickets in those draws, its 95 % band,
+the median player&apos;s net and your percentile among such players.
+json: the totals, the band (band95, median_net, percentile) and the waiting entries; csv: one line a
+ticket in a draw.</source>
+        <translation>Проверяет журнал сыгранных билетов по файлу тиражей: для каждого тиража и билета совпавшие шары
+и выигрыш, стоимость, выигранное и итог; с таблицей призов (--prizes, иначе та, что лежит
+рядом с файлом тиражей) — матожидание итога этих билетов в этих тиражах, его 95 % полоса,
+итог медианного игрока и ваш процентиль среди таких игроков.
+json: итоги, полоса (band95, median_net, percentile) и ждущие записи; csv: одна строка на
+билет в тираже.</translation>
+    </message>
+    <message>
+        <source>J: the jackpot as advertised, which the prize table&apos;s jackpot tier pays (default: the table&apos;s)</source>
+        <translation>J: объявленный джекпот, который платит уровень джекпота таблицы призов (по умолчанию — из таблицы)</translation>
+    </message>
+    <message>
+        <source>A ticket of the game&apos;s K main and K2 second-pool balls matches m main and b second-pool balls of a draw in C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) of the C(N, K) C(N2, K2) tickets; &quot;1 in&quot; is all tickets over that count. With --spots k, a ticket of k spots hits j of the K drawn balls with the hypergeometric chance C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; with --spots the tiers hold &quot;hits&quot; and &quot;at_least&quot; instead of &quot;main&quot; and &quot;second&quot;, and &quot;spots&quot; is k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;}, the chance of a tier the prize table pays (without --prizes, of a tier matching a ball). With --prizes FILE: each tier&apos;s &quot;prize&quot; (a tier paid apart with the bonus ball is split, &quot;bonus&quot;: true), the expected value of a ticket, sum of P(tier) times its prize less the price, and the jackpot at which it turns positive; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null without a jackpot tier), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; a table of keno tiers gives &quot;ev_by_spots&quot; beside them unless --spots k chooses one. A table that states &quot;cash_share&quot;, &quot;tax&quot; or &quot;sales&quot; adds the value in cash: the jackpot at its cash share, shared with the co-winners expected among the sales (Poisson, mean λ = sales × its chance: a winning ticket keeps (1 − e^−λ)/λ of it), every prize less the tax; json &quot;cash&quot;: {&quot;jackpot_cash&quot;, &quot;co_winners&quot;, &quot;jackpot_share&quot;, &quot;tax&quot;, &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot;}; the table&apos;s note follows (json &quot;note&quot;).</source>
+        <translation>Билет из K шаров основного барабана и K2 шаров второго совпадает с m основными и b шарами второго барабана тиража в C(K, m) C(N - K, K - m) C(K2, b) C(N2 - K2, K2 - b) из C(N, K) C(N2, K2) билетов; &quot;1 из&quot; — все билеты, делённые на это число. С --spots k билет из k спотов угадывает j из K выпавших шаров с гипергеометрической вероятностью C(K, j) C(N - K, k - j) / C(N, k). json: {&quot;tiers&quot;: [{&quot;main&quot;, &quot;second&quot;, &quot;combinations&quot;, &quot;probability&quot;, &quot;one_in&quot;}], &quot;total&quot;: ...}; с --spots уровни содержат &quot;hits&quot; и &quot;at_least&quot; вместо &quot;main&quot; и &quot;second&quot;, а &quot;spots&quot; равно k. &quot;any_prize&quot;: {&quot;probability&quot;, &quot;one_in&quot;} — вероятность уровня, который платит таблица призов (без --prizes — уровня хотя бы с одним совпавшим шаром). С --prizes FILE: &quot;prize&quot; каждого уровня (уровень, который платится отдельно с бонусным шаром, делится на два, &quot;bonus&quot;: true), матожидание билета — сумма P(уровня) на его приз минус цена, и джекпот, при котором оно становится положительным; json &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot; (null без уровня джекпота), &quot;price&quot;, &quot;jackpot&quot;, &quot;currency&quot;; таблица с уровнями кено даёт рядом с ними &quot;ev_by_spots&quot;, если --spots k не выбирает одно число. Таблица, в которой указаны &quot;cash_share&quot;, &quot;tax&quot; или &quot;sales&quot;, добавляет матожидание наличными: джекпот по его денежной доле, разделённый с другими победителями, ожидаемыми среди проданных билетов (по Пуассону со средним λ = продажи × его шанс: выигрышный билет получает (1 − e^−λ)/λ джекпота), каждый приз за вычетом налога; json &quot;cash&quot;: {&quot;jackpot_cash&quot;, &quot;co_winners&quot;, &quot;jackpot_share&quot;, &quot;tax&quot;, &quot;ev_per_ticket&quot;, &quot;break_even_jackpot&quot;}; за ними следует примечание таблицы (json &quot;note&quot;).</translation>
     </message>
     <message>
         <source>  hot-cold adds &quot;chance_classes&quot;: {&quot;draws&quot;, &quot;classes&quot;: [{&quot;class&quot;,

@@ -747,6 +747,30 @@
         <source>k = %1: </source>
         <translation>k = %1: </translation>
     </message>
+    <message>
+        <source>The jackpot in cash: %1, %2 % of the advertised %3.</source>
+        <translation>Джекпот наличными: %1, %2 % объявленного %3.</translation>
+    </message>
+    <message>
+        <source>Tax on every prize: %1 %.</source>
+        <translation>Налог на каждый приз: %1 %.</translation>
+    </message>
+    <message>
+        <source>Sharing: of %1 other tickets sold, %2 are expected to win the jackpot too (λ = sales × its chance; the co-winners Poisson), so a winning ticket takes (1 − e^−λ)/λ = %3 % of it on average.</source>
+        <translation>Раздел: из %1 других проданных билетов джекпот ожидаемо выиграют ещё %2 (λ = продажи × его шанс; число других победителей по Пуассону), так что выигрышный билет получает в среднем (1 − e^−λ)/λ = %3 % джекпота.</translation>
+    </message>
+    <message>
+        <source>In cash, after tax and sharing: it wins %1 on average, a net of %2.</source>
+        <translation>Наличными, после налога и раздела: в среднем он выигрывает %1, итог %2.</translation>
+    </message>
+    <message>
+        <source>In cash, after tax and sharing, it turns positive with an advertised jackpot of %1 or more, the sales the same.</source>
+        <translation>Наличными, после налога и раздела, оно становится положительным при объявленном джекпоте от %1 при тех же продажах.</translation>
+    </message>
+    <message>
+        <source>The prize table&apos;s note: %1</source>
+        <translation>Примечание таблицы призов: %1</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -2516,6 +2540,22 @@
         <source>The prize of tier %1 is above %2, the most this program takes.</source>
         <translation>Приз уровня %1 больше %2 — больше, чем принимает программа.</translation>
     </message>
+    <message>
+        <source>fraction above 0 and at most 1 (the jackpot&apos;s cash value as a share of the advertised one)</source>
+        <translation>доля больше 0 и не больше 1 (денежная стоимость джекпота как доля объявленного)</translation>
+    </message>
+    <message>
+        <source>fraction of 0 or more and below 1 (the share of every prize taken as tax)</source>
+        <translation>доля от 0 и меньше 1 (часть каждого приза, удерживаемая как налог)</translation>
+    </message>
+    <message>
+        <source>count of 0 to %1 (the tickets sold in a draw besides the player&apos;s)</source>
+        <translation>число от 0 до %1 (билеты, проданные в тираже, кроме билета игрока)</translation>
+    </message>
+    <message>
+        <source>Line %1: the prize table&apos;s &quot;%2&quot; is no %3.</source>
+        <translation>Строка %1: &quot;%2&quot; таблицы призов — не %3.</translation>
+    </message>
 </context>
 <context>
     <name>PrizeTableGrid</name>
@@ -2754,14 +2794,6 @@
         <translation>Стоимость %1. Таблицы призов нет: только совпадения.</translation>
     </message>
     <message>
-        <source>You won %1 more than expected</source>
-        <translation>Вы выиграли на %1 больше ожидаемого</translation>
-    </message>
-    <message>
-        <source>You won %1 less than expected</source>
-        <translation>Вы выиграли на %1 меньше ожидаемого</translation>
-    </message>
-    <message>
         <source>%1: below the band; chance gives a net this low less than 2.5 % of the time.</source>
         <translation>%1: ниже полосы; случай даёт столь низкий итог реже чем в 2,5 % случаев.</translation>
     </message>
@@ -2774,20 +2806,12 @@
         <translation>%1: в пределах полосы, как и даёт один случай.</translation>
     </message>
     <message>
-        <source>Against chance (null: every draw a random draw of the game, the table&apos;s prizes): the expected net of these tickets in these draws is %1; 95 % of players of those tickets end between %2 and %3.</source>
-        <translation>Против случая (нулевая гипотеза: каждый тираж — случайный тираж игры, призы по таблице): ожидаемый итог этих билетов в этих тиражах %1; у 95 % игравших ими итог между %2 и %3.</translation>
-    </message>
-    <message>
         <source>The band is exact: the tickets&apos; prize laws convolved draw by draw.</source>
         <translation>Полоса точная: свёртка законов выигрыша билетов тираж за тиражом.</translation>
     </message>
     <message>
         <source>The band comes from %1 simulated histories of the same draws (seed %2).</source>
         <translation>Полоса получена по %1 смоделированным историям тех же тиражей (seed %2).</translation>
-    </message>
-    <message>
-        <source>Cumulative net against chance: the expected line and its 95 % band</source>
-        <translation>Накопленный итог против случая: ожидаемая линия и её 95 % полоса</translation>
     </message>
     <message>
         <source>This history holds no bonus ball: a ticket of m + bonus is counted and paid as m.</source>
@@ -2808,6 +2832,30 @@
     <message>
         <source>Waiting too: %1 more entries.</source>
         <translation>Ждут также ещё записей: %1.</translation>
+    </message>
+    <message>
+        <source>You won %1 more than the median player</source>
+        <translation>Вы выиграли на %1 больше медианного игрока</translation>
+    </message>
+    <message>
+        <source>You won %1 less than the median player</source>
+        <translation>Вы выиграли на %1 меньше медианного игрока</translation>
+    </message>
+    <message>
+        <source>Against chance (null: every draw a random draw of the game, the table&apos;s prizes): players of these tickets in these draws end with a net of %1 on average (the mean) and %2 at the median; 95 % of them end between %3 and %4.</source>
+        <translation>Против случая (нулевая гипотеза: каждый тираж — случайный тираж игры, призы по таблице): у игравших этими билетами в этих тиражах итог в среднем %1 (матожидание), у медианного игрока %2; у 95 % из них итог между %3 и %4.</translation>
+    </message>
+    <message>
+        <source>The mean lies above most players: a few rare large prizes pull it up, while most players never win them.</source>
+        <translation>Среднее выше итога большинства игроков: его поднимают немногие редкие крупные призы, которых большинство так и не выигрывает.</translation>
+    </message>
+    <message>
+        <source>Your net, %1, lies at percentile %2: %2 % of such players end below it.</source>
+        <translation>Ваш итог, %1, — на %2-м процентиле: у %2 % таких игроков итог ниже.</translation>
+    </message>
+    <message>
+        <source>Cumulative net against chance: the expected (mean) line, the median player (dotted) and the 95 % band</source>
+        <translation>Накопленный итог против случая: ожидаемая (средняя) линия, медианный игрок (пунктир) и 95 % полоса</translation>
     </message>
 </context>
 <context>

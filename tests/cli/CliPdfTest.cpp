@@ -20,7 +20,9 @@ QString PdfText(const QString& path, const QStringList& options = {}) {
 }
 
 QStringList Tokens(const QString& text) {
-  return text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+  // Unicode spaces too: the no-break space that groups thousands in Russian.
+  return text.split(QRegularExpression(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption),
+                    Qt::SkipEmptyParts);
 }
 
 // How many of `wanted` appear in `found` in order (the continuation marks between them).

@@ -32,7 +32,7 @@ double MeanPrize() {
 }
 
 QString ValueLine(int64_t n) {
-  const auto money = [](double amount) { return MoneyText(amount, u"EUR"_s, u'.'); };
+  const auto money = [](double amount) { return MoneyText(amount, u"EUR"_s); };
   const double tickets = static_cast<double>(n), mean = MeanPrize();
   return u"Tickets: %1, costing %2; they win %3 on average: an expected net of %4 (%5 a ticket), "
          u"with the jackpot at %6."_s.arg(n)

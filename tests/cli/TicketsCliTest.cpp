@@ -104,7 +104,7 @@ TEST(TicketsCli, AddListAndCheckARecord) {
   EXPECT_EQ(Json(run)[u"totals"_s].toObject()[u"won"_s].toDouble(), 2000 + 10);
   run = Tickets(u"check"_s, {game.Record, u"--draws"_s, game.Draws});
   EXPECT_TRUE(run.Out.startsWith(u"Prizes: "_s + game.Prizes + u'\n')) << run.Out.toStdString();
-  EXPECT_TRUE(run.Out.contains(u"Cost 9.00 CAD, won 1010.00 CAD, net 1001.00 CAD."_s));
+  EXPECT_TRUE(run.Out.contains(u"Cost 9.00 CAD, won 1,010.00 CAD, net 1,001.00 CAD."_s));
   run = Tickets(u"check"_s, {game.Record, u"--draws"_s, game.Draws, u"--format"_s, u"csv"_s});
   EXPECT_EQ(run.Out.count(u'\n'), 1 + 3);
   EXPECT_TRUE(

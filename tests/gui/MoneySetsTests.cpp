@@ -7,6 +7,7 @@
 
 #include "ShellTestSupport.h"
 #include "engine/base/Combinatorics.h"
+#include "engine/base/Language.h"
 #include "engine/base/Settings.h"
 #include "engine/money/PrizeTable.h"
 #include "gui/panels/PanelMain.h"
@@ -25,15 +26,15 @@ const QByteArray kTable = R"({"price": 2, "currency": "EUR", "jackpot": 100000, 
 
 // "Билетов: n, стоимость …" (the window speaks Russian) with n times the price and n times the mean
 // prize of the law.
-QString ValueLine(int64_t n, QChar separator) {
+QString ValueLine(int64_t n) {
   const double prizes[] = {0, 0, 0, 5, 50, 100000};
   double mean = 0;
   for (int m = 0; m <= 5; ++m)
     mean += Binomial(5, m) * Binomial(31, 5 - m) / Binomial(36, 5) * prizes[m];
-  const auto money = [separator](double amount) { return MoneyText(amount, u"EUR"_s, separator); };
+  const auto money = [](double amount) { return MoneyText(amount, u"EUR"_s); };
   const double tickets = static_cast<double>(n);
   return u"Билетов: %1, стоимость %2; в среднем они выигрывают %3: ожидаемый итог %4 (%5 на "
-         u"билет) при джекпоте %6."_s.arg(n)
+         u"билет) при джекпоте %6."_s.arg(CountText(n))
              .arg(money(tickets * 2), money(tickets * mean), money(tickets * (mean - 2)),
                   money(mean - 2), money(100000));
 }
@@ -84,12 +85,11 @@ void TMoneySetsTest::init() {
 void TMoneySetsTest::aWheelAndAPoolShowTheirCostAndExpectedValue() {
   QVERIFY(WriteFile(PrizesPathFor(m_draws), kTable));
   TRunningApp app;
-  const QChar separator = app.host.DecimalSeparator();
   const TPanelWheel* panel = ShowWheel(app);
   QVERIFY(panel->Shown() != nullptr);
   const auto tickets = static_cast<int64_t>(panel->Shown()->Tickets().size());
   QStringList lines = PaneLines(app);
-  QVERIFY2(lines.contains(ValueLine(tickets, separator)), qPrintable(lines.join(u'\n')));
+  QVERIFY2(lines.contains(ValueLine(tickets)), qPrintable(lines.join(u'\n')));
   // The prize table in money: a row per j of the wheel's prize table, 3 … 5.
   const qsizetype head = lines.indexOf(
       u"Таблица призов в деньгах: выигрыш всей карусели, если j выпавших шаров среди выбранных "
@@ -101,7 +101,7 @@ void TMoneySetsTest::aWheelAndAPoolShowTheirCostAndExpectedValue() {
 
   ShowPool(app);
   lines = PaneLines(app);
-  QVERIFY2(lines.contains(ValueLine(4 * 6, separator)), qPrintable(lines.join(u'\n')));
+  QVERIFY2(lines.contains(ValueLine(4 * 6)), qPrintable(lines.join(u'\n')));
 
   // The forecast's selection: the combinations shown.
   app.Trigger(u"menuPrognozCombi"_s);
@@ -112,7 +112,7 @@ void TMoneySetsTest::aWheelAndAPoolShowTheirCostAndExpectedValue() {
   const int64_t shown = app.Controller().Forecast().MainPrognoz.ExportTable.RowCount();
   QVERIFY(shown > 0);
   lines = PaneLines(app);
-  QVERIFY2(lines.contains(ValueLine(shown, separator)), qPrintable(lines.mid(0, 8).join(u'\n')));
+  QVERIFY2(lines.contains(ValueLine(shown)), qPrintable(lines.mid(0, 8).join(u'\n')));
 }
 
 void TMoneySetsTest::withoutATableNothingChangesAndABadOneIsSaid() {

@@ -245,8 +245,7 @@ public:
     // The selection's cost and expected value, its tickets as played (second pool's balls too).
     if (result.Shown != TForecastShown::None)
       ShowSetValue(lottery, money,
-                   PlayedCount(state.MainPrognoz.ExportTable.RowCount(), state.Second), 0,
-                   host.DecimalSeparator(), pane);
+                   PlayedCount(state.MainPrognoz.ExportTable.RowCount(), state.Second), 0, pane);
     std::optional<std::pair<TSurvivorWheelResult, double>> wheel;
     if (wheelOptions.T > 0 && !result.Cancelled) wheel = WheelForecast(state, wheelOptions, host);
     if (format == u"json") {
@@ -261,8 +260,7 @@ public:
       if (wheel) {
         pane.AddLine(QString());
         WriteSurvivorWheel(wheel->first, wheel->second, pane);
-        ShowSetValue(lottery, money, std::ssize(wheel->first.Tickets), 0, host.DecimalSeparator(),
-                     pane);
+        ShowSetValue(lottery, money, std::ssize(wheel->first.Tickets), 0, pane);
       }
       WritePane(pane, format);
     }

@@ -248,7 +248,7 @@ public:
     TReportPane pane;
     WriteReport(lottery, params, pane, &host);
     TChanceTally(TChanceTally::TScope::Run).Note(pane, host.DecimalSeparator());
-    if (money.Prizes) ShowReportValue(*lottery, params, money, host.DecimalSeparator(), pane);
+    if (money.Prizes) ShowReportValue(*lottery, params, money, pane);
     host.EndProgress();
     Err() << MessagesForTerminal(host.Messages) << Qt::flush;
     host.Messages.clear();

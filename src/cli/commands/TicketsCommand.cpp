@@ -13,6 +13,7 @@
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/MoneyOptions.h"
 #include "cli/framework/Options.h"
+#include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportRender.h"
 #include "engine/money/RecordChange.h"
@@ -253,13 +254,11 @@ int Add(const QStringList& arguments) {
     Out() << JsonText(json) << '\n' << Qt::flush;
     return kExitOk;
   }
-  const QChar separator = host.DecimalSeparator();
   Out() << TCli::tr("%1: line %2 added: tickets %3, draws %4, stake %5, cost %6.")
                .arg(path)
                .arg(entry->Line)
                .arg(entry->Tickets.size())
-               .arg(DrawsText(entry->Draws), DecimalText(entry->Stake, 2, separator),
-                    DecimalText(cost, 2, separator))
+               .arg(DrawsText(entry->Draws), NumberText(entry->Stake, 2), NumberText(cost, 2))
         << '\n'
         << Qt::flush;
   return kExitOk;
@@ -274,14 +273,14 @@ int DrawnOf(const TRecordEntry& entry, const TLottery& lottery) {
 
 // The lines of entries [from, from + count) of the record, and their json.
 void ShowEntries(const TTicketRecord& record, size_t from, size_t count, const TLottery* lottery,
-                 QChar separator, TReportPane& pane, QByteArray& json) {
+                 TReportPane& pane, QByteArray& json) {
   for (size_t e = from; e < from + count && e < record.Entries.size(); ++e) {
     const TRecordEntry& entry = record.Entries[e];
     QString line = TCli::tr("Line %1: draws %2 (%3), stake %4: %5")
                        .arg(entry.Line)
                        .arg(DrawsText(entry.Draws))
                        .arg(entry.Draws.size())
-                       .arg(DecimalText(entry.Stake, 2, separator), entry.Tickets.join(u" | "_s));
+                       .arg(NumberText(entry.Stake, 2), entry.Tickets.join(u" | "_s));
     QJsonObject object = EntryJson(entry);
     if (lottery != nullptr) {
       const int drawn = DrawnOf(entry, *lottery);
@@ -298,7 +297,7 @@ void ShowEntries(const TTicketRecord& record, size_t from, size_t count, const T
 // entries never stands whole as text beside itself: the head line, a line an entry; json keys
 // "lines", "record", "game", "entries".
 void WriteRecordList(const QString& path, const TTicketRecord& record, const TLottery* lottery,
-                     QChar separator, const QString& format) {
+                     const QString& format) {
   constexpr size_t kSlice = 10'000;
   QTextStream& out = Out();
   QByteArray entries;
@@ -321,7 +320,7 @@ void WriteRecordList(const QString& path, const TTicketRecord& record, const TLo
   for (size_t from = 0; from < record.Entries.size(); from += kSlice) {
     TReportPane pane;
     QByteArray json;
-    ShowEntries(record, from, kSlice, lottery, separator, pane, json);
+    ShowEntries(record, from, kSlice, lottery, pane, json);
     write(pane, false);
     if (format == u"json") entries += json;  // the entries' own json, a tenth of the lines'
   }
@@ -366,7 +365,7 @@ int List(const QStringList& arguments) {
   const QString path = parser.positionalArguments().front();
   const std::optional<TTicketRecord> record = ReadRecord(path, false, lottery, false);
   if (!record) return kExitInvalidData;
-  WriteRecordList(path, *record, lottery, host.DecimalSeparator(), options.Format);
+  WriteRecordList(path, *record, lottery, options.Format);
   return kExitOk;
 }
 
@@ -380,9 +379,10 @@ int Check(const QStringList& arguments) {
   parser.setApplicationDescription(TCli::tr(
       "Checks a record of played tickets against the draws file: per draw and ticket the balls "
       "matched\nand the prize, the cost, what was won and the net; with a prize table (--prizes, "
-      "else the one\nbeside the draws file) the expected net of those tickets in those draws "
-      "and its 95 % band.\njson: the totals, the band and the waiting entries; csv: one line a "
-      "ticket in a draw."));
+      "else the one\nbeside the draws file) the expected net of those tickets in those draws, "
+      "its 95 % band,\nthe median player's net and your percentile among such players.\njson: "
+      "the totals, the band (band95, median_net, percentile) and the waiting entries; csv: one "
+      "line a\nticket in a draw."));
   parser.addPositionalArgument(u"RECORD"_s, TCli::tr("The record of played tickets."));
   if (const int code = ParseOptions(parser, arguments, u"lotrix-cli tickets check RECORD"_s, rows);
       code >= 0)
@@ -415,7 +415,7 @@ int Check(const QStringList& arguments) {
   }
   const TRecordCheck check = CheckRecord(*record, loaded.Lottery, table.get(), jackpot);
   TReportPane pane;
-  ShowRecordCheck(check, table.get(), host.DecimalSeparator(), pane);
+  ShowRecordCheck(check, table.get(), pane);
   if (table) pane.InsertLine(0, TCli::tr("Prizes: %1").arg(chosen.Path));
   pane.JsonKeys.insert(u"prizes"_s, table ? QJsonValue(chosen.Path) : QJsonValue());
   WritePane(pane, options.Format);

@@ -169,8 +169,7 @@ void WriteWheel(const TWheelShown& shown, const QString& format, QChar separator
   }
   TReportPane pane;
   WriteWheelReport(shown, separator, pane);
-  if (pricing.Priced())
-    ShowWheelMoney(*pricing.Lottery, pricing.Money, MoneyOf(shown), separator, pane);
+  if (pricing.Priced()) ShowWheelMoney(*pricing.Lottery, pricing.Money, MoneyOf(shown), pane);
   WritePane(pane, u"text"_s);
 }
 
@@ -239,7 +238,7 @@ void WriteHistory(const TWheelHistory& history, const QString& format, QChar sep
     if (pricing.Priced()) {
       const TShownTickets tickets =
           WheelTickets(*pricing.Lottery, HistoryTickets(history), history.K);
-      ShowSetValue(*pricing.Lottery, pricing.Money, tickets.Count, tickets.Spots, separator, pane);
+      ShowSetValue(*pricing.Lottery, pricing.Money, tickets.Count, tickets.Spots, pane);
     }
     WritePane(pane, u"text"_s);
   }

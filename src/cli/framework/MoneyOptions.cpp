@@ -12,7 +12,9 @@ QString PrizesHelp() {
 }
 
 QString JackpotHelp() {
-  return TCli::tr("J: the jackpot the prize table's jackpot tier pays (default: the table's)");
+  return TCli::tr(
+      "J: the jackpot as advertised, which the prize table's jackpot tier pays (default: the "
+      "table's)");
 }
 
 std::shared_ptr<const TPrizeTable> ReadPrizesOption(const QString& command, const QString& path,

@@ -42,7 +42,12 @@ const auto odds = Declare<TOddsParams>([] {
           "the price, and the jackpot at which it turns positive; json \"ev_per_ticket\", "
           "\"break_even_jackpot\" (null without a jackpot tier), \"price\", \"jackpot\", "
           "\"currency\"; a table of keno tiers gives \"ev_by_spots\" beside them unless --spots "
-          "k chooses one."),
+          "k chooses one. A table that states \"cash_share\", \"tax\" or \"sales\" adds the "
+          "value in cash: the jackpot at its cash share, shared with the co-winners expected "
+          "among the sales (Poisson, mean λ = sales × its chance: a winning ticket keeps "
+          "(1 − e^−λ)/λ of it), every prize less the tax; json \"cash\": {\"jackpot_cash\", "
+          "\"co_winners\", \"jackpot_share\", \"tax\", \"ev_per_ticket\", "
+          "\"break_even_jackpot\"}; the table's note follows (json \"note\")."),
       .Check = &CheckSpots};
 });
 

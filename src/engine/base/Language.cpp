@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -55,10 +56,25 @@ void UseLanguage(TLanguage language) { Program().Use(language); }
 
 TLanguage CurrentLanguage() { return Program().Language; }
 
-QString CountText(int64_t value) {
+namespace {
+
+const QLocale& LanguageLocale() {
   static const QLocale english(QLocale::English), russian(QLocale::Russian);
-  return (CurrentLanguage() == TLanguage::English ? english : russian)
-      .toString(static_cast<qlonglong>(value));
+  return CurrentLanguage() == TLanguage::English ? english : russian;
+}
+
+}  // namespace
+
+QString CountText(int64_t value) {
+  return LanguageLocale().toString(static_cast<qlonglong>(value));
+}
+
+QChar DecimalSign() { return LanguageLocale().decimalPoint().front(); }
+
+QString NumberText(double value, int decimals) {
+  // "-0.00" is no amount a reader expects: what rounds to zero is zero.
+  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+  return LanguageLocale().toString(value, 'f', decimals);
 }
 
 QString CountText(const QString& digits) {

@@ -26,6 +26,13 @@ TLanguage CurrentLanguage();
 QString CountText(int64_t value);
 // The same for a count written out in digits (a binomial past 64 bits).
 QString CountText(const QString& digits);
+// A number with `decimals` digits after the point, written as the current language writes it:
+// 1,234.56 in English, 1 234,56 in Russian (a no-break space, as CountText groups, and a
+// decimal comma), so that no separator of thousands can be read as a decimal one. For the
+// texts of odds, money, tickets and imports; a value that rounds to zero is written unsigned.
+QString NumberText(double value, int decimals);
+// The current language's decimal sign: '.' in English, ',' in Russian.
+QChar DecimalSign();
 
 // Qt's own texts (standard buttons, file dialogs, the command-line parser's words), from the
 // translations installed beside Qt when they are there.

@@ -107,6 +107,15 @@ QString SeriesSvg(const TChartModel& chart) {
            uR"(<polyline fill="none" stroke="#555555" stroke-dasharray="6,4" points="%1"/>)"_s.arg(
                line.trimmed()) +
            u'\n';
+    if (chart.SeriesMedian.size() == n) {
+      QString median;
+      for (size_t i = 0; i < n; ++i)
+        median += Number(x(i)) + u',' + Number(y(chart.SeriesMedian[i])) + u' ';
+      svg +=
+          uR"(<polyline fill="none" stroke="#222222" stroke-dasharray="2,3" points="%1"/>)"_s.arg(
+              median.trimmed()) +
+          u'\n';
+    }
   }
   QString points;
   for (size_t i = 0; i < n; ++i)

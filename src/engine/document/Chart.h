@@ -21,6 +21,8 @@ struct TChartModel {
   // What chance gives for each value, with its 95 % band: a dashed line in a grey band under
   // the series (each as long as Values; empty: none).
   std::vector<double> SeriesExpected, SeriesLow, SeriesHigh;
+  // The median of what chance gives, where it differs from the mean: a dotted line (empty: none).
+  std::vector<double> SeriesMedian;
   std::vector<int64_t> BarValues;  // the distinct values, ascending
   std::vector<int64_t> Bars;       // how often each occurs in the history
   int MarkedBar = -1;              // the analysed value's bar; -1 when none

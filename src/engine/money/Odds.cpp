@@ -10,8 +10,9 @@
 #include <limits>
 
 #include "engine/base/Combinatorics.h"
-#include "engine/base/NumbersInText.h"
+#include "engine/base/Language.h"
 #include "engine/money/Expected.h"
+#include "engine/money/OddsText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,29 +39,6 @@ std::vector<double> Matches(int k, int drawn, int n) {
   const int least = std::max(0, k + drawn - n), most = std::min(k, drawn);
   for (int j = least; j <= most; ++j) chances[static_cast<size_t>(j)] = pdf(law, j);
   return chances;
-}
-
-// A count as digits grouped by thousands while a double holds it exactly, else six digits and
-// an exponent.
-QString TierCount(double count) {
-  if (count < 9007199254740992.0) return GroupThousands(QString::number(std::llround(count)));
-  return QString::number(count, 'g', 6);
-}
-
-// "1 in 38.32"'s number: two decimals below 1,000; above, the nearest whole number (grouped
-// by full stops, which a decimal point would make ambiguous), exact when the count divides.
-QString OneInText(const TOddsTier& tier, double total, QChar separator) {
-  if (tier.Probability <= 0) return u"-"_s;
-  const double oneIn = total / tier.Combinations;
-  if (oneIn < 1000) return DecimalText(oneIn, 2, separator);
-  return TierCount(static_cast<double>(RoundHalfEven(oneIn)));
-}
-
-// A chance in four significant digits, small ones with an exponent ("3.422e-09").
-QString ChanceText(double chance, QChar separator) {
-  QString text = QString::number(chance, 'g', 4);
-  text.replace(u'.', separator);
-  return text;
 }
 
 }  // namespace
@@ -112,7 +90,27 @@ struct TOddsRow {
   TOddsTier Tier;
   bool Bonus = false;
   const TPrizeTier* Prize = nullptr;
+  TTicketCount Count;  // Tier.Combinations exactly, for the text
 };
+
+// The tickets of k balls (k spots) matching m of the K drawn and b of the second pool's,
+// exactly.
+TTicketCount ExactTier(const TLottery& game, int k, int m, int b, bool secondPool) {
+  TTicketCount main =
+      ExactBinomial(game.BallsInDraw, m) * ExactBinomial(game.MaxBall - game.BallsInDraw, k - m);
+  if (!secondPool) return main;
+  const TSecondPool& second = game.Second;
+  return main * ExactBinomial(second.BallsInDraw, b) *
+         ExactBinomial(second.MaxBall - second.BallsInDraw, second.BallsInDraw - b);
+}
+
+// Every ticket of the game (of k spots), exactly.
+TTicketCount ExactTotal(const TLottery& game, int spots) {
+  if (spots > 0) return ExactBinomial(game.MaxBall, spots);
+  TTicketCount main = ExactBinomial(game.MaxBall, game.BallsInDraw);
+  if (game.Second.Has()) main *= ExactBinomial(game.Second.MaxBall, game.Second.BallsInDraw);
+  return main;
+}
 
 // The tiers as rows, each beside what the prize table (if any) pays it. The bonus ball is one
 // of the N - K balls left after the main draw: a ticket of m matches holds it in
@@ -120,17 +118,21 @@ struct TOddsRow {
 std::vector<TOddsRow> OddsRows(const TLottery& game, const TOdds& odds, const TPrizeTable* table) {
   std::vector<TOddsRow> rows;
   const int k = game.BallsInDraw, rest = game.MaxBall - game.BallsInDraw;
+  const bool secondPool = odds.Spots == 0 && game.Second.Has();
   for (const TOddsTier& tier : odds.Tiers) {
     const TPrizeTier* bonus =
         table != nullptr && odds.Spots == 0 ? table->FindBonus(tier.Main) : nullptr;
-    TOddsRow row{tier, false,
-                 table != nullptr ? table->Find(odds.Spots, tier.Main, tier.Second) : nullptr};
+    TOddsRow row{
+        tier, false, table != nullptr ? table->Find(odds.Spots, tier.Main, tier.Second) : nullptr,
+        ExactTier(game, odds.Spots > 0 ? odds.Spots : k, tier.Main, tier.Second, secondPool)};
     if (bonus != nullptr) {
-      TOddsRow withBonus{tier, true, bonus};
+      TOddsRow withBonus{tier, true, bonus,
+                         ExactBinomial(k, tier.Main) * ExactBinomial(rest - 1, k - tier.Main - 1)};
       withBonus.Tier.Combinations = Count(k, tier.Main) * Count(rest - 1, k - tier.Main - 1);
       withBonus.Tier.Probability = tier.Probability * (k - tier.Main) / rest;
       row.Tier.Combinations -= withBonus.Tier.Combinations;
       row.Tier.Probability -= withBonus.Tier.Probability;
+      row.Count -= withBonus.Count;
       rows.push_back(withBonus);
     }
     rows.push_back(row);
@@ -163,13 +165,14 @@ QJsonObject TierJson(const TOddsRow& row, bool keno, std::optional<double> prize
   return json;
 }
 
-void ShowOddsHead(const TLottery& game, const TOddsParams& params, const TOdds& odds,
+void ShowOddsHead(const TLottery& game, const TOddsParams& params, const TTicketCount& tickets,
                   TReportPane& pane) {
+  const QString total = TicketCountText(tickets);
   if (params.Spots > 0) {
     pane.AddLine(TText::tr("A ticket of %1 spots against a draw of %2: of its %3 choices, how "
                            "many hit j of the drawn balls.")
                      .arg(params.Spots)
-                     .arg(game.GameText(), TierCount(odds.Total)));
+                     .arg(game.GameText(), total));
     pane.AddLine(TText::tr("P(j) = C(%1, j) C(%2, %3 - j) / C(%4, %3), the hypergeometric law.")
                      .arg(game.BallsInDraw)
                      .arg(game.MaxBall - game.BallsInDraw)
@@ -178,18 +181,19 @@ void ShowOddsHead(const TLottery& game, const TOddsParams& params, const TOdds& 
   } else {
     pane.AddLine(TText::tr("Every prize tier of %1: of the %2 tickets, how many match, and one in "
                            "how many tickets that is.")
-                     .arg(game.GameText(), TierCount(odds.Total)));
+                     .arg(game.GameText(), total));
   }
   pane.AddLine(QString());
 }
 
 // The chance of any prize: of the tiers the prize table pays for this ticket, or, without a
 // table that pays such tickets, of every tier that matches a ball. json "any_prize".
-void ShowAnyPrize(const std::vector<TOddsRow>& rows, const TOddsParams& params, double total,
-                  TReportPane& pane) {
+void ShowAnyPrize(const std::vector<TOddsRow>& rows, const TOddsParams& params,
+                  const TTicketCount& total, TReportPane& pane) {
   const bool paid = params.Prizes && params.Prizes->Pays(params.Spots);
   const double jackpot = params.Prizes ? params.Jackpot.value_or(params.Prizes->Jackpot) : 0;
   TOddsTier any;
+  TTicketCount count = 0;
   for (const TOddsRow& row : rows) {
     const bool counts = paid ? row.Prize != nullptr && (row.Prize->Kind == TPrizeKind::Jackpot ||
                                                         row.Prize->Value(jackpot) > 0)
@@ -197,13 +201,13 @@ void ShowAnyPrize(const std::vector<TOddsRow>& rows, const TOddsParams& params, 
     if (!counts) continue;
     any.Combinations += row.Tier.Combinations;
     any.Probability += row.Tier.Probability;
+    count += row.Count;
   }
-  const QChar separator = params.DecimalSeparator;
   pane.AddLine((paid ? TText::tr("Any prize (a tier the prize table pays): 1 in %1, a chance of "
                                  "%2.")
                      : TText::tr("Any match (a tier of one ball or more; no prize table pays "
                                  "these tickets): 1 in %1, a chance of %2."))
-                   .arg(OneInText(any, total, separator), ChanceText(any.Probability, separator)));
+                   .arg(OneInText(total, count), ChanceText(any.Probability)));
   pane.JsonKeys.insert(
       u"any_prize"_s, QJsonObject{{u"probability"_s, any.Probability}, {u"one_in"_s, any.OneIn()}});
 }
@@ -220,16 +224,14 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
   const bool keno = params.Spots > 0, twoPools = !keno && game.Second.Has();
   const TPrizeTable* table = params.Prizes.get();
   const double jackpot = table != nullptr ? params.Jackpot.value_or(table->Jackpot) : 0;
-  const QChar separator = params.DecimalSeparator;
   const std::vector<TOddsRow> rows = OddsRows(game, odds, table);
-  const int matchWidth = table != nullptr && table->HasBonus() ? 12 : 8;
-  ShowOddsHead(game, params, odds, pane);
-  pane.AddLine((keno ? TText::tr("Hits") : TText::tr("Match")).leftJustified(matchWidth) +
-               TText::tr("Combinations").rightJustified(22) +
-               TText::tr("Probability").rightJustified(14) +
-               (keno ? TText::tr("At least").rightJustified(14) : QString()) +
-               TText::tr("1 in").rightJustified(16) +
-               (table != nullptr ? TText::tr("Prize").rightJustified(16) : QString()));
+  const TTicketCount total = ExactTotal(game, params.Spots);
+  ShowOddsHead(game, params, total, pane);
+  std::vector<QStringList> cells{{keno ? TText::tr("Hits") : TText::tr("Match"),
+                                  TText::tr("Combinations"), TText::tr("Probability")}};
+  if (keno) cells.front() << TText::tr("At least");
+  cells.front() << TText::tr("1 in");
+  if (table != nullptr) cells.front() << TText::tr("Prize");
   QJsonArray tiers;
   double sum = 0;
   for (const TOddsRow& row : rows) {
@@ -237,20 +239,18 @@ void ShowOdds(const TLottery& game, const TOddsParams& params, TReportPane& pane
     sum += tier.Probability;
     std::optional<double> prize;
     if (table != nullptr) prize = row.Prize != nullptr ? row.Prize->Value(jackpot) : 0.0;
-    pane.AddLine(
-        MatchText(row, twoPools).leftJustified(matchWidth) +
-        TierCount(tier.Combinations).rightJustified(22) +
-        ChanceText(tier.Probability, separator).rightJustified(14) +
-        (keno ? ChanceText(tier.AtLeast, separator).rightJustified(14) : QString()) +
-        OneInText(tier, odds.Total, separator).rightJustified(16) +
-        (row.Prize != nullptr ? DecimalText(*prize, 2, separator).rightJustified(16) : QString()));
+    QStringList& line = cells.emplace_back(QStringList{
+        MatchText(row, twoPools), TicketCountText(row.Count), ChanceText(tier.Probability)});
+    if (keno) line << ChanceText(tier.AtLeast);
+    line << OneInText(total, row.Count);
+    if (row.Prize != nullptr) line << NumberText(*prize, 2);
     tiers.append(TierJson(row, keno, prize));
   }
+  AddColumns(cells, pane);
   pane.AddLine(QString());
-  pane.AddLine(
-      TText::tr("The tiers add up to %1 of all tickets.").arg(DecimalText(sum, 7, separator)));
+  pane.AddLine(TText::tr("The tiers add up to %1 of all tickets.").arg(NumberText(sum, 7)));
   pane.JsonKeys = {{u"tiers"_s, tiers}, {u"total"_s, odds.Total}};
   if (keno) pane.JsonKeys.insert(u"spots"_s, params.Spots);
-  ShowAnyPrize(rows, params, odds.Total, pane);
+  ShowAnyPrize(rows, params, total, pane);
   if (params.Prizes) ShowExpectedValue(game, params, pane);
 }

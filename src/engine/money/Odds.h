@@ -22,7 +22,6 @@ struct TOddsParams {
       u"and one in how many",
       TNeeds::Game};
   int Spots = 0;  // k: a keno ticket of k spots; 0 a ticket of the game's own balls
-  QChar DecimalSeparator = QLatin1Char('.');
   // A prize table (checked against the game): the expected value of a ticket and the jackpot
   // at which it turns positive follow the tiers; the jackpot the table's unless given.
   std::shared_ptr<const TPrizeTable> Prizes;

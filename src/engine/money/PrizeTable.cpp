@@ -12,6 +12,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/Language.h"
 #include "engine/base/NumbersInText.h"
@@ -111,6 +112,41 @@ QString ReadTiers(const QJsonObject& json, TPrizeTable& table) {
   return {};
 }
 
+// The line of a key's first mention in the text, for a message about its value.
+int KeyLine(const QByteArray& text, const QString& key) {
+  const qsizetype at = text.indexOf(u"\"%1\""_s.arg(key).toUtf8());
+  return at < 0 ? 1 : LineOfOffset(text, at);
+}
+
+// The cash terms: each a number within its bounds, or refused with its line and why.
+QString ReadCashTerms(const QJsonObject& json, const QByteArray& text, TPrizeTable& table) {
+  struct TTerm {
+    QString Key;
+    std::optional<double> TPrizeTable::*Field;
+    bool (*Fits)(double);
+    QString Why;
+  };
+  const TTerm terms[] = {
+      {u"cash_share"_s, &TPrizeTable::CashShare, [](double x) { return x > 0 && x <= 1; },
+       TText::tr("fraction above 0 and at most 1 (the jackpot's cash value as a share of the "
+                 "advertised one)")},
+      {u"tax"_s, &TPrizeTable::Tax, [](double x) { return x >= 0 && x < 1; },
+       TText::tr("fraction of 0 or more and below 1 (the share of every prize taken as tax)")},
+      {u"sales"_s, &TPrizeTable::Sales, [](double x) { return x >= 0 && x <= kMaxSales; },
+       TText::tr("count of 0 to %1 (the tickets sold in a draw besides the player's)")
+           .arg(AmountBoundText(kMaxSales))}};
+  for (const TTerm& term : terms) {
+    if (!json.contains(term.Key)) continue;
+    const QJsonValue value = json.value(term.Key);
+    if (!value.isDouble() || !std::isfinite(value.toDouble()) || !term.Fits(value.toDouble()))
+      return TText::tr("Line %1: the prize table's \"%2\" is no %3.")
+          .arg(KeyLine(text, term.Key))
+          .arg(term.Key, term.Why);
+    table.*term.Field = value.toDouble();
+  }
+  return {};
+}
+
 QString ReadHead(const QJsonObject& json, TPrizeTable& table) {
   if (!IsAmount(json.value(u"price"_s), kMaxPrice) || json.value(u"price"_s).toDouble() <= 0)
     return TText::tr(
@@ -157,6 +193,8 @@ bool TPrizeTable::Keno() const {
   return std::any_of(Tiers.begin(), Tiers.end(), [](const TPrizeTier& t) { return t.Spots > 0; });
 }
 
+QString TPrizeTable::Note() const { return Document.value(u"note"_s).toString().trimmed(); }
+
 bool TPrizeTable::HasBonus() const {
   return std::any_of(Tiers.begin(), Tiers.end(), [](const TPrizeTier& t) { return t.Bonus; });
 }
@@ -195,6 +233,7 @@ TPrizeTableRead ReadPrizeTable(const QByteArray& json) {
   }
   read.Table.Document = document.object();
   read.Fault = ReadHead(read.Table.Document, read.Table);
+  if (read.Fault.isEmpty()) read.Fault = ReadCashTerms(read.Table.Document, json, read.Table);
   if (read.Fault.isEmpty()) read.Fault = ReadTiers(read.Table.Document, read.Table);
   return read;
 }
@@ -268,6 +307,13 @@ QByteArray PrizeTableJson(const TPrizeTable& table) {
   json.insert(u"price"_s, table.Price);
   if (!table.Currency.isEmpty()) json.insert(u"currency"_s, table.Currency);
   json.insert(u"jackpot"_s, table.Jackpot);
+  const std::pair<QString, std::optional<double>> terms[] = {
+      {u"cash_share"_s, table.CashShare}, {u"tax"_s, table.Tax}, {u"sales"_s, table.Sales}};
+  for (const auto& [key, value] : terms)
+    if (value)
+      json.insert(key, *value);
+    else
+      json.remove(key);
   QJsonArray tiers;
   for (const TPrizeTier& tier : table.Tiers) {
     QJsonObject row{{u"main"_s, tier.Main}};
@@ -292,7 +338,7 @@ QString PrizesPathFor(const QString& drawsPath) {
   return BesideDraws(drawsPath, u".prizes.json"_s);
 }
 
-QString MoneyText(double amount, const QString& currency, QChar separator) {
-  const QString number = DecimalText(amount, 2, separator);
+QString MoneyText(double amount, const QString& currency) {
+  const QString number = NumberText(amount, 2);
   return currency.isEmpty() ? number : number + u' ' + currency;
 }

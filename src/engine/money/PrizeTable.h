@@ -7,12 +7,17 @@
 //     {"main": 3, "second": 0, "prize": 10}, {"main": 6, "second": 0, "prize": "jackpot"},
 //     {"main": 5, "second": 0, "share": 0.04, "estimate": 2500}]}
 // Optional: "game" ("6x49", "5x69+1x26", checked against the draws), "source", "url",
-// "retrieved", "note"; per tier "spots" (keno) and "bonus": true (the tier needs the bonus
-// ball drawn from the main drum, as 6 of 49's 5 + bonus). Keys it does not know are kept.
+// "retrieved", "note" (shown beside the expected value); per tier "spots" (keno) and "bonus":
+// true (the tier needs the bonus ball drawn from the main drum, as 6 of 49's 5 + bonus). What
+// a winner is paid in cash, also optional: "cash_share" (the advertised jackpot's cash value
+// as a fraction of it, 0.45 for an annuity paid at once), "tax" (the fraction of every prize
+// taken as tax) and "sales" (the tickets sold in a draw besides the player's, with whose
+// winners the jackpot is shared). Keys it does not know are kept.
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "engine/lottery/FileKind.h"
@@ -24,6 +29,8 @@ enum class TPrizeKind { Fixed, Jackpot, Share };
 // game's, they keep every total (a record plays at most kMaxRecordPlays tickets) finite.
 inline constexpr double kMaxPrice = 1e12;
 inline constexpr double kMaxPrize = 1e15;
+// The most tickets a draw is taken to sell: far above any game's.
+inline constexpr double kMaxSales = 1e12;
 // "1,000,000,000,000": a bound of amounts as the messages name it.
 QString AmountBoundText(double bound);
 
@@ -45,8 +52,13 @@ struct TPrizeTable {
   QString Currency;
   double Jackpot = 0;
   std::vector<TPrizeTier> Tiers;
+  // The cash terms (none: not stated): the jackpot's cash share (0 … 1], the tax on prizes
+  // [0 … 1) and the tickets sold besides the player's.
+  std::optional<double> CashShare, Tax, Sales;
   QJsonObject Document;  // the file as read: its other keys are written back as they were
   bool Keno() const;     // tiers of k-spot tickets
+  bool HasCashTerms() const { return CashShare || Tax || Sales; }
+  QString Note() const;  // the table's "note", empty when none
   bool HasBonus() const;
   // Tiers of tickets of k spots (0: of the game's own balls).
   bool Pays(int spots) const;
@@ -80,5 +92,6 @@ QString PrizesPathFor(const QString& drawsPath);
 QString GameKey(const TLottery& lottery);
 // The line (from 1) of a byte offset of a text: where a JSON reader stopped.
 int LineOfOffset(const QByteArray& text, qsizetype offset);
-// An amount of money with two decimals and the currency: "17.29 CAD".
-QString MoneyText(double amount, const QString& currency, QChar separator);
+// An amount of money with two decimals, grouped as the language writes it, and the currency:
+// "1,017.29 CAD" (NumberText).
+QString MoneyText(double amount, const QString& currency);

@@ -104,6 +104,16 @@ std::vector<size_t> CurveIndexes(size_t draws) {
   return indexes;
 }
 
+// The share (0 … 100) of the law below `cents`, half of it at `cents`.
+double PercentileOf(const TLaw& law, int64_t cents) {
+  double below = 0;
+  for (const auto& [value, chance] : law) {
+    if (value > cents) break;
+    below += value < cents ? chance : chance / 2;
+  }
+  return std::clamp(100 * below, 0.0, 100.0);
+}
+
 // The lowest winnings whose cumulative chance reaches `level`.
 double Quantile(const TLaw& law, double level) {
   double cumulative = 0;
@@ -137,9 +147,11 @@ bool ExactBand(const TBand& band, const std::vector<size_t>& points, TRecordChec
     if (next < points.size() && points[next] == i) {
       check.Curve[next].Low = Quantile(law, 0.025) - cost;
       check.Curve[next].High = Quantile(law, 0.975) - cost;
+      check.Curve[next].Median = Quantile(law, 0.5) - cost;
       ++next;
     }
   }
+  check.Percentile = PercentileOf(law, Cents(check.Curve.back().Net + cost));
   check.Method = TBandMethod::Exact;
   return true;
 }
@@ -192,7 +204,21 @@ void SimulatedBand(const TBand& band, const std::vector<size_t>& points, const T
     std::sort(nets.begin(), nets.end());
     check.Curve[p].Low = nets[static_cast<size_t>(std::floor(0.025 * (runs - 1)))];
     check.Curve[p].High = nets[static_cast<size_t>(std::ceil(0.975 * (runs - 1)))];
+    const size_t middle = static_cast<size_t>(runs - 1) / 2;
+    check.Curve[p].Median = runs % 2 == 1 ? nets[middle] : (nets[middle] + nets[middle + 1]) / 2;
   }
+  // The simulated players below the actual net, those level with it counted half (in cents,
+  // so that sums of the same prizes in another order compare equal).
+  const std::vector<double>& last = atPoint.back();
+  const double net = static_cast<double>(Cents(check.Curve.back().Net));
+  const auto cents = [](double a, double b) { return static_cast<double>(Cents(a)) < b; };
+  const auto below = std::lower_bound(last.begin(), last.end(), net, cents);
+  const auto upTo = std::upper_bound(last.begin(), last.end(), net, [](double a, double b) {
+    return a < static_cast<double>(Cents(b));
+  });
+  check.Percentile =
+      100 * (static_cast<double>(below - last.begin()) + 0.5 * static_cast<double>(upTo - below)) /
+      runs;
   check.Method = TBandMethod::Simulation;
   check.Simulations = runs;
 }
@@ -221,4 +247,5 @@ void FillRecordBand(TRecordCheck& check, const TTicketRecord& record, const TLot
   if (!ExactBand(band, points, check)) SimulatedBand(band, points, lottery, seed, check);
   check.BandLow = check.Curve.back().Low;
   check.BandHigh = check.Curve.back().High;
+  check.MedianNet = check.Curve.back().Median;
 }

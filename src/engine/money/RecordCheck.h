@@ -38,10 +38,11 @@ struct TWaitingEntry {
   int FirstDraw = 0;  // the first of them
 };
 
-// The cumulative net after each draw played, with what chance gives: its mean and 95 % band.
+// The cumulative net after each draw played, with what chance gives: its mean, its median and
+// 95 % band.
 struct TNetPoint {
   int Draw = 0;
-  double Net = 0, Expected = 0, Low = 0, High = 0;
+  double Net = 0, Expected = 0, Low = 0, High = 0, Median = 0;
 };
 
 enum class TBandMethod { None, Exact, Simulation };
@@ -55,8 +56,10 @@ struct TRecordCheck {
   bool Priced = false;       // a prize table gave the prizes
   bool BonusUnseen = false;  // the table pays a bonus ball the history does not hold
   QStringList Unpaid;        // kinds of ticket the table has no tier for ("tickets of 11 spots")
-  // Against chance (with a table and plays): the expected net and the band of the net.
-  double ExpectedNet = 0, BandLow = 0, BandHigh = 0;
+  // Against chance (with a table and plays): the expected net, the band of the net, the median
+  // player's net and the share of players (0 … 100) who end below this net, ties counted half.
+  // Rare large prizes put the mean above most players, so the median is the typical player.
+  double ExpectedNet = 0, BandLow = 0, BandHigh = 0, MedianNet = 0, Percentile = 0;
   TBandMethod Method = TBandMethod::None;
   int Simulations = 0;
   std::vector<TNetPoint> Curve;  // one point per draw played, at most kMaxCurvePoints
@@ -78,11 +81,11 @@ TRecordCheck CheckRecord(const TTicketRecord& record, const TLottery& lottery,
                          const TPlaySink& onPlay = nullptr);
 
 // The report of a check: the totals per tier, the verdict against chance, the waiting entries
-// (the first kMaxWaitingShown); json keys "totals", "expected_net", "band95", "waiting",
+// (the first kMaxWaitingShown); json keys "totals", "expected_net", "median_net", "percentile",
+// "band95", "waiting",
 // "waiting_entries" (the plays one by one are the csv's); and the chart of the cumulative net
-// against the expected line and its band.
-void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, QChar separator,
-                     TReportPane& pane);
+// against the expected line, the median line and the band.
+void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, TReportPane& pane);
 // A play as a line for a spreadsheet, under RecordCsvHead:
 // draw,line,ticket,main,second,prize,stake.
 inline constexpr char kRecordCsvHead[] = "draw,line,ticket,main,second,prize,stake\n";

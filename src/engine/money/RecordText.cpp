@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/base/Language.h"
 #include "engine/document/Chart.h"
 #include "engine/money/RecordCheck.h"
 
@@ -22,14 +23,14 @@ QString ClassText(const TClassTotal& total, bool twoPools) {
   return twoPools ? u"%1 + %2"_s.arg(total.Main).arg(total.Second) : QString::number(total.Main);
 }
 
-void ShowTotals(const TRecordCheck& check, bool twoPools, const QString& currency, QChar sep,
+void ShowTotals(const TRecordCheck& check, bool twoPools, const QString& currency,
                 TReportPane& pane) {
-  const auto money = [&](double amount) { return MoneyText(amount, currency, sep); };
-  pane.AddLine(TText::tr("Tickets played and checked: %1.").arg(check.Tickets));
+  const auto money = [&](double amount) { return MoneyText(amount, currency); };
+  pane.AddLine(TText::tr("Tickets played and checked: %1.").arg(CountText(check.Tickets)));
   pane.AddLine(TText::tr("Matched     Tickets   Won"));
   for (const TClassTotal& total : check.ByTier)
     pane.AddLine(u"%1 %2   %3"_s.arg(ClassText(total, twoPools), -10)
-                     .arg(total.Count, 8)
+                     .arg(CountText(total.Count), 8)
                      .arg(check.Priced ? money(total.Won) : u"-"_s));
   if (check.Priced)
     pane.AddLine(TText::tr("Cost %1, won %2, net %3.")
@@ -38,11 +39,13 @@ void ShowTotals(const TRecordCheck& check, bool twoPools, const QString& currenc
     pane.AddLine(TText::tr("Cost %1. No prize table: matches only.").arg(money(check.Cost)));
 }
 
-QString Verdict(const TRecordCheck& check, const QString& currency, QChar sep) {
-  const double difference = check.Net - check.ExpectedNet;
-  const QString amount = MoneyText(std::abs(difference), currency, sep);
-  const QString against = difference >= 0 ? TText::tr("You won %1 more than expected").arg(amount)
-                                          : TText::tr("You won %1 less than expected").arg(amount);
+// The player set against the median player, not the mean: most players end below the mean.
+QString Verdict(const TRecordCheck& check, const QString& currency) {
+  const double difference = check.Net - check.MedianNet;
+  const QString amount = MoneyText(std::abs(difference), currency);
+  const QString against = difference >= 0
+                              ? TText::tr("You won %1 more than the median player").arg(amount)
+                              : TText::tr("You won %1 less than the median player").arg(amount);
   if (check.Net < check.BandLow)
     return TText::tr(
                "%1: below the band; chance gives a net this low less than 2.5 % of the "
@@ -56,19 +59,28 @@ QString Verdict(const TRecordCheck& check, const QString& currency, QChar sep) {
   return TText::tr("%1: within the band, as chance alone gives it.").arg(against);
 }
 
-void ShowChance(const TRecordCheck& check, const QString& currency, QChar sep, TReportPane& pane) {
-  const auto money = [&](double amount) { return MoneyText(amount, currency, sep); };
+void ShowChance(const TRecordCheck& check, const QString& currency, TReportPane& pane) {
+  const auto money = [&](double amount) { return MoneyText(amount, currency); };
   pane.AddLine(TText::tr("Against chance (null: every draw a random draw of the game, the "
-                         "table's prizes): the expected net of these tickets in these draws is "
-                         "%1; 95 % of players of those tickets end between %2 and %3.")
-                   .arg(money(check.ExpectedNet), money(check.BandLow), money(check.BandHigh)));
+                         "table's prizes): players of these tickets in these draws end with a "
+                         "net of %1 on average (the mean) and %2 at the median; 95 % of them "
+                         "end between %3 and %4.")
+                   .arg(money(check.ExpectedNet), money(check.MedianNet), money(check.BandLow),
+                        money(check.BandHigh)));
+  if (check.ExpectedNet > check.MedianNet)
+    pane.AddLine(
+        TText::tr("The mean lies above most players: a few rare large prizes pull it "
+                  "up, while most players never win them."));
+  pane.AddLine(TText::tr("Your net, %1, lies at percentile %2: %2 % of such players end below "
+                         "it.")
+                   .arg(money(check.Net), NumberText(check.Percentile, 0)));
   pane.AddLine(check.Method == TBandMethod::Exact
                    ? TText::tr("The band is exact: the tickets' prize laws convolved draw by draw.")
                    : TText::tr("The band comes from %1 simulated histories of the same draws "
                                "(seed %2).")
-                         .arg(check.Simulations)
+                         .arg(CountText(check.Simulations))
                          .arg(kBandSeed));
-  pane.AddLine(Verdict(check, currency, sep));
+  pane.AddLine(Verdict(check, currency));
 }
 
 void ShowWaiting(const TRecordCheck& check, TReportPane& pane) {
@@ -113,6 +125,8 @@ QJsonObject CheckJson(const TRecordCheck& check, const QString& currency) {
       {u"waiting_entries"_s, static_cast<qint64>(check.Waiting.size())},
       {u"currency"_s, currency},
       {u"expected_net"_s, band ? QJsonValue(check.ExpectedNet) : QJsonValue()},
+      {u"median_net"_s, band ? QJsonValue(check.MedianNet) : QJsonValue()},
+      {u"percentile"_s, band ? QJsonValue(check.Percentile) : QJsonValue()},
       {u"band95"_s, band ? QJsonValue(QJsonArray{check.BandLow, check.BandHigh}) : QJsonValue()},
       {u"waiting"_s, waiting}};
   if (band)
@@ -127,24 +141,26 @@ QJsonObject CheckJson(const TRecordCheck& check, const QString& currency) {
 
 std::shared_ptr<const TCharts> NetChart(const TRecordCheck& check) {
   TChartModel chart;
-  chart.Title = TText::tr("Cumulative net against chance: the expected line and its 95 % band");
+  chart.Title = TText::tr(
+      "Cumulative net against chance: the expected (mean) line, the median player (dotted) and "
+      "the 95 % band");
   for (const TNetPoint& point : check.Curve) {
     chart.Draws.push_back(point.Draw);
     chart.Values.push_back(std::llround(point.Net));
     chart.SeriesExpected.push_back(point.Expected);
     chart.SeriesLow.push_back(point.Low);
     chart.SeriesHigh.push_back(point.High);
+    chart.SeriesMedian.push_back(point.Median);
   }
   return std::make_shared<const TCharts>(TCharts{chart});
 }
 
 }  // namespace
 
-void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, QChar separator,
-                     TReportPane& pane) {
+void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, TReportPane& pane) {
   pane.Clear();
   const QString currency = table != nullptr ? table->Currency : QString();
-  ShowTotals(check, check.TwoPools, currency, separator, pane);
+  ShowTotals(check, check.TwoPools, currency, pane);
   if (check.BonusUnseen)
     pane.AddLine(
         TText::tr("This history holds no bonus ball: a ticket of m + bonus is counted "
@@ -152,7 +168,7 @@ void ShowRecordCheck(const TRecordCheck& check, const TPrizeTable* table, QChar 
   for (const QString& kind : check.Unpaid)
     pane.AddLine(TText::tr("The prize table pays nothing for %1.").arg(kind));
   if (check.Method != TBandMethod::None) {
-    ShowChance(check, currency, separator, pane);
+    ShowChance(check, currency, pane);
     pane.Charts = NetChart(check);
   }
   ShowWaiting(check, pane);

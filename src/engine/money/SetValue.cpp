@@ -36,10 +36,10 @@ QJsonObject SetMoneyJson(const TLottery& lottery, const TSetMoney& money, int64_
 }
 
 void ShowSetValue(const TLottery& lottery, const TSetMoney& money, int64_t tickets, int spots,
-                  QChar separator, TReportPane& pane) {
+                  TReportPane& pane) {
   if (!money.Prizes) return;
   const TExpectedValue value = ValueOf(lottery, money, spots);
   pane.AddLine(QString());
-  pane.AddLine(SetValueText(tickets, value, *money.Prizes, money.JackpotOf(), separator));
+  pane.AddLine(SetValueText(tickets, value, *money.Prizes, money.JackpotOf()));
   pane.JsonKeys.insert(u"value"_s, SetValueJson(tickets, value, *money.Prizes));
 }

@@ -36,7 +36,7 @@ int64_t AddTickets(int64_t a, int64_t b);
 // After an empty line, "Tickets: 12, costing …" (SetValueText) for `tickets` tickets of `spots`
 // spots (0: of the game's balls), and json "value" (SetValueJson); nothing without a table.
 void ShowSetValue(const TLottery& lottery, const TSetMoney& money, int64_t tickets, int spots,
-                  QChar separator, TReportPane& pane);
+                  TReportPane& pane);
 // The json "value" alone, for an output that is no pane (empty without a table).
 QJsonObject SetMoneyJson(const TLottery& lottery, const TSetMoney& money, int64_t tickets,
                          int spots);

@@ -71,15 +71,13 @@ QJsonObject WheelMoneyJson(const TLottery& lottery, const TSetMoney& money,
 }
 
 void ShowWheelMoney(const TLottery& lottery, const TSetMoney& money, const TWheelMoney& wheel,
-                    QChar separator, TReportPane& pane) {
+                    TReportPane& pane) {
   if (!money.Prizes) return;
   const TShownTickets tickets = WheelTickets(lottery, wheel.Tickets, wheel.K);
-  ShowSetValue(lottery, money, tickets.Count, tickets.Spots, separator, pane);
+  ShowSetValue(lottery, money, tickets.Count, tickets.Spots, pane);
   pane.JsonKeys.insert(u"prizes_money"_s, RowsJson(wheel));
   if (wheel.Rows.empty()) return;
-  const auto text = [&](double amount) {
-    return MoneyText(amount, money.Prizes->Currency, separator);
-  };
+  const auto text = [&](double amount) { return MoneyText(amount, money.Prizes->Currency); };
   pane.AddLine(QString());
   pane.AddLine(lottery.Second.Has()
                    ? TText::tr("Prize table in money: what the whole wheel wins when j drawn "

@@ -36,7 +36,7 @@ TShownTickets WheelTickets(const TLottery& lottery, int64_t played, int k);
 // "value" and "prizes_money" [{"drawn", "least", "mean", "most"} or {"drawn", "tallied":
 // false}]. Nothing without a table.
 void ShowWheelMoney(const TLottery& lottery, const TSetMoney& money, const TWheelMoney& wheel,
-                    QChar separator, TReportPane& pane);
+                    TReportPane& pane);
 // The same keys for an output that is no pane.
 QJsonObject WheelMoneyJson(const TLottery& lottery, const TSetMoney& money,
                            const TWheelMoney& wheel);

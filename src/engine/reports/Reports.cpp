@@ -185,7 +185,7 @@ std::optional<TShownTickets> ReportTickets(const TLottery& lottery, const TRepor
 }
 
 void ShowReportValue(const TLottery& lottery, const TReportParams& params, const TSetMoney& money,
-                     QChar separator, TReportPane& pane) {
+                     TReportPane& pane) {
   if (const std::optional<TShownTickets> shown = ReportTickets(lottery, params))
-    ShowSetValue(lottery, money, shown->Count, shown->Spots, separator, pane);
+    ShowSetValue(lottery, money, shown->Count, shown->Spots, pane);
 }

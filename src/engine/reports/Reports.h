@@ -76,4 +76,4 @@ TCharts ReportCharts(const TLottery* lottery, const TReportParams& params);
 std::optional<TShownTickets> ReportTickets(const TLottery& lottery, const TReportParams& params);
 // After the report (a Priced one), the cost and expected value of its tickets: ShowSetValue.
 void ShowReportValue(const TLottery& lottery, const TReportParams& params, const TSetMoney& money,
-                     QChar separator, TReportPane& pane);
+                     TReportPane& pane);

@@ -23,12 +23,12 @@ namespace {
 // The shown selection's cost and expected value: its tickets as played (with the second pool's
 // balls, the count the report states); noted as the set shown last.
 void ShowForecastValue(const TPanelMoney& money, const TLottery* lottery,
-                       const TForecastState& state, TForecastShown shown, THost& host,
-                       TReportPane& pane, TShownSets& sets) {
+                       const TForecastState& state, TForecastShown shown, TReportPane& pane,
+                       TShownSets& sets) {
   if (shown == TForecastShown::None) return;
   const TCombinationTable& table = state.MainPrognoz.ExportTable;
   const int64_t played = PlayedCount(table.RowCount(), state.Second);
-  ShowPanelValue(money, lottery, {played, 0}, host.DecimalSeparator(), pane);
+  ShowPanelValue(money, lottery, {played, 0}, pane);
   sets.Note(
       *lottery, played, [&] { return PlaySecondPool(table.ToRows(), state.Second); },
       state.Second.Chosen() ? table.RowLength() : 0);
@@ -58,7 +58,7 @@ void TController::RunForecastCommand() {
       [lottery, params, state, money = std::move(money), sets = m_shownSets](THost& host,
                                                                              TReportPane& pane) {
         const TForecastRunResult result = RunForecast(*lottery, *params, *state, pane, host);
-        ShowForecastValue(money, lottery, *state, result.Shown, host, pane, *sets);
+        ShowForecastValue(money, lottery, *state, result.Shown, pane, *sets);
       },
       m_form.Panel<TPanelPrognoz>(),
       [this, params, state](bool cancelled) {
@@ -96,7 +96,7 @@ void TController::ShowForecastCommand() {
       [lottery, params, state, money = ReadPanelMoney(lottery, DrawsPath()), sets = m_shownSets](
           THost& host, TReportPane& pane) {
         const TForecastShown shown = ShowForecast(*lottery, params, *state, pane, host);
-        ShowForecastValue(money, lottery, *state, shown, host, pane, *sets);
+        ShowForecastValue(money, lottery, *state, shown, pane, *sets);
       },
       m_form.Panel<TPanelPrognoz>(),
       [state](bool cancelled) {
@@ -124,8 +124,7 @@ void TController::WheelSurvivorsCommand() {
             [&host](int64_t done, int64_t total) { return host.Progress(done, total); });
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         WriteSurvivorWheel(result, seconds.count(), pane);
-        ShowPanelValue(money, lottery, {std::ssize(result.Tickets), 0}, host.DecimalSeparator(),
-                       pane);
+        ShowPanelValue(money, lottery, {std::ssize(result.Tickets), 0}, pane);
         sets->Note(
             *lottery, std::ssize(result.Tickets), [&] { return result.Tickets; }, 0);
       },

@@ -118,7 +118,7 @@ TPaneJob ReportJob(const TLottery* lottery, TReportParams params, TPanelMoney mo
     WriteReport(lottery, params, pane, &host);
     if (lottery != nullptr)
       if (const std::optional<TShownTickets> tickets = ReportTickets(*lottery, params))
-        ShowPanelValue(money, lottery, *tickets, host.DecimalSeparator(), pane);
+        ShowPanelValue(money, lottery, *tickets, pane);
     if (TCharts charts = ReportCharts(lottery, params); !charts.empty())
       pane.Charts = std::make_shared<const TCharts>(std::move(charts));
   };

@@ -30,7 +30,7 @@ TPanelMoney ReadPanelMoney(const TPanelContext& context) {
 }
 
 void ShowPanelValue(const TPanelMoney& money, const TLottery* lottery, TShownTickets tickets,
-                    QChar separator, TReportPane& pane) {
+                    TReportPane& pane) {
   if (lottery == nullptr || lottery != money.Lottery || ShowPanelMoneyFault(money, pane)) return;
-  ShowSetValue(*lottery, money.Money, tickets.Count, tickets.Spots, separator, pane);
+  ShowSetValue(*lottery, money.Money, tickets.Count, tickets.Spots, pane);
 }

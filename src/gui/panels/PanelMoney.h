@@ -22,6 +22,6 @@ TPanelMoney ReadPanelMoney(const TPanelContext& context);
 // After a set of tickets of `lottery` (the game's own, not a pool read apart): the value line
 // (ShowSetValue), or the line saying why the table is refused; nothing without a file.
 void ShowPanelValue(const TPanelMoney& money, const TLottery* lottery, TShownTickets tickets,
-                    QChar separator, TReportPane& pane);
+                    TReportPane& pane);
 // The refusal's line alone, when there is one: true when it was written.
 bool ShowPanelMoneyFault(const TPanelMoney& money, TReportPane& pane);

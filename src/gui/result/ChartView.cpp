@@ -248,6 +248,13 @@ void DrawExpected(QChart* chart, const TChartModel& model) {
   expected->setPen(dashed);
   expected->setName(ExpectedLegend());
   chart->addSeries(expected);
+  if (model.SeriesMedian.size() != n) return;
+  auto* median = new QLineSeries(chart);
+  for (size_t i = 0; i < n; ++i) median->append(model.Draws[i], model.SeriesMedian[i]);
+  QPen dotted(QColor(0x22, 0x22, 0x22));
+  dotted.setStyle(Qt::DotLine);
+  median->setPen(dotted);
+  chart->addSeries(median);
 }
 
 // The legend names what chance gives (and the classes of the bars): every series without a

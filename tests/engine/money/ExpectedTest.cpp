@@ -1,12 +1,16 @@
 // The expected value of a ticket: against the sum of P(class) times its prize worked from
-// binomials, with bonus tiers, keno spots, and the jackpot at which it turns to zero.
+// binomials, with bonus tiers, keno spots, and the jackpot at which it turns to zero; and in
+// cash, after the jackpot's cash share, the tax and sharing with the other winners.
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <cmath>
+#include <memory>
 
 #include "LotteryFixtures.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/money/Expected.h"
+#include "engine/money/Odds.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +60,7 @@ TEST(Expected, TwoOfFiveWorkedByHand) {
   ASSERT_TRUE(value.BreakEvenJackpot);
   EXPECT_NEAR(*value.BreakEvenJackpot, 14, 1e-9);
   EXPECT_NEAR(ExpectedValue(game, table, 14).PerTicket, 0, 1e-12);
-  EXPECT_TRUE(SetValueText(12, value, table, 10, u'.')
+  EXPECT_TRUE(SetValueText(12, value, table, 10)
                   .endsWith(u", costing 24.00; they win 19.20 on average: an expected net of "
                             "-4.80 (-0.40 a ticket), with the jackpot at 10.00."_s));
   const QJsonObject json = SetValueJson(12, value, table);
@@ -137,4 +141,88 @@ TEST(Expected, TwoPoolsAndAJackpotTooSmallToMatter) {
       {"main": 2, "second": 1, "prize": "jackpot"}, {"main": 0, "second": 1, "prize": 1}]})");
   ASSERT_TRUE(ExpectedValue(game, generous, 0).BreakEvenJackpot);
   EXPECT_EQ(*ExpectedValue(game, generous, 0).BreakEvenJackpot, 0);
+}
+
+// The same 2 of 5 in cash. A ticket wins the jackpot with 0.1 and 1 with 0.6; the jackpot is
+// advertised at 1000. Its cash share c scales the jackpot; the tax t every prize; with s other
+// tickets sold, λ = 0.1 s co-winners are expected and a winning ticket keeps (1 - e^-λ) / λ of
+// it on average. The advertised jackpot that breaks even: 2 / (1 - t) = 0.6 + 0.1 J c share.
+TEST(Expected, TheValueInCashAfterTaxAndSharingWorkedByHand) {
+  const TLottery game = GameNamed(u"2x5"_s);
+  struct TCase {
+    QByteArray Terms;
+    double CoWinners, Share, MeanPrize, BreakEven;
+  };
+  const double share2 = (1 - std::exp(-2.0)) / 2;  // λ = 0.1 × 20
+  const TCase cases[] = {
+      {"", 0, 1, 0.6 + 100, (2 - 0.6) / 0.1},
+      {R"("cash_share": 0.5,)", 0, 1, 0.6 + 0.1 * 500, (2 - 0.6) / (0.1 * 0.5)},
+      {R"("tax": 0.25,)", 0, 1, 0.75 * (0.6 + 100), (2 / 0.75 - 0.6) / 0.1},
+      {R"("sales": 20,)", 2, share2, 0.6 + 100 * share2, (2 - 0.6) / (0.1 * share2)},
+      {R"("cash_share": 0.5, "tax": 0.25, "sales": 20,)", 2, share2,
+       0.75 * (0.6 + 0.1 * 1000 * 0.5 * share2), (2 / 0.75 - 0.6) / (0.1 * 0.5 * share2)},
+  };
+  for (const TCase& c : cases) {
+    const TPrizeTable table = Table(R"({"price": 2, "jackpot": 1000, )" + c.Terms +
+                                    R"( "tiers": [{"main": 2, "prize": "jackpot"},
+                                                  {"main": 1, "prize": 1}]})");
+    const TCashValue value = CashValue(game, table, 1000);
+    EXPECT_NEAR(value.CoWinners, c.CoWinners, 1e-12) << c.Terms.toStdString();
+    EXPECT_NEAR(value.Share, c.Share, 1e-12) << c.Terms.toStdString();
+    EXPECT_NEAR(value.MeanPrize, c.MeanPrize, 1e-9) << c.Terms.toStdString();
+    EXPECT_NEAR(value.PerTicket, c.MeanPrize - 2, 1e-9) << c.Terms.toStdString();
+    ASSERT_TRUE(value.BreakEvenJackpot);
+    EXPECT_NEAR(*value.BreakEvenJackpot, c.BreakEven, 1e-7) << c.Terms.toStdString();
+    EXPECT_NEAR(CashValue(game, table, *value.BreakEvenJackpot).PerTicket, 0, 1e-9);
+  }
+  // The mean share of a Poisson number of others: all of it with none, 1 - 1/e with one
+  // expected, and near 1/λ with many.
+  EXPECT_EQ(JackpotShare(0), 1);
+  EXPECT_NEAR(JackpotShare(1), 1 - std::exp(-1.0), 1e-15);
+  EXPECT_NEAR(JackpotShare(1e-9), 1 - 0.5e-9, 1e-15);
+  EXPECT_NEAR(JackpotShare(100), 0.01, 1e-15);
+}
+
+// The odds report shows both values, the terms it used, and the table's note beside them.
+TEST(Expected, TheReportShowsTheValueBothWaysAndTheNote) {
+  const TLottery game = GameNamed(u"2x5"_s);
+  TOddsParams params;
+  params.Prizes = std::make_shared<const TPrizeTable>(Table(
+      R"({"price": 2, "currency": "USD", "jackpot": 1000, "cash_share": 0.5, "tax": 0.25,
+          "sales": 20, "note": "Prizes at the least multiplier.",
+          "tiers": [{"main": 2, "prize": "jackpot"}, {"main": 1, "prize": 1}]})"));
+  TReportPane pane;
+  ShowOdds(game, params, pane);
+  const QStringList lines = pane.Texts();
+  const QStringList wanted = {
+      u"Expected value of a ticket: it wins 100.60 USD on average, a net of 98.60 USD."_s,
+      u"It turns positive with a jackpot of 14.00 USD or more (taxes, annuities and a jackpot "
+      u"shared with other winners aside)."_s,
+      u"The jackpot in cash: 500.00 USD, 50.0 % of the advertised 1,000.00 USD."_s,
+      u"Tax on every prize: 25.0 %."_s,
+      u"Sharing: of 20 other tickets sold, 2.000 are expected to win the jackpot too (λ = sales "
+      u"× its chance; the co-winners Poisson), so a winning ticket takes (1 − e^−λ)/λ = 43.2 % "
+      u"of it on average."_s,
+      u"In cash, after tax and sharing: it wins 16.66 USD on average, a net of 14.66 USD."_s,
+      u"In cash, after tax and sharing, it turns positive with an advertised jackpot of 95.61 "
+      u"USD or more, the sales the same."_s,
+      u"The prize table's note: Prizes at the least multiplier."_s};
+  const qsizetype first = lines.indexOf(wanted.front());
+  ASSERT_GE(first, 0) << lines.join(u'\n').toStdString();
+  EXPECT_EQ(lines.mid(first, wanted.size()), wanted) << lines.join(u'\n').toStdString();
+  const QJsonObject cash = pane.JsonKeys[u"cash"_s].toObject();
+  EXPECT_NEAR(cash[u"ev_per_ticket"_s].toDouble(), 0.75 * (0.6 + 50 * (1 - std::exp(-2.0)) / 2) - 2,
+              1e-12);
+  EXPECT_EQ(cash[u"jackpot_cash"_s].toDouble(), 500);
+  EXPECT_EQ(cash[u"tax"_s].toDouble(), 0.25);
+  EXPECT_NEAR(cash[u"co_winners"_s].toDouble(), 2, 1e-12);
+  EXPECT_EQ(pane.JsonKeys[u"note"_s].toString(), u"Prizes at the least multiplier."_s);
+  EXPECT_NEAR(pane.JsonKeys[u"ev_per_ticket"_s].toDouble(), 98.6, 1e-12);  // as advertised
+
+  // Without the terms: no value in cash, no key.
+  params.Prizes = std::make_shared<const TPrizeTable>(
+      Table(R"({"price": 2, "jackpot": 1000, "tiers": [{"main": 2, "prize": "jackpot"}]})"));
+  ShowOdds(game, params, pane);
+  EXPECT_FALSE(pane.JsonKeys.contains(u"cash"_s));
+  EXPECT_FALSE(pane.Text().contains(u"In cash"_s));
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include "LotteryFixtures.h"
 #include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
-#include "engine/base/NumbersInText.h"
 #include "engine/money/Odds.h"
 
 using namespace Qt::StringLiterals;
@@ -93,12 +93,6 @@ TEST(Odds, TheReportShowsEveryTierAndItsJson) {
   In(u"eng"_s, [&] { ShowOdds(GameNamed(u"5x69+1x26"_s), {}, pane); });
   const QStringList lines = pane.Texts();
   ASSERT_EQ(lines.size(), 18);
-  EXPECT_EQ(lines[0],
-            u"Every prize tier of 5 of 69 + 1 of 26: of the 292.201.338 tickets, how "
-            u"many match, and one in how many tickets that is."_s);
-  EXPECT_EQ(lines[2], u"Match             Combinations   Probability            1 in"_s);
-  EXPECT_EQ(lines[3], u"5 + 1                        1     3.422e-09     292.201.338"_s);
-  EXPECT_EQ(lines[13], u"0 + 1                7.624.512       0.02609           38.32"_s);
   EXPECT_EQ(lines[16], u"The tiers add up to 1.0000000 of all tickets."_s);
   const QJsonArray tiers = pane.JsonKeys[u"tiers"_s].toArray();
   ASSERT_EQ(tiers.size(), 12);
@@ -111,12 +105,86 @@ TEST(Odds, TheReportShowsEveryTierAndItsJson) {
   EXPECT_NEAR(none[u"probability"_s].toDouble(), 190612800.0 / 292201338.0, 1e-15);
   EXPECT_NEAR(none[u"one_in"_s].toDouble(), 292201338.0 / 190612800.0, 1e-12);
   EXPECT_EQ(pane.JsonKeys[u"total"_s].toDouble(), 292201338.0);
-  // A keno ticket: hits and at least, the law named, the decimal separator the user's.
-  In(u"eng"_s, [&] { ShowOdds(GameNamed(u"20x80"_s), {5, u','}, pane); });
+  // A keno ticket: hits and at least, the law named.
+  In(u"eng"_s, [&] { ShowOdds(GameNamed(u"20x80"_s), {5}, pane); });
   EXPECT_EQ(pane.Line(1), u"P(j) = C(20, j) C(60, 5 - j) / C(80, 5), the hypergeometric law."_s);
-  EXPECT_EQ(pane.Line(6),
-            u"3                    2.017.800       0,08394       0,09667           11,91"_s);
   EXPECT_EQ(pane.JsonKeys[u"spots"_s].toInt(), 5);
+}
+
+namespace {
+
+// A Russian text with '_' for the no-break space that groups its thousands.
+QString Russian(QString text) { return text.replace(u'_', QChar(0x00A0)); }
+
+}  // namespace
+
+// Every figure in the notation of the language: thousands grouped (commas; no-break spaces in
+// Russian), the decimal sign a point (a comma), "1 in" always with two decimals, chances always
+// with an exponent, counts exact past 2^53, columns two spaces apart however wide.
+TEST(Odds, TheFiguresFollowTheLanguageAndTheColumnsNeverTouch) {
+  struct TCase {
+    QString Game;
+    int Spots, Line;
+    QString English, Russian;
+  };
+  const TCase cases[] = {
+      {u"20x80"_s, 0, 0,
+       u"Every prize tier of 20 of 80: of the 3,535,316,142,212,174,320 tickets, how many match, "
+       u"and one in how many tickets that is."_s,
+       u"Каждый призовой уровень игры 20 из 80: из 3_535_316_142_212_174_320 билетов сколько "
+       u"совпадают и один из скольких билетов это."_s},
+      {u"20x80"_s, 0, 4,
+       u"19                       1,200    3.394e-16      2,946,096,785,176,811.93"_s,
+       u"19                         1_200    3,394e-16      2_946_096_785_176_811,93"_s},
+      {u"20x80"_s, 5, 3, u"Hits  Combinations  Probability   At least      1 in"_s,
+       u"Угадано  Комбинаций  Вероятность  Не меньше      1 из"_s},
+      {u"20x80"_s, 5, 4, u"5           15,504    6.449e-04  6.449e-04  1,550.57"_s,
+       u"5            15_504    6,449e-04  6,449e-04  1_550,57"_s},
+      {u"20x80"_s, 5, 6, u"3        2,017,800    8.394e-02  9.667e-02     11.91"_s,
+       u"3         2_017_800    8,394e-02  9,667e-02     11,91"_s},
+      {u"5x69+1x26"_s, 0, 3, u"5 + 1             1    3.422e-09  292,201,338.00"_s,
+       u"5 + 1              1    3,422e-09  292_201_338,00"_s},
+      {u"5x69+1x26"_s, 0, 13, u"0 + 1     7,624,512    2.609e-02           38.32"_s,
+       u"0 + 1      7_624_512    2,609e-02           38,32"_s},
+  };
+  for (const TCase& c : cases) {
+    const TLottery game = GameNamed(c.Game);
+    for (const bool russian : {false, true}) {
+      TReportPane pane;
+      In(russian, [&] { ShowOdds(game, {c.Spots}, pane); });
+      EXPECT_EQ(pane.Line(c.Line), russian ? Russian(c.Russian) : c.English)
+          << c.Game.toStdString() << " spots " << c.Spots;
+      // Each row of the table splits at runs of two spaces into as many cells as its head.
+      const int head = c.Spots > 0 ? 3 : 2;
+      const QRegularExpression gap(u"\\s{2,}"_s);
+      const qsizetype columns = pane.Line(head).split(gap).size();
+      for (int line = head + 1; !pane.Line(line).isEmpty(); ++line)
+        EXPECT_EQ(pane.Line(line).split(gap).size(), columns) << pane.Line(line).toStdString();
+    }
+  }
+}
+
+TEST(Odds, NumbersAndMoneyFollowTheLanguage) {
+  struct TCase {
+    double Value;
+    int Decimals;
+    QString English, Russian;
+  };
+  const TCase cases[] = {{1551, 0, u"1,551"_s, u"1_551"_s},
+                         {1234.56, 2, u"1,234.56"_s, u"1_234,56"_s},
+                         {-1065, 2, u"-1,065.00"_s, u"-1_065,00"_s},
+                         {-0.004, 2, u"0.00"_s, u"0,00"_s},
+                         {620.675, 1, u"620.7"_s, u"620,7"_s},
+                         {490936628, 2, u"490,936,628.00"_s, u"490_936_628,00"_s}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(In(false, [&] { return NumberText(c.Value, c.Decimals); }), c.English);
+    EXPECT_EQ(In(true, [&] { return NumberText(c.Value, c.Decimals); }), Russian(c.Russian));
+    EXPECT_EQ(In(false, [&] { return MoneyText(c.Value, u"USD"_s); }),
+              In(false, [&] { return NumberText(c.Value, 2); }) + u" USD"_s);
+  }
+  EXPECT_EQ(In(true, [] { return MoneyText(490936628, u"USD"_s); }),
+            Russian(u"490_936_628,00 USD"_s));
+  EXPECT_EQ(In(false, [] { return MoneyText(-3.5, QString()); }), u"-3.50"_s);
 }
 
 namespace {
@@ -141,15 +209,12 @@ TEST(Odds, AnyPrizeAndThePrizeBesideEachTier) {
   TReportPane pane;
   In(u"eng"_s, [&] { ShowOdds(powerball, params, pane); });
   const QStringList lines = pane.Texts();
-  EXPECT_EQ(lines[2],
-            u"Match             Combinations   Probability            1 in           Prize"_s);
-  EXPECT_EQ(lines[3],
-            u"5 + 1                        1     3.422e-09     292.201.338     20000000.00"_s);
-  EXPECT_EQ(lines[13],
-            u"0 + 1                7.624.512       0.02609           38.32            4.00"_s);
-  EXPECT_EQ(lines[14], u"0 + 0              190.612.800        0.6523            1.53"_s);
+  EXPECT_EQ(lines[2], u"Match  Combinations  Probability            1 in          Prize"_s);
+  EXPECT_EQ(lines[3], u"5 + 1             1    3.422e-09  292,201,338.00  20,000,000.00"_s);
+  EXPECT_EQ(lines[13], u"0 + 1     7,624,512    2.609e-02           38.32           4.00"_s);
+  EXPECT_EQ(lines[14], u"0 + 0   190,612,800    6.523e-01            1.53"_s);
   EXPECT_EQ(lines[17],
-            u"Any prize (a tier the prize table pays): 1 in 24.87, a chance of 0.04021."_s);
+            u"Any prize (a tier the prize table pays): 1 in 24.87, a chance of 4.021e-02."_s);
   // The nine paid tiers counted apart: every one but 2 + 0, 1 + 0 and 0 + 0.
   double paid = 0;
   for (const auto& [m, b] :
@@ -165,7 +230,7 @@ TEST(Odds, AnyPrizeAndThePrizeBesideEachTier) {
   In(u"eng"_s, [&] { ShowOdds(powerball, {}, pane); });
   EXPECT_EQ(pane.Texts().back(),
             u"Any match (a tier of one ball or more; no prize table pays these tickets): 1 in "
-            u"2.88, a chance of 0.3477."_s);
+            u"2.88, a chance of 3.477e-01."_s);
   EXPECT_NEAR(pane.JsonKeys[u"any_prize"_s].toObject()[u"probability"_s].toDouble(),
               1 - 190612800.0 / 292201338.0, 1e-15);
 }
@@ -220,10 +285,10 @@ TEST(Odds, ATableOfKenoTiersBesideTheGamesOwnKeepsTheGamesValue) {
   const QStringList lines = pane.Texts();
   const qsizetype value =
       lines.indexOf(u"Expected value of a ticket: it wins %1 on average, a net of %2."_s.arg(
-          DecimalText(game + 3, 2, u'.'), DecimalText(game, 2, u'.')));
+          NumberText(game + 3, 2), NumberText(game, 2)));
   ASSERT_GE(value, 0) << lines.join(u'\n').toStdString();
   EXPECT_TRUE(lines[value + 1].startsWith(u"It turns positive with a jackpot of "_s));
   EXPECT_EQ(lines[value + 2],
             u"k = 5: Expected value of a ticket: it wins %1 on average, a net of %2."_s.arg(
-                DecimalText(five + 3, 2, u'.'), DecimalText(five, 2, u'.')));
+                NumberText(five + 3, 2), NumberText(five, 2)));
 }

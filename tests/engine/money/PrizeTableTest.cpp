@@ -73,6 +73,22 @@ TEST(PrizeTable, BadTablesAreRefusedWithTheirReason) {
       {WithTiers(R"({"main": 3, "prize": 10}, {"main": 3, "second": 0, "prize": 12})"),
        u"The prize table's tier 2 repeats the matches of an earlier tier."_s},
       {many, u"The prize table has 1001 tiers; at most 1000 are read."_s},
+      // The cash terms: the line of the key and what it takes.
+      {"{\"price\": 3,\n  \"cash_share\": 0, \"tiers\": [{\"main\": 3, \"prize\": 10}]}",
+       u"Line 2: the prize table's \"cash_share\" is no fraction above 0 and at most 1 (the "
+       "jackpot's cash value as a share of the advertised one)."_s},
+      {R"({"price": 3, "cash_share": 1.5, "tiers": [{"main": 3, "prize": 10}]})",
+       u"Line 1: the prize table's \"cash_share\" is no fraction above 0 …"_s},
+      {"{\"price\": 3,\n\n \"tax\": 1, \"tiers\": [{\"main\": 3, \"prize\": 10}]}",
+       u"Line 3: the prize table's \"tax\" is no fraction of 0 or more and below 1 (the share "
+       "of every prize taken as tax)."_s},
+      {R"({"price": 3, "tax": "25 %", "tiers": [{"main": 3, "prize": 10}]})",
+       u"Line 1: the prize table's \"tax\" is no fraction of 0 …"_s},
+      {R"({"price": 3, "sales": -5, "tiers": [{"main": 3, "prize": 10}]})",
+       u"Line 1: the prize table's \"sales\" is no count of 0 to 1,000,000,000,000 (the tickets "
+       "sold in a draw besides the player's)."_s},
+      {R"({"price": 3, "sales": 2e12, "tiers": [{"main": 3, "prize": 10}]})",
+       u"Line 1: the prize table's \"sales\" is no count …"_s},
   };
   for (const TCase& c : cases) {
     const TPrizeTableRead read = ReadPrizeTable(c.Json);
@@ -107,6 +123,7 @@ TEST(PrizeTable, ReadsEveryKindOfTierAndWritesBackTheKeysItDoesNotKnow) {
   EXPECT_EQ(table.Tiers[2].Value(123), 10);
   EXPECT_TRUE(table.HasBonus());
   EXPECT_FALSE(table.Keno());
+  EXPECT_FALSE(table.HasCashTerms());  // a table without them reads as before
   // The tier of 5 with the bonus is not the tier of 5 alone.
   EXPECT_EQ(table.Find(0, 5, 0), nullptr);
   EXPECT_EQ(table.Find(0, 3, 0), &table.Tiers[2]);
@@ -128,6 +145,20 @@ TEST(PrizeTable, ReadsEveryKindOfTierAndWritesBackTheKeysItDoesNotKnow) {
         << "tier " << i + 1;
   }
   EXPECT_EQ(PrizeTableJson(again.Table), written);
+
+  // The cash terms, read and written back; 0 is a tax and a count of sales like any other.
+  const TPrizeTableRead cash = ReadPrizeTable(
+      R"({"price": 2, "jackpot": 1e9, "cash_share": 0.45, "tax": 0, "sales": 0, "note": " n ",
+          "tiers": [{"main": 5, "second": 1, "prize": "jackpot"}]})");
+  ASSERT_TRUE(cash.Fault.isEmpty()) << cash.Fault.toStdString();
+  EXPECT_EQ(cash.Table.CashShare, 0.45);
+  EXPECT_EQ(cash.Table.Tax, 0.0);
+  EXPECT_EQ(cash.Table.Sales, 0.0);
+  EXPECT_TRUE(cash.Table.HasCashTerms());
+  EXPECT_EQ(cash.Table.Note(), u"n"_s);
+  const TPrizeTableRead cashAgain = ReadPrizeTable(PrizeTableJson(cash.Table));
+  EXPECT_EQ(std::tuple(cashAgain.Table.CashShare, cashAgain.Table.Tax, cashAgain.Table.Sales),
+            std::tuple(cash.Table.CashShare, cash.Table.Tax, cash.Table.Sales));
 }
 
 TEST(PrizeTable, FitsTheGameOrSaysWhyNot) {

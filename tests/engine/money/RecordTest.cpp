@@ -11,6 +11,7 @@
 #include "LotteryFixtures.h"
 #include "TestFiles.h"
 #include "TestLanguage.h"
+#include "engine/document/Chart.h"
 #include "engine/money/RecordChange.h"
 #include "engine/money/RecordCheck.h"
 #include "engine/wheels/WheelReport.h"
@@ -294,8 +295,50 @@ TEST(RecordCheck, ExactAndSimulatedBandsAgreeWhereBothApply) {
   EXPECT_GT(exact.BandHigh, exact.ExpectedNet);
   EXPECT_NEAR(simulated.BandLow, exact.BandLow, 0.1 * width);
   EXPECT_NEAR(simulated.BandHigh, exact.BandHigh, 0.1 * width);
+  EXPECT_NEAR(simulated.MedianNet, exact.MedianNet, 0.1 * width);
+  EXPECT_LT(exact.MedianNet, exact.ExpectedNet);  // rare large prizes lift the mean
   // The same seed, the same band.
   EXPECT_EQ(CheckRecord(together, lottery, &table, 20).BandLow, simulated.BandLow);
+}
+
+// One ticket of 2 of 4 in two draws: 2 matches (1 in 6) win the jackpot of 10, 1 match (4 in
+// 6) wins 1. The winnings of the two draws: 0 (1/36), 1 (8/36), 2 (16/36), 10 (2/36), 11 (8/36)
+// and 20 (1/36); the cost 4. The mean net is 2 (4/6 + 10/6) - 4 = 2/3, the median net 2 - 4 =
+// -2: most players end below the mean. The player matched 1 then 0 ball: a net of -3, above
+// the 1/36 who won nothing and level with the 8/36 who won 1: percentile 100 (1 + 8/2) / 36.
+TEST(RecordCheck, TheMedianAndThePlayersPercentileWorkedByHand) {
+  const TLottery lottery = MakeLottery(2, 4, {{1, 1, 3}, {2, 3, 4}});
+  const TTicketRecord record = Record(R"({"lotrix_tickets": 1, "game": "2x4"}
+{"tickets": ["1 2"], "from": 1, "count": 2, "stake": 2})",
+                                      lottery);
+  const TPrizeTable table = Table(R"({"price": 2, "currency": "EUR", "jackpot": 10, "tiers": [
+    {"main": 2, "prize": "jackpot"}, {"main": 1, "prize": 1}]})");
+  const TRecordCheck check = CheckRecord(record, lottery, &table, 10);
+  ASSERT_EQ(check.Method, TBandMethod::Exact);
+  EXPECT_DOUBLE_EQ(check.Net, -3);
+  EXPECT_NEAR(check.ExpectedNet, 2.0 / 3, 1e-12);
+  EXPECT_DOUBLE_EQ(check.MedianNet, -2);
+  EXPECT_NEAR(check.Percentile, 100 * 5.0 / 36, 1e-9);
+  EXPECT_DOUBLE_EQ(check.BandLow, -4);   // 0 reaches 2.5 %: 1/36
+  EXPECT_DOUBLE_EQ(check.BandHigh, 16);  // 11 stops at 35/36, below 97.5 %
+  TReportPane pane;
+  ShowRecordCheck(check, &table, pane);
+  EXPECT_DOUBLE_EQ(pane.JsonKeys[u"median_net"_s].toDouble(), -2);
+  EXPECT_NEAR(pane.JsonKeys[u"percentile"_s].toDouble(), 100 * 5.0 / 36, 1e-9);
+  ASSERT_TRUE(pane.Charts && pane.Charts->size() == 1);
+  EXPECT_EQ(pane.Charts->front().SeriesMedian, (std::vector<double>{-1, -2}));
+  const QStringList lines = pane.Texts();
+  for (const QString& line :
+       {u"Against chance (null: every draw a random draw of the game, the table's prizes): "
+        u"players of these tickets in these draws end with a net of 0.67 EUR on average (the "
+        u"mean) and -2.00 EUR at the median; 95 % of them end between -4.00 EUR and 16.00 EUR."_s,
+        u"The mean lies above most players: a few rare large prizes pull it up, while most "
+        u"players never win them."_s,
+        u"Your net, -3.00 EUR, lies at percentile 14: 14 % of such players end below it."_s,
+        u"You won 1.00 EUR less than the median player: within the band, as chance alone gives "
+        u"it."_s})
+    EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
+                                      << lines.join(u'\n').toStdString();
 }
 
 TEST(RecordCheck, TheReportHasItsJsonKeysAndLines) {
@@ -303,7 +346,7 @@ TEST(RecordCheck, TheReportHasItsJsonKeysAndLines) {
   const TTicketRecord record = Record(kHandRecord, lottery);
   const TPrizeTable table = Table(kHandTable);
   TReportPane pane;
-  ShowRecordCheck(CheckRecord(record, lottery, &table, 2000), &table, u'.', pane);
+  ShowRecordCheck(CheckRecord(record, lottery, &table, 2000), &table, pane);
   const QJsonObject& json = pane.JsonKeys;
   for (const QString& key : {u"totals"_s, u"expected_net"_s, u"band95"_s, u"band_method"_s,
                              u"waiting"_s, u"waiting_entries"_s, u"currency"_s})
@@ -317,10 +360,10 @@ TEST(RecordCheck, TheReportHasItsJsonKeysAndLines) {
   EXPECT_EQ(json[u"waiting"_s].toArray()[0].toObject()[u"first_draw"_s].toInt(), 5);
   EXPECT_EQ(json[u"currency"_s].toString(), u"CAD"_s);
   EXPECT_TRUE(pane.Charts && !pane.Charts->empty());
-  EXPECT_TRUE(pane.Text().contains(u"Cost 16.00 CAD, won 3060.00 CAD, net 3044.00 CAD."_s))
+  EXPECT_TRUE(pane.Text().contains(u"Cost 16.00 CAD, won 3,060.00 CAD, net 3,044.00 CAD."_s))
       << pane.Text().toStdString();
 
-  ShowRecordCheck(CheckRecord(record, lottery, nullptr, 0), nullptr, u'.', pane);
+  ShowRecordCheck(CheckRecord(record, lottery, nullptr, 0), nullptr, pane);
   EXPECT_TRUE(pane.JsonKeys[u"band95"_s].isNull());
   EXPECT_TRUE(pane.JsonKeys[u"totals"_s].toObject()[u"won"_s].isNull());
   EXPECT_FALSE(pane.JsonKeys.contains(u"band_method"_s));

@@ -91,8 +91,7 @@ TEST(ReportValue, ThePricedPastMatchesReport) {
   ASSERT_TRUE(read.Fault.isEmpty()) << read.Fault.toStdString();
   TReportPane pane;
   WriteReport(&lottery, params, pane);
-  ShowReportValue(lottery, params, {std::make_shared<const TPrizeTable>(read.Table), 2000.0}, u',',
-                  pane);
+  ShowReportValue(lottery, params, {std::make_shared<const TPrizeTable>(read.Table), 2000.0}, pane);
   EXPECT_TRUE(MatchesGolden(u"past-matches/priced"_s, pane.Texts()));
   // 6 tickets at 1.50; a ticket wins 3 with 2 of 3 (C(3,2) C(6,1) / C(9,3) = 18/84) and the
   // jackpot with 3 (1/84).

@@ -73,10 +73,10 @@ TEST(SetValue, TheLineIsNTimesThePriceAndNTimesTheMeanPrize) {
     const double jackpot = c.Jackpot.value_or(1e6), n = static_cast<double>(c.Tickets);
     const double mean = LottoMean(jackpot);
     TReportPane pane;
-    ShowSetValue(lotto, Lotto(c.Jackpot), c.Tickets, 0, u',', pane);
+    ShowSetValue(lotto, Lotto(c.Jackpot), c.Tickets, 0, pane);
     ASSERT_EQ(pane.LineCount(), 2) << c.Tickets;
     EXPECT_EQ(pane.Line(0), QString());
-    const auto money = [](double amount) { return MoneyText(amount, u"EUR"_s, u','); };
+    const auto money = [](double amount) { return MoneyText(amount, u"EUR"_s); };
     EXPECT_EQ(
         pane.Line(1),
         u"Tickets: %1, costing %2; they win %3 on average: an expected net of %4 (%5 a ticket), "
@@ -93,7 +93,7 @@ TEST(SetValue, TheLineIsNTimesThePriceAndNTimesTheMeanPrize) {
   }
   // Without a table: no line, no key.
   TReportPane none;
-  ShowSetValue(lotto, {}, 12, 0, u'.', none);
+  ShowSetValue(lotto, {}, 12, 0, none);
   EXPECT_EQ(none.LineCount(), 0);
   EXPECT_TRUE(none.JsonKeys.isEmpty());
   EXPECT_TRUE(SetMoneyJson(lotto, {}, 12, 0).isEmpty());
@@ -143,7 +143,7 @@ TEST(WheelMoney, ThePrizeTableInMoneyFollowsTheValueLine) {
   const TLottery lotto = GameNamed(u"6x49"_s);
   const TWheelMoney wheel{7, 6, {{3, true, 10, 12.5, 30}, {4, false, 0, 0, 0}}};
   TReportPane pane;
-  ShowWheelMoney(lotto, Lotto(), wheel, u'.', pane);
+  ShowWheelMoney(lotto, Lotto(), wheel, pane);
   ASSERT_EQ(pane.LineCount(), 6);
   EXPECT_TRUE(pane.Line(1).startsWith(u"Tickets: 7, costing 17.50 EUR"_s))
       << pane.Line(1).toStdString();
@@ -160,6 +160,6 @@ TEST(WheelMoney, ThePrizeTableInMoneyFollowsTheValueLine) {
   EXPECT_FALSE(
       json.value(u"prizes_money"_s).toArray().at(1).toObject().value(u"tallied"_s).toBool(true));
   TReportPane none;
-  ShowWheelMoney(lotto, {}, wheel, u'.', none);
+  ShowWheelMoney(lotto, {}, wheel, none);
   EXPECT_EQ(none.LineCount(), 0);
 }

@@ -243,7 +243,7 @@ QList<TPanelButton> TPanelCalculator::Buttons() {
 }
 
 TPaneJob TPanelCalculator::OddsJob(const TPanelContext& context) const {
-  TOddsParams params{seCalculatorSpots->value(), context.DecimalSeparator};
+  TOddsParams params{seCalculatorSpots->value()};
   if (m_prizes) {  // the table as shown, saved or not
     const TPrizeTableRead read = ReadPrizeFields(PrizeFields(), *m_prizes, m_game);
     if (!read.Fault.isEmpty()) {

@@ -11,8 +11,7 @@
 // What a ticket of the wheel wins at each match count, for its prize table (none: no table).
 std::vector<double> PanelWheelPays(const TPanelMoney& money, const TWheel& wheel);
 // After the wheel's report.
-void ShowPanelWheelMoney(const TPanelMoney& money, const TWheelShown& shown, QChar separator,
-                         TReportPane& pane);
+void ShowPanelWheelMoney(const TPanelMoney& money, const TWheelShown& shown, TReportPane& pane);
 // After its history.
-void ShowPanelHistoryValue(const TPanelMoney& money, const TWheelHistory& history, QChar separator,
+void ShowPanelHistoryValue(const TPanelMoney& money, const TWheelHistory& history,
                            TReportPane& pane);

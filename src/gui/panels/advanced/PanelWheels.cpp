@@ -275,7 +275,7 @@ TPaneJob TPanelWheel::ShowJob(std::shared_ptr<TShownWheel> wheel, const QString&
         wheel->Wheel, wheel->Second, wheel->Pool, drawn, [&host] { return GoOn(host); },
         wheel->Keys);
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
-    ShowPanelWheelMoney(wheel->Money, shown, host.DecimalSeparator(), pane);
+    ShowPanelWheelMoney(wheel->Money, shown, pane);
     Keep(wheel);
   };
 }
@@ -391,7 +391,7 @@ TPaneJob TPanelWheel::SearchJob(const TWheelGenerateParams& params, const TShown
         [&host, deadline] { return GoOn(host) && std::chrono::steady_clock::now() < deadline; },
         wheel->Keys);
     WriteWheelReport(shown, host.DecimalSeparator(), pane);
-    ShowPanelWheelMoney(wheel->Money, shown, host.DecimalSeparator(), pane);
+    ShowPanelWheelMoney(wheel->Money, shown, pane);
     Keep(wheel);
   };
 }

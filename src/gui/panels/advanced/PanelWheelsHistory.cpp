@@ -86,6 +86,6 @@ TPaneJob TPanelWheel::HistoryJob(const TPanelContext& context) {
     const TWheelHistory history =
         WheelHistory(*lottery, played->PlayedTickets(), played->Wheel.K, played->Wheel.T, range);
     WriteWheelHistory(history, pane, separator);
-    ShowPanelHistoryValue(played->Money, history, separator, pane);
+    ShowPanelHistoryValue(played->Money, history, pane);
   };
 }

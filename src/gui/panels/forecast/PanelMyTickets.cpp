@@ -425,8 +425,8 @@ TPaneJob TPanelMyTickets::CheckJob(const TPanelContext& context) {
     else
       context.Host->ShowMessage(tr("The tickets are checked without prizes: %1").arg(read.Fault));
   }
-  return [this, lottery = context.Lottery, table, file = TFile{RecordPath(), m_game},
-          separator = context.DecimalSeparator](THost& host, TReportPane& pane) {
+  return [this, lottery = context.Lottery, table, file = TFile{RecordPath(), m_game}](
+             THost& host, TReportPane& pane) {
     const auto record = ReadAndShow(this, file, {}, true, host);
     if (!record) return;
     if (record->Entries.empty()) {
@@ -435,7 +435,7 @@ TPaneJob TPanelMyTickets::CheckJob(const TPanelContext& context) {
     }
     const TRecordCheck check =
         CheckRecord(*record, *lottery, table.get(), table ? table->Jackpot : 0);
-    ShowRecordCheck(check, table.get(), separator, pane);
+    ShowRecordCheck(check, table.get(), pane);
   };
 }
 
