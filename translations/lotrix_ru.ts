@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
-        <translation>(где тираж оставил больше %1 — по %2 или более честным тиражам, смоделированным против них, зёрна %3 и номер тиража).</translation>
+        <translation>(где оставшихся больше %1 — по %2 и более смоделированным честным тиражам; зёрна %3 и номер тиража).</translation>
     </message>
 </context>
 <context>

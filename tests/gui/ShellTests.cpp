@@ -387,7 +387,7 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   // A report of the analysed draw chosen, on the available balls chosen.
   app.Trigger(u"menuEven"_s);
   form.PanelMain->seNextTira->setValue(300);
-  form.SetAvailableBalls(u"1 .. 20"_s);
+  form.SetAvailableBalls(u"1 3 5 7 9 11 13 15 17 19"_s);
   app.Settle();
   const QString even = paneText();
   QVERIFY(even.contains(u"#300"_s));
@@ -397,7 +397,7 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   QVERIFY(!form.PanelTirazhi->isVisible());
   QCOMPARE(app.Controller().ActiveAnalysis(), aaEven);
   QCOMPARE(form.NextTira(), 300);
-  QCOMPARE(form.AvailableBalls(), u"1 .. 20"_s);
+  QCOMPARE(form.AvailableBalls(), u"1 3 5 7 9 11 13 15 17 19"_s);
   // Written again: the report's own text has no words of either language, its comparison
   // with chance is in the new one.
   const auto own = [](const QString& text) {

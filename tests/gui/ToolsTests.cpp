@@ -416,7 +416,9 @@ void TToolsTest::theBacktestRunsTheForecastPanelsFilters() {
   QStringList lines = app.form->PanelShowResult->Text().split(u'\n');
   QCOMPARE(lines.value(0), u"Бэктест фильтров прогноза. Тиражи 396 - 400"_s);
   QCOMPARE(lines.value(2), u"Тиражей проверено:          5"_s);
-  QCOMPARE(lines.size(), 27 + 5 + 17);  // the block against chance: 9 lines, 8 of matches
+  // The summary (13 lines), its null (5), the matches' band (11), the plain sentence (2), the
+  // 16 filters (18) and the 5 draws (6).
+  QCOMPARE(lines.size(), 13 + 5 + 11 + 2 + 18 + 6);
   QVERIFY(lines.value(12).startsWith(u"Вывод: "_s));
   QCOMPARE(panel->lbBacktestTriesCount->text(), u"1"_s);
   // The panel's button runs it again with a changed range: the same chain, not a new try.
