@@ -84,7 +84,8 @@ std::vector<std::vector<double>> SimulatedCounts(const TCombinationTable& rows, 
   std::iota(balls.begin(), balls.end(), uint8_t{1});
   for (int d = 0; d < simulated; ++d) {
     for (int i = 0; i < k; ++i)
-      std::swap(balls[static_cast<size_t>(i)], balls[static_cast<size_t>(i + below(n - i))]);
+      std::swap(balls[static_cast<size_t>(i)],
+                balls[static_cast<size_t>(i) + static_cast<size_t>(below(n - i))]);
     draws.push_back(MaskOf(std::span(balls).first(static_cast<size_t>(k))));
   }
   // Survivors sharing exactly m balls with draw d at [d * (k + 1) + m]; one word of balls for
