@@ -61,7 +61,7 @@ void Check(const TTicketRecord& record, const TLottery& lottery, const TPrizeTab
                                             std::ssize(check.Curve) > kMaxCurvePoints))
     __builtin_trap();
   TReportPane pane;
-  ShowRecordCheck(check, table, QLatin1Char('.'), pane);
+  ShowRecordCheck(check, table, pane);
   if (pane.IsEmpty()) __builtin_trap();
 }
 
