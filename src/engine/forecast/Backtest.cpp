@@ -126,8 +126,17 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
     result.Matches = std::move(matches);
   }
   // Every survivor kept: their null; else none (the report then gives no range).
-  if (prognoz.PrognozTable.RowCount() == prognoz.NumCombFiltered)
-    result.Null = MatchNull(prognoz.PrognozTable, m_lottery.MaxBall, draw);
+  if (prognoz.PrognozTable.RowCount() == prognoz.NumCombFiltered) {
+    // The bar stays at the draw's end; only the cancel is heard.
+    const auto going = [host, index, count] {
+      return host == nullptr || host->Progress((index + 1) * 1000, count * 1000);
+    };
+    result.Null = MatchNull(prognoz.PrognozTable, m_lottery.MaxBall, draw, count, going);
+    if (!result.Null) {
+      *cancelled = true;
+      return {};
+    }
+  }
   return result;
 }
 

@@ -68,9 +68,11 @@ std::vector<double> PairsTogether(const TCombinationTable& rows, int n) {
   return together;
 }
 
-// The survivors sharing at least j balls with each of `simulated` fair draws.
-std::vector<std::vector<double>> SimulatedCounts(const TCombinationTable& rows, int n, int draw,
-                                                 int simulated) {
+// The survivors sharing at least j balls with each of `simulated` fair draws; none when `going`
+// says to stop.
+std::optional<std::vector<std::vector<double>>> SimulatedCounts(
+    const TCombinationTable& rows, int n, int draw, int simulated,
+    const std::function<bool()>& going) {
   const int k = rows.RowLength();
   std::seed_seq seed{kMatchNullSeed, static_cast<uint64_t>(draw)};
   std::mt19937_64 generator(seed);
@@ -92,7 +94,9 @@ std::vector<std::vector<double>> SimulatedCounts(const TCombinationTable& rows, 
   // the games of up to 64 balls.
   const auto width = static_cast<size_t>(k) + 1;
   std::vector<int64_t> exactly(draws.size() * width, 0);
+  constexpr int64_t kPollRows = int64_t{1} << 14;
   for (int64_t r = 0; r < rows.RowCount(); ++r) {
+    if (r % kPollRows == 0 && going && !going()) return std::nullopt;
     const TMask row = MaskOf(rows.Row(r));
     if (n <= 64)
       for (size_t d = 0; d < draws.size(); ++d)
@@ -111,12 +115,13 @@ std::vector<std::vector<double>> SimulatedCounts(const TCombinationTable& rows, 
 
 }  // namespace
 
-int TMatchNull::DrawsFor(int64_t survivors) {
-  return static_cast<int>(std::clamp<int64_t>(kMatchNullBudget / std::max<int64_t>(survivors, 1),
-                                              kMatchNullMinDraws, kMatchNullDraws));
+int TMatchNull::DrawsFor(int64_t survivors, int64_t tested) {
+  const int64_t pairs = std::max<int64_t>(survivors, 1) * std::max<int64_t>(tested, 1);
+  return static_cast<int>(std::clamp<int64_t>(kMatchNullBudget / pairs, 1, kMatchNullDraws));
 }
 
-TMatchNull MatchNull(const TCombinationTable& rows, int n, int draw) {
+std::optional<TMatchNull> MatchNull(const TCombinationTable& rows, int n, int draw, int64_t tested,
+                                    const std::function<bool()>& going) {
   const int k = rows.RowLength();
   const auto s = static_cast<double>(rows.RowCount());
   TMatchNull null;
@@ -131,11 +136,13 @@ TMatchNull MatchNull(const TCombinationTable& rows, int n, int draw) {
     return null;
   }
   // Around the exact mean: as many degrees of freedom as draws.
-  null.Simulated = TMatchNull::DrawsFor(rows.RowCount());
-  const std::vector<std::vector<double>> counts = SimulatedCounts(rows, n, draw, null.Simulated);
+  null.Simulated = TMatchNull::DrawsFor(rows.RowCount(), tested);
+  const std::optional<std::vector<std::vector<double>>> counts =
+      SimulatedCounts(rows, n, draw, null.Simulated, going);
+  if (!counts) return std::nullopt;
   for (int j = 0; j <= k; ++j) {
     double squares = 0;
-    for (const std::vector<double>& count : counts) {
+    for (const std::vector<double>& count : *counts) {
       const double off = count[static_cast<size_t>(j)] - null.Mean[static_cast<size_t>(j)];
       squares += off * off;
     }

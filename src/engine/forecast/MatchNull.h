@@ -6,19 +6,20 @@
 // match the draw together. Up to kMatchNullPairs survivors the variance sums every pair of them
 // by its overlap, exactly; beyond, it is taken from up to kMatchNullDraws fair draws simulated
 // against every survivor (seeded by kMatchNullSeed and the draw's number; the report says so),
-// fewer when the survivors are many, so that the draws cost no more than about the walk
-// (kMatchNullBudget survivor-draw pairs, at least kMatchNullMinDraws draws): the backtest adds
-// the variances of its draws, so their errors mostly cancel.
+// fewer when the survivors and the tested draws are many, so that a whole backtest's simulation
+// costs about kMatchNullBudget survivor-draw pairs, and at least one draw each: the backtest adds
+// the variances of its draws, so theirs is the estimate that counts, from every simulated draw.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/lottery/CombinationTable.h"
 
 inline constexpr int64_t kMatchNullPairs = 2'000;
 inline constexpr int kMatchNullDraws = 32;
-inline constexpr int kMatchNullMinDraws = 4;
-inline constexpr int64_t kMatchNullBudget = int64_t{1} << 26;
+inline constexpr int64_t kMatchNullBudget = int64_t{1} << 27;
 inline constexpr uint64_t kMatchNullSeed = 1;
 
 struct TMatchNull {
@@ -26,8 +27,8 @@ struct TMatchNull {
   std::vector<double> Mean, Variance;
   int Simulated = 0;  // the fair draws the variance was taken from (0: exact, from every pair)
 
-  // The fair draws simulated against `survivors` of them.
-  static int DrawsFor(int64_t survivors);
+  // The fair draws simulated against `survivors` of them in each of `tested` draws.
+  static int DrawsFor(int64_t survivors, int64_t tested);
 };
 
 // P(a combination of k balls shares at least j balls with a fair draw of k of n).
@@ -36,5 +37,7 @@ double AtLeastChance(int n, int k, int j);
 double PairAtLeastChance(int n, int k, int overlap, int j);
 
 // The null of every survivor of draw `draw` (its number seeds the simulated draws), in `rows`,
-// combinations of the game's `n` balls.
-TMatchNull MatchNull(const TCombinationTable& rows, int n, int draw);
+// combinations of the game's `n` balls, one of `tested` draws of a backtest; none when `going`
+// (polled as the simulation runs) says to stop.
+std::optional<TMatchNull> MatchNull(const TCombinationTable& rows, int n, int draw, int64_t tested,
+                                    const std::function<bool()>& going = {});

@@ -76,7 +76,7 @@ TEST(MatchNull, AgainstEveryFairDraw) {
     const int draws = test.Simulated ? 200 : 1;
     std::vector<double> variance(kK + 1, 0);
     for (int draw = 1; draw <= draws; ++draw) {
-      const TMatchNull null = MatchNull(rows, kN, draw);
+      const TMatchNull null = MatchNull(rows, kN, draw, draws).value();
       EXPECT_EQ(null.Simulated, test.Simulated ? kMatchNullDraws : 0);
       ASSERT_EQ(null.Variance.size(), kK + 1u);
       for (size_t j = 0; j <= kK; ++j) variance[j] += null.Variance[j] / draws;
@@ -91,10 +91,13 @@ TEST(MatchNull, AgainstEveryFairDraw) {
       EXPECT_NEAR(null.Variance[0], 0, 1e-9);  // every survivor shares at least 0 balls
     }
     if (!test.Simulated) continue;
-    // Fewer draws for more survivors, within their bounds.
-    EXPECT_EQ(TMatchNull::DrawsFor(1'000'000), kMatchNullDraws);
-    EXPECT_EQ(TMatchNull::DrawsFor(10'000'000), 6);  // 2^26 survivor-draw pairs
-    EXPECT_EQ(TMatchNull::DrawsFor(50'000'000), kMatchNullMinDraws);
+    // Fewer draws for more survivors and more tested draws (2^27 survivor-draw pairs in all),
+    // at least one each; a stop heard within the simulation leaves no null.
+    EXPECT_EQ(TMatchNull::DrawsFor(1'000'000, 1), kMatchNullDraws);
+    EXPECT_EQ(TMatchNull::DrawsFor(10'000'000, 1), 13);
+    EXPECT_EQ(TMatchNull::DrawsFor(376'992, 100), 3);
+    EXPECT_EQ(TMatchNull::DrawsFor(50'000'000, 400), 1);
+    EXPECT_FALSE(MatchNull(rows, kN, 1, 1, [] { return false; }));
     // 6,400 simulated draws in all: within a few per cent (the seeds are fixed).
     const auto [mean, exact] = ByEveryDraw(survivors);
     for (size_t j = 1; j <= kK; ++j) EXPECT_NEAR(variance[j], exact[j], 0.08 * exact[j]) << j;
