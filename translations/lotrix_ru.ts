@@ -194,18 +194,6 @@
         <translation>Смещение каждого шара</translation>
     </message>
     <message>
-        <source>No draws before draw %1.</source>
-        <translation>Нет тиражей до тиража %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Draws %1 - %2 before draw %3 (%n in all), %4 of %5.</source>
-        <translation>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Model: a draw takes its balls one by one, each in proportion to its weight; a ball of weight ω against %1 of weight 1 is drawn with chance 1 − ∏ (%1 − j)/(%1 − j + ω), j = 0 … %2, which is %3/%4 at ω = 1.</source>
         <translation>Модель: тираж берёт шары по одному, каждый с вероятностью, пропорциональной его весу; шар веса ω среди %1 шаров веса 1 выпадает с вероятностью 1 − ∏ (%1 − j)/(%1 − j + ω), j = 0 … %2, то есть %3/%4 при ω = 1.</translation>
     </message>
@@ -658,6 +646,18 @@
     <message>
         <source>Unusual at the 5 % level: %1 (p = %2), which happens by chance %3.</source>
         <translation>Необычно на уровне 5 %: %1 (p = %2); случай даёт такое %3.</translation>
+    </message>
+    <message>
+        <source>No draws before draw %1.</source>
+        <translation>Нет тиражей до тиража %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Draws %1 - %2 before draw %3 (%n in all), %4 of %5.</source>
+        <translation>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2669,18 +2669,6 @@
     <message>
         <source>Not consistent with fair draws: %1</source>
         <translation>Не согласуется со случайными тиражами: %1</translation>
-    </message>
-    <message>
-        <source>No draws before draw %1.</source>
-        <translation>Нет тиражей до тиража %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Draws %1 - %2 before draw %3 (%n in all), %4 of %5.</source>
-        <translation>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-            <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Test</source>

@@ -296,6 +296,16 @@ iArray DrawnHistory(const TLottery& lottery, int64_t T, int H,
   return values;
 }
 
+QString HistoryLine(int draws, int64_t first, int64_t last, int64_t next, int drawn, int balls) {
+  if (draws == 0) return TChanceText::tr("No draws before draw %1.").arg(next);
+  return TChanceText::tr("Draws %1 - %2 before draw %3 (%n in all), %4 of %5.", nullptr, draws)
+      .arg(first)
+      .arg(last)
+      .arg(next)
+      .arg(drawn)
+      .arg(balls);
+}
+
 QString FairDrawNull(int drawn, int balls, const QString& method) {
   return TChanceText::tr(
              "Null: a fair draw of %1 of the %2 balls, every set of them equally "

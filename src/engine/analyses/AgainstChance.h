@@ -75,6 +75,10 @@ QString ChanceSentence(int tests, double smallest, double familyP, const QString
 iArray DrawnHistory(const TLottery& lottery, int64_t T, int H,
                     const std::function<int(iArray balls)>& value);
 
+// The line naming that history: `draws` draws, `first` … `last`, before draw `next`, of a game
+// of `drawn` of `balls` balls.
+QString HistoryLine(int draws, int64_t first, int64_t last, int64_t next, int drawn, int balls);
+
 // The null of the reports: a fair draw of `drawn` of `balls` balls; `method` says how the
 // law was found.
 QString FairDrawNull(int drawn, int balls, const QString& method);

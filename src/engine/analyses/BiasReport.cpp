@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/analyses/AgainstChance.h"
 #include "engine/analyses/RandomnessReport.h"
 #include "engine/base/NumbersInText.h"
 
@@ -37,13 +38,8 @@ QString WeightText(double weight, QChar separator, TEnd end = TEnd::None) {
 void AddHeading(const TBiasParams& params, const TBias& bias, TReportPane& pane) {
   const QString n = QString::number(bias.MaxBall), k = QString::number(bias.BallsInDraw);
   pane.AddLine(TText::tr("Bias of each ball"));
-  pane.AddLine(bias.Draws == 0 ? TText::tr("No draws before draw %1.").arg(params.NextTira)
-                               : TText::tr("Draws %1 - %2 before draw %3 (%n in all), %4 of %5.",
-                                           nullptr, bias.Draws)
-                                     .arg(bias.First)
-                                     .arg(bias.Last)
-                                     .arg(params.NextTira)
-                                     .arg(k, n));
+  pane.AddLine(HistoryLine(bias.Draws, bias.First, bias.Last, params.NextTira, bias.BallsInDraw,
+                           bias.MaxBall));
   pane.AddLine(TText::tr("Model: a draw takes its balls one by one, each in proportion to its "
                          "weight; a ball of weight ω against %1 of weight 1 is drawn with chance "
                          "1 − ∏ (%1 − j)/(%1 − j + ω), j = 0 … %2, which is %3/%4 at ω = 1.")

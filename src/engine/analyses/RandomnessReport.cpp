@@ -171,14 +171,7 @@ void AddHeading(const TLottery& lottery, const TRandomnessParams& params, const 
                 TReportPane& pane) {
   const auto [first, last] = HistoryRange(lottery, params);
   pane.AddLine(u"Случайность (Randomness)"_s);
-  pane.AddLine(r.Draws == 0 ? TText::tr("No draws before draw %1.").arg(params.NextTira)
-                            : TText::tr("Draws %1 - %2 before draw %3 (%n in all), %4 of %5.",
-                                        nullptr, r.Draws)
-                                  .arg(first)
-                                  .arg(last)
-                                  .arg(params.NextTira)
-                                  .arg(r.BallsInDraw)
-                                  .arg(r.MaxBall));
+  pane.AddLine(HistoryLine(r.Draws, first, last, params.NextTira, r.BallsInDraw, r.MaxBall));
   // %n for the Russian forms of the count; one ball has a sentence of its own in English.
   pane.AddLine((r.BallsInDraw == 1
                     ? TText::tr("Null hypothesis: each draw is one ball taken at random from %1, "
