@@ -72,7 +72,8 @@ if git grep -nE 'russian \?|bool russian\b|IsRussian\(' -- src; then
   status=1
 fi
 # The translations hold every text of the code, each translated: the program's (every folder
-# of src/ but cli/) and lotrix-cli's own.
+# of src/ but cli/) and lotrix-cli's own, in Russian and in German. A German text its translator
+# was not sure of may stay marked unfinished, but none is empty.
 lupdate=/usr/lib/qt6/bin/lupdate
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh" "$format_log"' EXIT
@@ -86,14 +87,16 @@ check_ts() {
     echo "check: $ts is not up to date with the code (cmake --build build --target update_translations, then translate)" >&2
     status=1
   fi
-  if grep -q 'type="unfinished"' "$ts"; then
+  if ! python3 scripts/ts_complete.py "$ts"; then
     echo "check: $ts has texts without a translation" >&2
     status=1
   fi
 }
-# shellcheck disable=SC2086
-check_ts translations/lotrix_ru.ts $program_dirs
-check_ts translations/lotrix-cli_ru.ts src/cli
+for language in ru de; do
+  # shellcheck disable=SC2086
+  check_ts "translations/lotrix_$language.ts" $program_dirs
+  check_ts "translations/lotrix-cli_$language.ts" src/cli
+done
 
 [ $status -eq 0 ] && echo "check: format, layers and translations clean"
 exit $status

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real lotrix-cli (or another program) as a script would: in the C locale, so that
-// decimals and system messages do not depend on the machine; in a working folder of its own,
+// decimals and system messages do not depend on the machine, but with the messages' locale the
+// tests pin (TestLocale.h: Russian, the language of a run without --lang); in a working folder of its own,
 // removed afterwards, so that a relative name it writes never lands beside the sources; with a
 // private runtime folder, as a desktop session has one (a PDF's GUI module looks for it). The
 // settings are the test process's own (tests/main.cpp) unless the environment names others.
@@ -27,7 +28,10 @@ inline TCliRun RunProgram(const QString& program, const QStringList& arguments,
   const QTemporaryDir work;
   const QTemporaryDir runtime;  // made owner-only, as a runtime folder must be
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-  variables.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  variables.remove(QStringLiteral("LC_ALL"));
+  variables.remove(QStringLiteral("LANGUAGE"));
+  variables.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+  variables.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("ru_RU.UTF-8"));
   variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   for (const QString& entry : environment)
     variables.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "TestLocale.h"
 #include "engine/base/Language.h"
 
 namespace {
@@ -16,6 +17,7 @@ class TEnglishAtStart : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PinTestLocale();
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
   QCoreApplication app(argc, argv);

@@ -740,10 +740,6 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>lotrix-cli wheel history: --from %1 позже --to %2</translation>
     </message>
     <message>
-        <source>The language of everything the run prints: eng or rus (default: the one the window stored, Russian until one is chosen).</source>
-        <translation>Язык всего, что выводит запуск: eng или rus (по умолчанию: сохранённый окном, русский, пока язык не выбран).</translation>
-    </message>
-    <message>
         <source>No progress bar and no notice of success on stderr; problems are still said.</source>
         <translation>Без индикатора прогресса и без сообщений об успехе в stderr; о проблемах сообщается по-прежнему.</translation>
     </message>
@@ -1298,6 +1294,10 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
     <message>
         <source>A draw takes its balls one by one, each in proportion to its weight. For each ball, its count of draws gives the posterior of its weight ω against the others (weight 1; prior flat on log ω from 0.01 to 100): the median, the 95 % credible interval and the chance that ω &gt; 1.1, the balls sorted by that chance. A fair game has ω = 1 for every ball; the last line names the balls whose interval does not hold 1.</source>
         <translation>Тираж берёт шары по одному, каждый с вероятностью, пропорциональной его весу. Для каждого шара число его выпадений даёт апостериорное распределение его веса ω относительно остальных (вес 1; априорное распределение равномерно по log ω от 0,01 до 100): медиану, 95 % доверительный интервал и вероятность того, что ω &gt; 1,1; шары упорядочены по этой вероятности. В честной игре ω = 1 у каждого шара; последняя строка называет шары, чей интервал не содержит 1.</translation>
+    </message>
+    <message>
+        <source>The language of everything the run prints: en, ru or de (or eng, rus, deu, english, russian, german, in any case; default: the system&apos;s, from LC_ALL, LC_MESSAGES, LANG and LANGUAGE, English when it is neither Russian nor German).</source>
+        <translation>Язык всего, что печатает запуск: en, ru или de (или eng, rus, deu, english, russian, german, в любом регистре; по умолчанию — язык системы, из LC_ALL, LC_MESSAGES, LANG и LANGUAGE, английский, если это не русский и не немецкий).</translation>
     </message>
 </context>
 </TS>

@@ -2351,10 +2351,6 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <source>Русский</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Import results into a new lottery…</source>
         <translation>Обновление баз в новую лотерею…</translation>
     </message>
@@ -2365,6 +2361,10 @@
     <message>
         <source>Bias of each ball</source>
         <translation>Смещение каждого шара</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
     </message>
 </context>
 <context>

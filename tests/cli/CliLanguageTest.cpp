@@ -1,6 +1,6 @@
-// One lotrix-cli run speaks one language: --lang when given (wherever it stands), else the one
-// the window stored (Russian until one is chosen), never the system's locale; the engine's
-// messages and reports, lotrix-cli's own texts and Qt's words alike.
+// One lotrix-cli run speaks one language: --lang when given (wherever it stands, by any of its
+// names), else the system's (the locale's messages, as gettext reads them), never the one the
+// window stored; the engine's messages and reports, lotrix-cli's own texts and Qt's words alike.
 #include <gtest/gtest.h>
 
 #include <QLibraryInfo>
@@ -38,6 +38,7 @@ TEST(CliLanguage, OneRunSpeaksOneLanguage) {
       WriteTestFile(dir, u"english/Lotrix/Lotrix.ini"_s, "[General]\nLanguage=eng\n").isEmpty());
   const QString storedEnglish = u"XDG_CONFIG_HOME="_s + dir.filePath(u"english"_s);
   const QString russianLocale = u"LC_ALL=ru_RU.UTF-8"_s;
+  const QString englishLocale = u"LC_MESSAGES=en_GB.UTF-8"_s;
   // Draws 1 .. 100 of a 6x49 history, to which the result file adds 101 .. 130.
   QByteArray hundred;
   for (int draw = 1; draw <= 100; ++draw) hundred += QByteArray::number(draw) + " 1 2 3 4 5 6\n";
@@ -51,7 +52,7 @@ TEST(CliLanguage, OneRunSpeaksOneLanguage) {
     int Code;          // the exit status
     QString Expected;  // a line of the output or the messages
   } cases[] = {
-      // Nothing stored: Russian, in the C locale too, the import's own verdict among it all.
+      // A Russian locale of messages (the tests' own), the import's own verdict among it all.
       {{u"import"_s, unreadable, u"--output"_s, dir.filePath(u"6x49 new.txt"_s)},
        {},
        false,
@@ -85,17 +86,28 @@ TEST(CliLanguage, OneRunSpeaksOneLanguage) {
        false,
        2,
        u"lotrix-cli forecast: --draw 0 вне 1..401"_s},
-      // The help: the stored language, whatever the locale.
+      // The help: the locale's language; the window's stored one plays no part.
       {{u"validate"_s, u"--help"_s},
-       {},
+       {storedEnglish},
        false,
        0,
-       u"Использование: lotrix-cli validate FILE [--format text|json] [--lang eng|rus] [--quiet]"_s},
+       u"Использование: lotrix-cli validate FILE [--format text|json] [--lang en|ru|de] [--quiet]"_s},
       {{u"validate"_s, u"--help"_s},
-       {storedEnglish, russianLocale},
+       {englishLocale},
        true,
        0,
-       u"Usage: lotrix-cli validate FILE [--format text|json] [--lang eng|rus] [--quiet]"_s},
+       u"Usage: lotrix-cli validate FILE [--format text|json] [--lang en|ru|de] [--quiet]"_s},
+      // A refused --lang is said in the language the run would have spoken.
+      {{u"validate"_s, kSample, u"--lang"_s, u"xx"_s},
+       {},
+       false,
+       2,
+       u"lotrix-cli: значение --lang должно быть одним из en, ru, de, а не \"xx\""_s},
+      {{u"validate"_s, kSample, u"--lang"_s, u"xx"_s},
+       {englishLocale},
+       true,
+       2,
+       u"lotrix-cli: --lang must be one of en, ru, de, not \"xx\""_s},
       {{u"--help"_s, u"--lang"_s, u"eng"_s},
        {russianLocale},
        true,
@@ -108,7 +120,7 @@ TEST(CliLanguage, OneRunSpeaksOneLanguage) {
        u"Отчёты (lotrix-cli report NAME --help — параметры одного из них):"_s},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+    SCOPED_TRACE((c.Arguments + c.Environment).join(u' ').toStdString());
     const TCliRun run = RunCli(c.Arguments, c.Environment);
     EXPECT_EQ(run.Code, c.Code) << run.Err.toStdString();
     const QString said = run.Out + run.Err;
@@ -116,6 +128,42 @@ TEST(CliLanguage, OneRunSpeaksOneLanguage) {
     if (c.English) {
       EXPECT_FALSE(HasCyrillic(said)) << said.toStdString();
     }
+  }
+}
+
+// The language of a run without --lang, from the environment (the tests' own pinned one
+// replaced), and every name --lang takes.
+TEST(CliLanguage, TheSystemsLanguageAndEveryNameOfOne) {
+  const QStringList cleared = {u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG="_s, u"LANGUAGE="_s};
+  const QString english = u"Usage: "_s, russian = u"Использование: "_s, german = u"Aufruf: "_s;
+  const struct {
+    QStringList Environment, Arguments;
+    QString Usage;  // how the help begins
+  } cases[] = {
+      {{}, {}, english},  // no locale at all
+      {{u"LANG=C.UTF-8"_s}, {}, english},
+      {{u"LANG=pt_BR.UTF-8"_s}, {}, english},
+      {{u"LANG=ru_RU.UTF-8"_s}, {}, russian},
+      {{u"LANG=de_AT.UTF-8"_s}, {}, german},
+      {{u"LANG=en_US.UTF-8"_s, u"LC_MESSAGES=ru_RU.UTF-8"_s}, {}, russian},
+      {{u"LANG=ru_RU.UTF-8"_s, u"LC_ALL=fr_FR.UTF-8"_s}, {}, english},  // LC_ALL comes first
+      {{u"LANG=en_US.UTF-8"_s, u"LANGUAGE=uk:de:ru"_s}, {}, german},    // the first one spoken
+      {{u"LANG=C"_s, u"LANGUAGE=ru"_s}, {}, english},                   // C ignores LANGUAGE
+      {{u"LANG=ru_RU.UTF-8"_s}, {u"--lang"_s, u"en"_s}, english},
+      {{u"LANG=ru_RU.UTF-8"_s}, {u"--lang=English"_s}, english},
+      {{u"LANG=ru_RU.UTF-8"_s}, {u"--lang"_s, u"ENG"_s}, english},
+      {{}, {u"--lang"_s, u"ru"_s}, russian},
+      {{}, {u"--lang"_s, u"RUS"_s}, russian},
+      {{}, {u"--lang"_s, u"Russian"_s}, russian},
+      {{}, {u"--lang"_s, u"de"_s}, german},
+      {{}, {u"--lang=Deutsch"_s}, german},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.Environment + c.Arguments).join(u' ').toStdString());
+    const TCliRun run = RunCli(QStringList{u"validate"_s, u"--help"_s} + c.Arguments,
+                               cleared + c.Environment);
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_TRUE(run.Out.startsWith(c.Usage)) << run.Out.toStdString();
   }
 }
 

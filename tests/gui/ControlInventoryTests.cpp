@@ -138,7 +138,7 @@ void TControlInventoryTest::everyDeclaredControlIsBuiltWithItsFacts() {
   }
 
   VerifyTexts(form, declared, true);
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   app.Settle();
   VerifyTexts(form, declared, false);
 

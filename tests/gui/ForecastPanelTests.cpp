@@ -455,7 +455,7 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
   for (size_t i = 0; i < 10; ++i)
     QCOMPARE(boxes[i]->text(), u"Произвольный ряд "_s + QString::number(i));
 
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   QCOMPARE(app.Controller().Language(), u"eng"_s);
   for (size_t i = 0; i < 10; ++i) QCOMPARE(boxes[i]->text(), u"Any range "_s + QString::number(i));
   // The fixed captions stay.
@@ -478,7 +478,7 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
               .contains(u"Denied="_s));
   QCOMPARE(form.Panel<TPanelPrognoz>()->poleFilterAnyRange0->text(), u" 1 ... 9"_s);
 
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   for (size_t i = 0; i < 10; ++i)
     QCOMPARE(boxes[i]->text(), u"Произвольный ряд "_s + QString::number(i));
 }

@@ -49,6 +49,11 @@ struct TRunningApp {
   }
   QAction* Item(const QString& name) const { return form->findChild<QAction*>(name); }
   void Trigger(const QString& name) const { Item(name)->trigger(); }
+  // The language menu's other one of Russian and English, as its switch was.
+  void SwitchLanguage() const {
+    Trigger(Controller().Language() == u"rus" ? QStringLiteral("menuEnglish")
+                                              : QStringLiteral("menuRussian"));
+  }
   QString MemoText() const { return form->PanelTirazhi->MemoTirazhi->toPlainText(); }
   TController& Controller() const { return *controller; }
   // Waits until no report runs any more, also the re-run that a change during a report

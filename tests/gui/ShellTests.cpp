@@ -21,8 +21,10 @@
 #include <QTextDocument>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "ShellTestSupport.h"
+#include "TestLocale.h"
 #include "engine/base/Settings.h"
 #include "engine/document/ReportRender.h"
 #include "engine/forecast/LotteryMenus.h"
@@ -132,7 +134,7 @@ void TMainWindowTest::unsavedEditsAreAskedAboutBeforeTheyGo() {
   app.Trigger(u"menuExit"_s);
   QVERIFY(app.form->isVisible());
   // The language switch and New Lottery ask too.
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   app.Trigger(u"menuLottoNew"_s);
   QCOMPARE(app.host.Questions.size(), 5);
   QVERIFY(app.host.OpenStartDirs.isEmpty());  // no dialog was opened
@@ -227,7 +229,7 @@ void TMainWindowTest::qtTextsAndHintsFollowTheLanguage() {
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
 
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   QCOMPARE(cancelText(), u"Cancel"_s);
   QCOMPARE(app.form->btnBusyCancel->text(), u"Cancel"_s);
   QCOMPARE(history->toolTip(), u"How many past draws the series and tables cover (1 .. 9999)"_s);
@@ -305,7 +307,8 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   QVERIFY(app.form->isMaximized());
   // Captions in Russian; the draws panel shows the history.
   QCOMPARE(app.Item(u"menuFile"_s)->text(), u"&Файл"_s);
-  QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"English"_s);
+  QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"&Язык"_s);
+  QVERIFY(app.Item(u"menuRussian"_s)->isChecked() && !app.Item(u"menuEnglish"_s)->isChecked());
   QCOMPARE(app.form->PanelTirazhi->lbTirazhi->text(), u"В порядке выпадения"_s);
   QVERIFY(app.form->PanelTirazhi->isVisible());
   QVERIFY(!app.form->PanelMain->isVisible());
@@ -320,6 +323,25 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
   TRunningApp again;
   QVERIFY(again.host.Messages.isEmpty());
   QCOMPARE(again.form->windowTitle(), u"Lotrix 2.98.2 -- Лотерея \"5x36 first\""_s);
+}
+
+// A first start speaks the system's language (the tests' pinned one is Russian, above); the
+// choice stored then is kept whatever the locale says later.
+void TMainWindowTest::firstStartSpeaksTheSystemsLanguage() {
+  const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 first.txt"_s);
+  TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
+  for (const auto& [locale, setting, fileMenu] :
+       {std::tuple{"en_GB.UTF-8", u"eng"_s, u"File"_s}, {"de_DE.UTF-8", u"deu"_s, u"Datei"_s},
+        {"pt_BR.UTF-8", u"eng"_s, u"File"_s}}) {
+    TSettings().WriteSetting(QString::fromUtf16(kSettingLanguage), QString());
+    qputenv("LC_MESSAGES", locale);
+    const TRunningApp app;
+    PinTestLocale();
+    QCOMPARE(Setting(kSettingLanguage), setting);
+    QCOMPARE(app.Item(u"menuFile"_s)->text().remove(u'&'), fileMenu);
+  }
+  const TRunningApp kept;  // the stored language, not the Russian locale
+  QCOMPARE(kept.Item(u"menuFile"_s)->text().remove(u'&'), u"File"_s);
 }
 
 void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
@@ -360,19 +382,29 @@ void TMainWindowTest::languageSwitchChangesEveryCaptionAndRereadsTheFile() {
   verifyWords(u"Lotrix 2.98.2 -- Лотерея \"5x36 lang\""_s,
               u"5 из 36 · 400 тиражей · анализ тиража 401"_s, u"авто"_s, u"45,0"_s, u',');
   app.form->statusBar()->showMessage(u"Сохранено"_s);  // a message of the language before
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   QCOMPARE(Setting(kSettingLanguage), u"eng"_s);
   verifyCaptions(u"File"_s, u"The draw the reports"_s);
   verifyWords(u"Lotrix 2.98.2 -- Lottery \"5x36 lang\""_s,
               u"5 of 36 · 400 draws · analysed draw 401"_s, u"auto"_s, u"45.0"_s, u'.');
   QLocale::setDefault(before);
-  QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"Русский"_s);
+  QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"&Language"_s);
+  QVERIFY(app.Item(u"menuEnglish"_s)->isChecked() && !app.Item(u"menuRussian"_s)->isChecked());
   QCOMPARE(app.form->PanelTirazhi->lbTirazhi->text(), u"In draw order."_s);
   QCOMPARE(app.form->PanelTirazhi->lbTirazhiUp->text(), u"In numerical order"_s);
   QCOMPARE(app.MemoText(), original);  // the file was read again, the edit is gone
 
+  // German, the third: its words and number forms, whatever the system's locale.
+  app.Trigger(u"menuGerman"_s);
+  QCOMPARE(Setting(kSettingLanguage), u"deu"_s);
+  verifyCaptions(u"Datei"_s, u"Die Ziehung, für die"_s);
+  verifyWords(u"Lotrix 2.98.2 -- Lotterie \"5x36 lang\""_s,
+              u"5 aus 36 · 400 Ziehungen · analysierte Ziehung 401"_s, u"auto"_s, u"45,0"_s, u',');
+  QCOMPARE(app.Item(u"menuLanguage"_s)->text(), u"&Sprache"_s);
+  QVERIFY(app.Item(u"menuGerman"_s)->isChecked() && !app.Item(u"menuEnglish"_s)->isChecked());
+
   app.form->PanelTirazhi->MemoTirazhi->setPlainText(u"another edit"_s);
-  app.Trigger(u"menuLanguage"_s);
+  app.Trigger(u"menuRussian"_s);
   verifyCaptions(u"Файл"_s, u"Тираж, для которого"_s);
   QCOMPARE(app.MemoText(), original);
   QVERIFY(app.host.Messages.isEmpty());
@@ -391,7 +423,7 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   app.Settle();
   const QString even = paneText();
   QVERIFY(even.contains(u"#300"_s));
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   app.Settle();
   QVERIFY(form.Panel<TPanelEven>()->isVisible() && form.PanelShowResult->isVisible());
   QVERIFY(!form.PanelTirazhi->isVisible());
@@ -428,7 +460,7 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   app.Trigger(u"menuBacktest"_s);
   app.Settle();
   QVERIFY(paneText().startsWith(u"Backtest of the forecast filters. Draws 398 - 400"_s));
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   app.Settle();
   QVERIFY(forecast->isVisible());
   QVERIFY(form.PanelMain->btnPrognozNew->isVisible());  // with the forecast controls
@@ -442,14 +474,14 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
       QTest::mouseClick(form.Panel<TPanelRandomNumberGenerator>()->btnRandomNumberGenerator,
                         Qt::LeftButton);
     app.Settle();
-    app.Trigger(u"menuLanguage"_s);
+    app.SwitchLanguage();
     app.Settle();
     QVERIFY2(form.PanelMain->isVisible() && !form.PanelTirazhi->isVisible(), qPrintable(command));
     QCOMPARE(paneText(), QString());
   }
   // The draws stay the draws.
   app.Trigger(u"menuTirazhi"_s);
-  app.Trigger(u"menuLanguage"_s);
+  app.SwitchLanguage();
   QVERIFY(form.PanelTirazhi->isVisible());
   QVERIFY(!form.PanelMain->isVisible());
   // Labels that read the same in both languages keep their words through every switch.
@@ -459,7 +491,7 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
     QCOMPARE(hotCold->lbHotColdOkno->text(), u"Окно"_s);
     QCOMPARE(hotCold->lbHotColdOknoEng->text(), u"Okno"_s);
     QCOMPARE(hotCold->lbHotColdHistoryEng->text(), u"History"_s);
-    app.Trigger(u"menuLanguage"_s);
+    app.SwitchLanguage();
     app.Settle();
   }
 }
@@ -501,7 +533,7 @@ void TMainWindowTest::oneNameForEachThingInBothLanguages() {
     app.Settle();
     QVERIFY2(form.PanelShowResult->Text().contains(fileItem),
              qPrintable(form.PanelShowResult->Text()));
-    app.Trigger(u"menuLanguage"_s);
+    app.SwitchLanguage();
   }
 }
 

@@ -10,6 +10,7 @@ class TMainWindowTest : public QObject {
 private Q_SLOTS:
   void init();
   void firstStartAsksForAFileInTheExamples();
+  void firstStartSpeaksTheSystemsLanguage();
   void languageSwitchChangesEveryCaptionAndRereadsTheFile();
   void languageSwitchKeepsThePanelAndRerunsItsReport();
   void oneNameForEachThingInBothLanguages();

@@ -131,7 +131,7 @@ void TWindowLayoutTest::everyPanelShowsWhole() {
                                        {u"eng"_s, QSize(800, 600)},
                                        {u"eng"_s, QSize(1280, 800)}}) {
     ShowAt(app, size);
-    if (language != app.Controller().Language()) app.Trigger(u"menuLanguage"_s);
+    if (language != app.Controller().Language()) app.SwitchLanguage();
     int panels = 0;
     for (const TMenuItemDef& item : MenuItems()) {
       QAction* action = app.form->Menu.*(item.Member);
@@ -202,7 +202,7 @@ void TWindowLayoutTest::everyReportHasRoomAt800x600() {
   const int line = QFontMetrics(ResultPaneFont()).lineSpacing();
   QStringList cramped;
   for (const QString& language : {u"eng"_s, u"rus"_s}) {
-    if (language != app.Controller().Language()) app.Trigger(u"menuLanguage"_s);
+    if (language != app.Controller().Language()) app.SwitchLanguage();
     for (const TMenuItemDef& item : MenuItems()) {
       QAction* action = app.form->Menu.*(item.Member);
       if (item.Command.Panel == nullptr || !action->isEnabled()) continue;

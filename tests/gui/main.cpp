@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestLocale.h"
 #include "ShellTestHeaders.inc"  // made by the build from the test classes it finds
 
 namespace {
@@ -29,6 +30,7 @@ const TTestClass kClasses[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PinTestLocale();
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,14 +1,11 @@
 #include "cli/framework/CommonOptions.h"
 
 #include "cli/framework/Command.h"
-#include "engine/base/Settings.h"
+#include "engine/base/Language.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList kLanguages = {QString::fromUtf16(kLanguageEnglish),
-                                QString::fromUtf16(kLanguageRussian)};
 
 bool& Quiet() {
   static bool quiet = false;
@@ -17,22 +14,17 @@ bool& Quiet() {
 
 }  // namespace
 
-QString DefaultLanguage() {
-  const QString stored = TSettings().ReadSetting(QString::fromUtf16(kSettingLanguage));
-  return stored == kLanguageEnglish ? stored : QString::fromUtf16(kLanguageRussian);
-}
-
 TLanguage LanguageOfRun(const QStringList& arguments) {
-  QString chosen = DefaultLanguage();
+  TLanguage chosen = LanguageOfEnvironment();
   for (qsizetype i = 1; i < arguments.size() && arguments[i] != u"--"; ++i) {
     QString given;
     if (arguments[i] == u"--lang" && i + 1 < arguments.size())
       given = arguments[++i];
     else if (arguments[i].startsWith(u"--lang="))
       given = arguments[i].mid(7);
-    if (kLanguages.contains(given)) chosen = given;
+    if (const std::optional<TLanguage> language = LanguageOfName(given)) chosen = *language;
   }
-  return LanguageOfSetting(chosen);
+  return chosen;
 }
 
 void SpeakLanguage(TLanguage language) {
@@ -43,8 +35,9 @@ void SpeakLanguage(TLanguage language) {
 
 QString LanguageHelp() {
   return TCli::tr(
-      "The language of everything the run prints: eng or rus (default: the one the window "
-      "stored, Russian until one is chosen).");
+      "The language of everything the run prints: en, ru or de (or eng, rus, deu, english, "
+      "russian, german, in any case; default: the system's, from LC_ALL, LC_MESSAGES, LANG and "
+      "LANGUAGE, English when it is neither Russian nor German).");
 }
 
 QString QuietHelp() {
@@ -64,15 +57,17 @@ TCommonOptions AddCommonOptions(QCommandLineParser& parser, const QStringList& d
   added.TextOnly =
       add({u"format"_s, TCli::tr("Output format: text, the only one this command has."), u"text"_s},
           u"[--format text]"_s);
-  add({u"lang"_s, LanguageHelp(), u"eng|rus"_s}, u"[--lang eng|rus]"_s);
+  add({u"lang"_s, LanguageHelp(), u"en|ru|de"_s}, u"[--lang en|ru|de]"_s);
   add({u"quiet"_s, QuietHelp()}, u"[--quiet]"_s);
   return added;
 }
 
 bool CheckCommonOptions(const QCommandLineParser& parser, const TCommonOptions& added) {
   Quiet() = parser.isSet(u"quiet"_s);
-  const bool language =
-      !parser.isSet(u"lang"_s) || CheckChoice(u"lang"_s, parser.value(u"lang"_s), kLanguages);
+  // A refused value is said in the language the run speaks: the system's (LanguageOfRun).
+  const QString lang = parser.value(u"lang"_s);
+  const bool language = !parser.isSet(u"lang"_s) || LanguageOfName(lang) ||
+                        CheckChoice(u"lang"_s, lang, {u"en"_s, u"ru"_s, u"de"_s});
   const bool format = !added.TextOnly || !parser.isSet(u"format"_s) ||
                       CheckChoice(u"format"_s, parser.value(u"format"_s), {u"text"_s});
   return language && format;

@@ -1,9 +1,8 @@
 #pragma once
 // What every lotrix-cli command takes beside its own options: --lang, --format and --quiet.
 //
-// One run speaks one language: the one --lang names, else the one the window stored (Russian
-// until one is chosen, as the window's first start is); the system's locale plays no part. It
-// governs every text that has two forms alike (the engine's messages and reports, lotrix-cli's
+// One run speaks one language: the one --lang names, else the system's (LanguageOfEnvironment:
+// English unless the locale is Russian or German). It governs every text that has two forms alike (the engine's messages and reports, lotrix-cli's
 // own texts, Qt's words) and is installed before anything is read or said, so that a --lang
 // given after other options governs their messages too.
 
@@ -13,10 +12,8 @@
 
 #include "engine/base/Language.h"
 
-// "eng" or "rus": the stored language when it is one of them, else "rus".
-QString DefaultLanguage();
 // The language a run's arguments ask for: the last "--lang L" or "--lang=L" with a known L
-// (before a "--"), else the stored one. Read before the command's parser is even made (its
+// (before a "--"), else the system's. Read before the command's parser is even made (its
 // texts are in the language), it takes "--lang" for the option wherever it stands.
 TLanguage LanguageOfRun(const QStringList& arguments);
 // Every catalog in that language: the engine's, lotrix-cli's own and Qt's.

@@ -26,6 +26,8 @@ void TConsoleHost::SetClipboardText(const QString& text) {
 }
 
 QChar TConsoleHost::DecimalSeparator() const {
+  // English and German write their own; Russian the system's, as the reports always did.
+  if (CurrentLanguage() != TLanguage::Russian) return DecimalSign();
   const QString point = QLocale::system().decimalPoint();
   return point.isEmpty() ? QLatin1Char('.') : point.front();
 }

@@ -244,15 +244,13 @@ TOption<TRecord> Quiet(bool* target) {
   return Flag<TRecord>(QStringLiteral("quiet"), QuietHelp(), target);
 }
 
-// --lang eng|rus, the run's language (installed before any option is read: CommonOptions.h),
-// kept in the text; the stored one when not given. A command without it gets the common one.
+// --lang en|ru|de, the run's language (installed before any option is read: CommonOptions.h),
+// kept as its setting's spelling ("eng", "rus", "deu"). A command without it gets the common one.
 template <typename TRecord>
 TOption<TRecord> Language(const QString& help, QString* language) {
-  return {QStringLiteral("lang"), QStringLiteral("eng|rus"), help,
-          [=](const TOptionContext& context, TRecord&) {
-            *language = context.Parser.isSet(QStringLiteral("lang"))
-                            ? context.Parser.value(QStringLiteral("lang"))
-                            : DefaultLanguage();
+  return {QStringLiteral("lang"), QStringLiteral("en|ru|de"), help,
+          [=](const TOptionContext&, TRecord&) {
+            *language = SettingOfLanguage(CurrentLanguage());
             return int{kExitOk};
           }};
 }

@@ -6,11 +6,15 @@
 #include <QTranslator>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString Suffix(TLanguage language) { return language == TLanguage::German ? u"_de"_s : u"_ru"_s; }
 
 // One catalog of translations (a .qm file for each language but English) and the language it
 // is installed in.
@@ -26,7 +30,7 @@ struct TCatalog {
     Language = language;
     if (language == TLanguage::English) return;  // the texts of the code
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(Name + u"_ru"_s, Folder) &&
+    if (translator->load(Name + Suffix(language), Folder) &&
         QCoreApplication::installTranslator(translator.get()))
       Translator = std::move(translator);
   }
@@ -45,11 +49,55 @@ TCatalog& QtTexts() {
 }  // namespace
 
 TLanguage LanguageOfSetting(QStringView setting) {
-  return setting == u"eng" ? TLanguage::English : TLanguage::Russian;
+  if (setting == u"eng") return TLanguage::English;
+  return setting == u"deu" ? TLanguage::German : TLanguage::Russian;
 }
 
 QString SettingOfLanguage(TLanguage language) {
-  return language == TLanguage::English ? u"eng"_s : u"rus"_s;
+  switch (language) {
+    case TLanguage::English: return u"eng"_s;
+    case TLanguage::German: return u"deu"_s;
+    case TLanguage::Russian: break;
+  }
+  return u"rus"_s;
+}
+
+std::optional<TLanguage> LanguageOfName(QStringView name) {
+  static constexpr std::pair<std::u16string_view, TLanguage> kNames[] = {
+      {u"en", TLanguage::English}, {u"eng", TLanguage::English},  {u"english", TLanguage::English},
+      {u"ru", TLanguage::Russian}, {u"rus", TLanguage::Russian},  {u"russian", TLanguage::Russian},
+      {u"de", TLanguage::German},  {u"deu", TLanguage::German},   {u"ger", TLanguage::German},
+      {u"german", TLanguage::German}, {u"deutsch", TLanguage::German}};
+  for (const auto& [known, language] : kNames)
+    if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0) return language;
+  return std::nullopt;
+}
+
+namespace {
+
+// The language a locale or a LANGUAGE entry names ("ru_RU.UTF-8", "de", "pt_BR"), if spoken.
+std::optional<TLanguage> LanguageOfLocaleName(QStringView locale) {
+  qsizetype end = 0;
+  while (end < locale.size() && locale[end].isLetter()) ++end;
+  const QStringView code = locale.first(end);
+  if (code.compare(u"ru", Qt::CaseInsensitive) == 0) return TLanguage::Russian;
+  if (code.compare(u"de", Qt::CaseInsensitive) == 0) return TLanguage::German;
+  if (code.compare(u"en", Qt::CaseInsensitive) == 0) return TLanguage::English;
+  return std::nullopt;
+}
+
+}  // namespace
+
+TLanguage LanguageOfEnvironment(const QProcessEnvironment& environment) {
+  QString locale;
+  for (const QString& variable : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s}) {
+    locale = environment.value(variable);
+    if (!locale.isEmpty()) break;
+  }
+  if (!locale.isEmpty() && locale != u"C" && !locale.startsWith(u"C.") && locale != u"POSIX")
+    for (const QString& entry : environment.value(u"LANGUAGE"_s).split(u':', Qt::SkipEmptyParts))
+      if (const std::optional<TLanguage> language = LanguageOfLocaleName(entry)) return *language;
+  return LanguageOfLocaleName(locale).value_or(TLanguage::English);
 }
 
 void UseLanguage(TLanguage language) { Program().Use(language); }
@@ -59,8 +107,14 @@ TLanguage CurrentLanguage() { return Program().Language; }
 namespace {
 
 const QLocale& LanguageLocale() {
-  static const QLocale english(QLocale::English), russian(QLocale::Russian);
-  return CurrentLanguage() == TLanguage::English ? english : russian;
+  static const QLocale english(QLocale::English), russian(QLocale::Russian),
+      german(QLocale::German);
+  switch (CurrentLanguage()) {
+    case TLanguage::English: return english;
+    case TLanguage::German: return german;
+    case TLanguage::Russian: break;
+  }
+  return russian;
 }
 
 }  // namespace
@@ -78,7 +132,9 @@ QString NumberText(double value, int decimals) {
 }
 
 QString CountText(const QString& digits) {
-  const QString separator = CurrentLanguage() == TLanguage::English ? u","_s : u"\u00A0"_s;
+  const QString separator = CurrentLanguage() == TLanguage::English  ? u","_s
+                            : CurrentLanguage() == TLanguage::German ? u"."_s
+                                                                     : u"\u00A0"_s;
   QString grouped;
   for (qsizetype i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1].isDigit()) grouped += separator;

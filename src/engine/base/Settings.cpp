@@ -105,17 +105,14 @@ QString TSettings::StoreFileName() const { return OpenStore()->fileName(); }
 QString ReadLanguage(TSettings& settings) {
   const QString name = QString::fromUtf16(kSettingLanguage);
   QString language = settings.ReadSetting(name);
-  if (language == QString::fromUtf16(kLanguageRussian) ||
-      language == QString::fromUtf16(kLanguageEnglish))
-    return language;
-  settings.WriteSetting(name, QString::fromUtf16(kLanguageRussian));
+  for (const auto* known : {kLanguageRussian, kLanguageEnglish, kLanguageGerman})
+    if (language == QString::fromUtf16(known)) return language;
+  settings.WriteSetting(name, SettingOfLanguage(LanguageOfEnvironment()));
   return settings.ReadSetting(name);
 }
 
-void SwitchLanguage(TSettings& settings) {
-  const QString name = QString::fromUtf16(kSettingLanguage);
-  const bool wasRussian = settings.ReadSetting(name) == QString::fromUtf16(kLanguageRussian);
-  settings.WriteSetting(name, QString::fromUtf16(wasRussian ? kLanguageEnglish : kLanguageRussian));
+void ChooseLanguage(TSettings& settings, TLanguage language) {
+  settings.WriteSetting(QString::fromUtf16(kSettingLanguage), SettingOfLanguage(language));
 }
 
 void PutFirstInRecentFiles(TSettings& settings, const QString& path) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/base/Language.h"
+
 // Value names and key paths, declared once.
 inline constexpr auto kSettingsRootKey = u"Software\\Lotrix";
 inline constexpr auto kSettingLanguage = u"Language";
@@ -22,6 +24,7 @@ inline constexpr int kIntervalValues = 12;  // Interval_01 .. Interval_12
 
 inline constexpr auto kLanguageRussian = u"rus";
 inline constexpr auto kLanguageEnglish = u"eng";
+inline constexpr auto kLanguageGerman = u"deu";
 
 // "Software\Lotrix\Intervals\SetNN" for set 0..9.
 QString IntervalSetKeyPath(int set);
@@ -49,12 +52,13 @@ public:
   QString StoreFileName() const;
 };
 
-// The interface language: the stored "Language"; when it is neither "rus" nor "eng", "rus"
-// is written and the value read again (so a first start is in Russian).
+// The interface language: the stored "Language"; when it is none of "rus", "eng" and "deu",
+// the environment's language (LanguageOfEnvironment) is written and the value read again, so
+// that a first start speaks the system's language.
 QString ReadLanguage(TSettings& settings);
-// Writes "eng" when the stored language is "rus", otherwise "rus". Re-opening the lottery
-// (which reads the language back) is the caller's.
-void SwitchLanguage(TSettings& settings);
+// Stores the language chosen in the menu. Re-opening the lottery (which reads the language
+// back) is the caller's.
+void ChooseLanguage(TSettings& settings, TLanguage language);
 
 // Recent-files operations, applied to "Reopen01".."Reopen04" (r1..r4):
 //   0 New Lottery: "", r1, r2, r3 (writes nothing when r1 is empty)

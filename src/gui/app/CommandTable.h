@@ -43,7 +43,7 @@ struct TMainMenu {
       *menuIntervalsProf{}, *menuTriplets{}, *menuWinCodes{}, *menuTest{}, *menuEven5x36{},
       *menuActivity{};
   QAction *menuHelp{}, *menuManual{}, *menuAbout{};
-  QAction *menuEmpty{}, *menuLanguage{};
+  QAction *menuEmpty{}, *menuLanguage{}, *menuEnglish{}, *menuRussian{}, *menuGerman{};
 };
 
 // Codes of ActiveAnalysis.

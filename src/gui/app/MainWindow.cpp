@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include "engine/base/Language.h"
 #include "engine/lottery/Lottery.h"
 #include "gui/app/PanelAbout.h"
 #include "gui/panels/AnalysisPanel.h"
@@ -121,8 +122,7 @@ void TfrmMain::Retranslate() {
     if (item.Parent != nullptr && QStringView(item.Parent) == u"menuReopen") continue;
     QString caption = CaptionOf(item);
     // The menu bar's own items get Alt + a letter no other item of the bar has.
-    if (item.Parent == nullptr && (item.Flags & mfDisabled) == 0 &&
-        item.Member != &TMainMenu::menuLanguage) {
+    if (item.Parent == nullptr && (item.Flags & mfDisabled) == 0) {
       for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar letter = caption[i].toLower();
         if (!letter.isLetter() || accelerators.contains(letter)) continue;
@@ -132,6 +132,13 @@ void TfrmMain::Retranslate() {
       }
     }
     (Menu.*(item.Member))->setText(caption);
+  }
+  // The language spoken is the one checked.
+  for (const auto& [action, language] : {std::pair{Menu.menuEnglish, TLanguage::English},
+                                         {Menu.menuRussian, TLanguage::Russian},
+                                         {Menu.menuGerman, TLanguage::German}}) {
+    action->setCheckable(true);
+    action->setChecked(language == CurrentLanguage());
   }
   const TControlTables tables = ControlTables();
   for (const TControlTable table : tables)

@@ -327,13 +327,13 @@ void TController::CmdAbout() {
   m_form.PanelAbout->raise();
 }
 
-void TController::CmdLanguage() {
+void TController::SwitchLanguage(TLanguage language) {
   QAction* const shown = m_shownItem;
   const std::function<void()> again = m_paneAgain;
   const int nextTira = m_form.NextTira();
   const QString balls = m_form.AvailableBalls();
   const QString file = m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0]));
-  SwitchLanguage(m_settings);
+  ChooseLanguage(m_settings, language);
   m_form.statusBar()->clearMessage();  // a message of the language before is not left showing
   OpenSequence();                      // ends on the draws panel
   const TMenuItemDef* row = RowOf(shown);

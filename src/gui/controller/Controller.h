@@ -158,10 +158,14 @@ private:
   // background with the progress bar and Cancel.
   void CmdBacktest();
   void CmdAbout();
-  // The language switch: the lottery opened anew in the other language, and what was shown
+  // The language menu: the lottery opened anew in the chosen language, and what was shown
   // shown again: the command's panel, the analysed draw, the available balls, and the report
   // in the pane run again.
-  void CmdLanguage();
+  template <TLanguage Language>
+  void CmdLanguage() {
+    SwitchLanguage(Language);
+  }
+  void SwitchLanguage(TLanguage language);
   // btnPrognozNew: a new forecast from PanelMain and PanelPrognoz, in the background; when
   // it has ended the fields it read show their normal form. A cancelled run leaves no
   // forecast and no showing.

@@ -40,7 +40,9 @@ TController::TCommand TController::CommandOf(QAction* TMainMenu::*item) {
       {&M::menuBacktest, &C::CmdBacktest},
       {&M::menuSumForBets, &C::prRefreshResults},
       {&M::menuAbout, &C::CmdAbout},
-      {&M::menuLanguage, &C::CmdLanguage},
+      {&M::menuEnglish, &C::CmdLanguage<TLanguage::English>},
+      {&M::menuRussian, &C::CmdLanguage<TLanguage::Russian>},
+      {&M::menuGerman, &C::CmdLanguage<TLanguage::German>},
   });
   for (const TBinding& binding : kBindings)
     if (binding.Item == item) return binding.Run;

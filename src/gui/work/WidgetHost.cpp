@@ -93,14 +93,20 @@ void TWidgetHost::SetClipboardText(const QString& text) {
   QGuiApplication::clipboard()->setText(text);
 }
 
+// English and German write their own signs; Russian the system's, as the window always did.
 QChar WindowDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
-  return CurrentLanguage() == TLanguage::English || separator.isEmpty() ? QLatin1Char('.')
+  return CurrentLanguage() != TLanguage::Russian || separator.isEmpty() ? DecimalSign()
                                                                         : separator.front();
 }
 
 QString WindowGroupSeparator() {
-  return CurrentLanguage() == TLanguage::English ? u","_s : QLocale().groupSeparator();
+  switch (CurrentLanguage()) {
+    case TLanguage::English: return u","_s;
+    case TLanguage::German: return u"."_s;
+    case TLanguage::Russian: break;
+  }
+  return QLocale().groupSeparator();
 }
 
 QChar TWidgetHost::DecimalSeparator() const { return WindowDecimalSeparator(); }

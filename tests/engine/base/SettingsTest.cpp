@@ -83,16 +83,17 @@ TEST_F(SettingsStore, HandEditedFileStillReadsAsText) {
   EXPECT_EQ(ReadLanguage(m_settings), u"eng"_s);
 }
 
-TEST_F(SettingsStore, LanguageIsRepairedToRussianAndSwitchesBack) {
-  EXPECT_EQ(ReadLanguage(m_settings), u"rus"_s);  // first start
+// A first start (or a value of no language) takes the environment's language, written; the
+// menu's choice is kept as chosen. The tests' environment names Russian (tests/main.cpp).
+TEST_F(SettingsStore, LanguageStartsAsTheSystemsAndKeepsTheChoice) {
+  EXPECT_EQ(ReadLanguage(m_settings), u"rus"_s);
   EXPECT_EQ(m_settings.ReadSetting(u"Language"_s), u"rus"_s);
   m_settings.WriteSetting(u"Language"_s, u"English"_s);
   EXPECT_EQ(ReadLanguage(m_settings), u"rus"_s);
-
-  SwitchLanguage(m_settings);
-  EXPECT_EQ(ReadLanguage(m_settings), u"eng"_s);
-  SwitchLanguage(m_settings);
-  EXPECT_EQ(ReadLanguage(m_settings), u"rus"_s);
+  for (const TLanguage language : {TLanguage::English, TLanguage::German, TLanguage::Russian}) {
+    ChooseLanguage(m_settings, language);
+    EXPECT_EQ(ReadLanguage(m_settings), SettingOfLanguage(language));
+  }
 }
 
 TEST_F(SettingsStore, RecentFilesReorderAsDocumented) {

@@ -136,13 +136,13 @@ TEST_F(OpenLotteryTest, SwitchingTheLanguageReReadsTheFile) {
   EXPECT_EQ(Open().Language, u"rus"_s);
 
   Write(u"5x36.txt"_s, "1 1 2 3 4 5\n2 6 7 8 9 10\n");
-  SwitchLanguage(m_settings);
+  ChooseLanguage(m_settings, TLanguage::English);
   TOpenResult result = Open();
   EXPECT_EQ(result.Language, u"eng"_s);
   EXPECT_EQ(result.Lottery.NewTira, 3);
 
   Write(u"5x36.txt"_s, "1 1 2 3 4 5 99\n");
-  SwitchLanguage(m_settings);
+  ChooseLanguage(m_settings, TLanguage::Russian);
   result = Open();
   EXPECT_EQ(result.Language, u"rus"_s);
   EXPECT_EQ(m_host.Messages.value(0),
