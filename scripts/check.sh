@@ -98,5 +98,8 @@ for language in ru de; do
   check_ts "translations/lotrix-cli_$language.ts" src/cli
 done
 
-[ $status -eq 0 ] && echo "check: format, layers and translations clean"
+# The English texts spelled right (British spelling, as the project writes).
+python3 scripts/spelling.py || status=1
+
+[ $status -eq 0 ] && echo "check: format, layers, translations and spelling clean"
 exit $status

@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev libzip-dev nlohmann-json3-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl python3-docx poppler-utils
   clang libclang-rt-14-dev clang-format clang-tidy
-  dpkg-dev appstream desktop-file-utils
+  dpkg-dev appstream desktop-file-utils hunspell hunspell-en-gb
 )
 
 missing=()
