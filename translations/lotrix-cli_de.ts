@@ -754,28 +754,6 @@ lotrix-cli wheel SUBCOMMAND --help zeigt seine Optionen.
         <translation>lotrix-cli report: unbekannter Bericht &quot;%1&quot; (siehe: lotrix-cli report --help)</translation>
     </message>
     <message>
-        <source>
-lotrix-cli COMMAND --help shows the options of one command. Every command takes
---format (text, and json where it makes sense), --quiet (no progress bar or notice
-of success on stderr) and --lang eng|rus, the language of everything the run prints:
-without --lang, the language the window stored (its menu&apos;s language switch),
-Russian until one is chosen; the system&apos;s locale plays no part.
-Exit status: 0 success, 1 invalid data, 2 bad usage.
-
-Examples:
-</source>
-        <translation>
-lotrix-cli COMMAND --help zeigt die Optionen eines Befehls. Jeder Befehl nimmt
---format (text, und json, wo es sinnvoll ist), --quiet (kein Fortschrittsbalken und keine
-Erfolgsmeldung auf stderr) und --lang eng|rus, die Sprache von allem, was der Lauf ausgibt:
-ohne --lang die im Fenster gespeicherte Sprache (der Sprachschalter seines Menüs),
-Russisch, bis eine gewählt ist; das Gebietsschema des Systems spielt keine Rolle.
-Exit-Status: 0 Erfolg, 1 ungültige Daten, 2 falscher Aufruf.
-
-Beispiele:
-</translation>
-    </message>
-    <message>
         <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
         <translation>q, die Gewinnchance eines Schritts: 0,02, 2 %, 1/45 oder &quot;1 in 45&quot; (Standard: keine; angegeben, folgt das eingesetzte Geld der Tabelle).</translation>
     </message>
@@ -1294,6 +1272,28 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
     <message>
         <source>The language of everything the run prints: en, ru or de (or eng, rus, deu, english, russian, german, in any case; default: the system&apos;s, from LC_ALL, LC_MESSAGES, LANG and LANGUAGE, English when it is neither Russian nor German).</source>
         <translation>Die Sprache von allem, was der Lauf ausgibt: en, ru oder de (oder eng, rus, deu, english, russian, german, in beliebiger Schreibweise; Vorgabe: die des Systems, aus LC_ALL, LC_MESSAGES, LANG und LANGUAGE, Englisch, wenn sie weder Russisch noch Deutsch ist).</translation>
+    </message>
+    <message>
+        <source>
+lotrix-cli COMMAND --help shows the options of one command. Every command takes
+--format (text, and json where it makes sense), --quiet (no progress bar or notice
+of success on stderr) and --lang en|ru|de, the language of everything the run prints:
+without --lang, the system&apos;s (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), English
+when it is neither Russian nor German.
+Exit status: 0 success, 1 invalid data, 2 bad usage.
+
+Examples:
+</source>
+        <translation>
+lotrix-cli COMMAND --help zeigt die Optionen eines Befehls. Jeder Befehl nimmt
+--format (text, und json, wo es sinnvoll ist), --quiet (kein Fortschrittsbalken und keine
+Erfolgsmeldung auf stderr) und --lang en|ru|de, die Sprache von allem, was der Lauf ausgibt:
+ohne --lang die des Systems (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), Englisch,
+wenn sie weder Russisch noch Deutsch ist.
+Exit-Status: 0 Erfolg, 1 ungültige Daten, 2 falscher Aufruf.
+
+Beispiele:
+</translation>
     </message>
 </context>
 </TS>

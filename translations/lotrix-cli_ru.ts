@@ -756,28 +756,6 @@ lotrix-cli wheel SUBCOMMAND --help описывает её параметры.
         <translation>lotrix-cli report: неизвестный отчёт &quot;%1&quot; (см. lotrix-cli report --help)</translation>
     </message>
     <message>
-        <source>
-lotrix-cli COMMAND --help shows the options of one command. Every command takes
---format (text, and json where it makes sense), --quiet (no progress bar or notice
-of success on stderr) and --lang eng|rus, the language of everything the run prints:
-without --lang, the language the window stored (its menu&apos;s language switch),
-Russian until one is chosen; the system&apos;s locale plays no part.
-Exit status: 0 success, 1 invalid data, 2 bad usage.
-
-Examples:
-</source>
-        <translation>
-lotrix-cli COMMAND --help показывает опции одной команды. Каждая команда принимает
---format (text, и json, где это имеет смысл), --quiet (без индикатора прогресса и
-сообщений об успехе в stderr) и --lang eng|rus — язык всего, что выводит запуск:
-без --lang это язык, сохранённый окном (переключатель языка в его меню), русский,
-пока язык не выбран; язык системы (locale) роли не играет.
-Код завершения: 0 — успех, 1 — неверные данные, 2 — неверное использование.
-
-Примеры:
-</translation>
-    </message>
-    <message>
         <source>q, a step&apos;s chance of winning: 0,02, 2 %, 1/45 or &quot;1 in 45&quot; (default: none; given, the money at risk follows the table).</source>
         <translation>q, шанс выигрыша шага: 0,02, 2 %, 1/45 или &quot;1 из 45&quot; (по умолчанию не задан; если задан, после таблицы — деньги под риском).</translation>
     </message>
@@ -1298,6 +1276,28 @@ json: {&quot;draws&quot;:[{&quot;draw&quot;,&quot;total&quot;,&quot;filtered&quo
     <message>
         <source>The language of everything the run prints: en, ru or de (or eng, rus, deu, english, russian, german, in any case; default: the system&apos;s, from LC_ALL, LC_MESSAGES, LANG and LANGUAGE, English when it is neither Russian nor German).</source>
         <translation>Язык всего, что печатает запуск: en, ru или de (или eng, rus, deu, english, russian, german, в любом регистре; по умолчанию — язык системы, из LC_ALL, LC_MESSAGES, LANG и LANGUAGE, английский, если это не русский и не немецкий).</translation>
+    </message>
+    <message>
+        <source>
+lotrix-cli COMMAND --help shows the options of one command. Every command takes
+--format (text, and json where it makes sense), --quiet (no progress bar or notice
+of success on stderr) and --lang en|ru|de, the language of everything the run prints:
+without --lang, the system&apos;s (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), English
+when it is neither Russian nor German.
+Exit status: 0 success, 1 invalid data, 2 bad usage.
+
+Examples:
+</source>
+        <translation>
+lotrix-cli COMMAND --help показывает опции одной команды. Каждая команда принимает
+--format (text, и json, где это имеет смысл), --quiet (без индикатора прогресса и
+сообщений об успехе в stderr) и --lang en|ru|de — язык всего, что выводит запуск:
+без --lang это язык системы (LC_ALL, LC_MESSAGES, LANG, LANGUAGE), английский,
+если это не русский и не немецкий.
+Код завершения: 0 — успех, 1 — неверные данные, 2 — неверное использование.
+
+Примеры:
+</translation>
     </message>
 </context>
 </TS>

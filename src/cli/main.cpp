@@ -51,13 +51,12 @@ void PrintUsage(QTextStream& stream) {
   stream << TCli::tr(
                 "\nlotrix-cli COMMAND --help shows the options of one command. Every command "
                 "takes\n--format (text, and json where it makes sense), --quiet (no progress bar "
-                "or notice\nof success on stderr) and --lang eng|rus, the language of everything "
-                "the run prints:\nwithout --lang, the language the window stored (its menu's "
-                "language switch),\nRussian until one is chosen; the system's locale plays no "
-                "part.\n"
+                "or notice\nof success on stderr) and --lang en|ru|de, the language of "
+                "everything the run prints:\nwithout --lang, the system's (LC_ALL, LC_MESSAGES, "
+                "LANG, LANGUAGE), English\nwhen it is neither Russian nor German.\n"
                 "Exit status: 0 success, 1 invalid data, 2 bad usage.\n\n"
                 "Examples:\n")
-         << "  lotrix-cli --help --lang eng\n"
+         << "  lotrix-cli --help --lang ru\n"
             "  lotrix-cli validate \"examples/6x49 canada lotto.txt\"\n"
             "  lotrix-cli draws \"examples/5x36 sample.txt\" --sorted\n"
             "  lotrix-cli report range --series-text \"3 7 7 1 3\" --markov --format ansi\n"
