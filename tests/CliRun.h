@@ -1,10 +1,10 @@
 #pragma once
 // Runs the real lotrix-cli (or another program) as a script would: in the C locale, so that
 // decimals and system messages do not depend on the machine, but with the messages' locale the
-// tests pin (TestLocale.h: Russian, the language of a run without --lang); in a working folder of its own,
-// removed afterwards, so that a relative name it writes never lands beside the sources; with a
-// private runtime folder, as a desktop session has one (a PDF's GUI module looks for it). The
-// settings are the test process's own (tests/main.cpp) unless the environment names others.
+// tests pin (TestLocale.h: Russian, the language of a run without --lang); in a working folder of
+// its own, removed afterwards, so that a relative name it writes never lands beside the sources;
+// with a private runtime folder, as a desktop session has one (a PDF's GUI module looks for it).
+// The settings are the test process's own (tests/main.cpp) unless the environment names others.
 
 #include <QDir>
 #include <QFile>

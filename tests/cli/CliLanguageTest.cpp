@@ -160,8 +160,8 @@ TEST(CliLanguage, TheSystemsLanguageAndEveryNameOfOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.Environment + c.Arguments).join(u' ').toStdString());
-    const TCliRun run = RunCli(QStringList{u"validate"_s, u"--help"_s} + c.Arguments,
-                               cleared + c.Environment);
+    const TCliRun run =
+        RunCli(QStringList{u"validate"_s, u"--help"_s} + c.Arguments, cleared + c.Environment);
     EXPECT_EQ(run.Code, 0);
     EXPECT_TRUE(run.Out.startsWith(c.Usage)) << run.Out.toStdString();
   }

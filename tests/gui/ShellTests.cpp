@@ -330,9 +330,9 @@ void TMainWindowTest::firstStartAsksForAFileInTheExamples() {
 void TMainWindowTest::firstStartSpeaksTheSystemsLanguage() {
   const QString file = CopyExample(m_dir, u"5x36 sample.txt"_s, u"5x36 first.txt"_s);
   TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
-  for (const auto& [locale, setting, fileMenu] :
-       {std::tuple{"en_GB.UTF-8", u"eng"_s, u"File"_s}, {"de_DE.UTF-8", u"deu"_s, u"Datei"_s},
-        {"pt_BR.UTF-8", u"eng"_s, u"File"_s}}) {
+  for (const auto& [locale, setting, fileMenu] : {std::tuple{"en_GB.UTF-8", u"eng"_s, u"File"_s},
+                                                  {"de_DE.UTF-8", u"deu"_s, u"Datei"_s},
+                                                  {"pt_BR.UTF-8", u"eng"_s, u"File"_s}}) {
     TSettings().WriteSetting(QString::fromUtf16(kSettingLanguage), QString());
     qputenv("LC_MESSAGES", locale);
     const TRunningApp app;

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "TestLocale.h"
 #include "ShellTestHeaders.inc"  // made by the build from the test classes it finds
+#include "TestLocale.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // What every lotrix-cli command takes beside its own options: --lang, --format and --quiet.
 //
 // One run speaks one language: the one --lang names, else the system's (LanguageOfEnvironment:
-// English unless the locale is Russian or German). It governs every text that has two forms alike (the engine's messages and reports, lotrix-cli's
-// own texts, Qt's words) and is installed before anything is read or said, so that a --lang
-// given after other options governs their messages too.
+// English unless the locale is Russian or German). It governs every text that has two forms alike
+// (the engine's messages and reports, lotrix-cli's own texts, Qt's words) and is installed before
+// anything is read or said, so that a --lang given after other options governs their messages too.
 
 #include <QCommandLineParser>
 #include <QString>

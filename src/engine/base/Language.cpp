@@ -55,19 +55,24 @@ TLanguage LanguageOfSetting(QStringView setting) {
 
 QString SettingOfLanguage(TLanguage language) {
   switch (language) {
-    case TLanguage::English: return u"eng"_s;
-    case TLanguage::German: return u"deu"_s;
-    case TLanguage::Russian: break;
+    case TLanguage::English:
+      return u"eng"_s;
+    case TLanguage::German:
+      return u"deu"_s;
+    case TLanguage::Russian:
+      break;
   }
   return u"rus"_s;
 }
 
 std::optional<TLanguage> LanguageOfName(QStringView name) {
   static constexpr std::pair<std::u16string_view, TLanguage> kNames[] = {
-      {u"en", TLanguage::English}, {u"eng", TLanguage::English},  {u"english", TLanguage::English},
-      {u"ru", TLanguage::Russian}, {u"rus", TLanguage::Russian},  {u"russian", TLanguage::Russian},
-      {u"de", TLanguage::German},  {u"deu", TLanguage::German},   {u"ger", TLanguage::German},
-      {u"german", TLanguage::German}, {u"deutsch", TLanguage::German}};
+      {u"en", TLanguage::English},      {u"eng", TLanguage::English},
+      {u"english", TLanguage::English}, {u"ru", TLanguage::Russian},
+      {u"rus", TLanguage::Russian},     {u"russian", TLanguage::Russian},
+      {u"de", TLanguage::German},       {u"deu", TLanguage::German},
+      {u"ger", TLanguage::German},      {u"german", TLanguage::German},
+      {u"deutsch", TLanguage::German}};
   for (const auto& [known, language] : kNames)
     if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0) return language;
   return std::nullopt;
@@ -110,9 +115,12 @@ const QLocale& LanguageLocale() {
   static const QLocale english(QLocale::English), russian(QLocale::Russian),
       german(QLocale::German);
   switch (CurrentLanguage()) {
-    case TLanguage::English: return english;
-    case TLanguage::German: return german;
-    case TLanguage::Russian: break;
+    case TLanguage::English:
+      return english;
+    case TLanguage::German:
+      return german;
+    case TLanguage::Russian:
+      break;
   }
   return russian;
 }

@@ -39,8 +39,9 @@ QString CountText(int64_t value);
 QString CountText(const QString& digits);
 // A number with `decimals` digits after the point, written as the current language writes it:
 // 1,234.56 in English, 1 234,56 in Russian (a no-break space, as CountText groups, and a
-// decimal comma), 1.234,56 in German, so that no separator of thousands can be read as a decimal one. For the
-// texts of odds, money, tickets and imports; a value that rounds to zero is written unsigned.
+// decimal comma), 1.234,56 in German, so that no separator of thousands can be read as a decimal
+// one. For the texts of odds, money, tickets and imports; a value that rounds to zero is written
+// unsigned.
 QString NumberText(double value, int decimals);
 // The current language's decimal sign: '.' in English, ',' in Russian and German.
 QChar DecimalSign();

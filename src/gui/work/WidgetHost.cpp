@@ -102,9 +102,12 @@ QChar WindowDecimalSeparator() {
 
 QString WindowGroupSeparator() {
   switch (CurrentLanguage()) {
-    case TLanguage::English: return u","_s;
-    case TLanguage::German: return u"."_s;
-    case TLanguage::Russian: break;
+    case TLanguage::English:
+      return u","_s;
+    case TLanguage::German:
+      return u"."_s;
+    case TLanguage::Russian:
+      break;
   }
   return QLocale().groupSeparator();
 }

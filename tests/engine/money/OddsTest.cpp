@@ -170,13 +170,13 @@ TEST(Odds, NumbersAndMoneyFollowTheLanguage) {
     int Decimals;
     QString English, Russian, German;
   };
-  const TCase cases[] = {{1551, 0, u"1,551"_s, u"1_551"_s, u"1.551"_s},
-                         {1234.56, 2, u"1,234.56"_s, u"1_234,56"_s, u"1.234,56"_s},
-                         {-1065, 2, u"-1,065.00"_s, u"-1_065,00"_s, u"-1.065,00"_s},
-                         {-0.004, 2, u"0.00"_s, u"0,00"_s, u"0,00"_s},
-                         {620.675, 1, u"620.7"_s, u"620,7"_s, u"620,7"_s},
-                         {490936628, 2, u"490,936,628.00"_s, u"490_936_628,00"_s,
-                          u"490.936.628,00"_s}};
+  const TCase cases[] = {
+      {1551, 0, u"1,551"_s, u"1_551"_s, u"1.551"_s},
+      {1234.56, 2, u"1,234.56"_s, u"1_234,56"_s, u"1.234,56"_s},
+      {-1065, 2, u"-1,065.00"_s, u"-1_065,00"_s, u"-1.065,00"_s},
+      {-0.004, 2, u"0.00"_s, u"0,00"_s, u"0,00"_s},
+      {620.675, 1, u"620.7"_s, u"620,7"_s, u"620,7"_s},
+      {490936628, 2, u"490,936,628.00"_s, u"490_936_628,00"_s, u"490.936.628,00"_s}};
   for (const TCase& c : cases) {
     EXPECT_EQ(In(false, [&] { return NumberText(c.Value, c.Decimals); }), c.English);
     EXPECT_EQ(In(true, [&] { return NumberText(c.Value, c.Decimals); }), Russian(c.Russian));
