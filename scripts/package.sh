@@ -11,7 +11,8 @@ cmake --install build --prefix "$root/install" >/dev/null
 (cd build && cpack -G DEB -B "$root/deb" >/dev/null)
 deb=$(ls "$root"/deb/*.deb)
 dpkg-deb -x "$deb" "$root/package"
-expected=(bin/lotrix bin/lotrix-cli "share/lotrix/Lotrix. Описание.pdf" share/applications/lotrix.desktop
+expected=(bin/lotrix bin/lotrix-cli "share/lotrix/Lotrix. Описание.pdf" "share/lotrix/Lotrix. Manual.pdf"
+          share/applications/lotrix.desktop
           share/icons/hicolor/scalable/apps/lotrix.svg share/metainfo/io.github.lotrix.metainfo.xml
           "share/lotrix/examples/6x49 canada lotto.txt" share/lotrix/wheels/9-3-2-2.txt
           share/doc/lotrix/copyright lib/lotrix/liblotrix-pdf.so)

@@ -1,7 +1,8 @@
 // Build tool: turns the Markdown user guide into the PDF the program opens from Help: A4 pages
 // of wrapped text with page numbers, a table of contents, and the guide's tables and pictures
-// (scaled to the page's width, relative to the guide's folder).
-//   lotrix_manual SOURCE.md OUTPUT.pdf
+// (scaled to the page's width, relative to the guide's folder). One guide a language: its first
+// heading is the PDF's title, and the contents table is headed as the third argument says.
+//   lotrix_manual SOURCE.md OUTPUT.pdf CONTENTS-HEADING
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,16 +57,9 @@ std::vector<THeading> Headings(const QTextDocument& document) {
   return headings;
 }
 
-// After the title: "Содержание (Contents)" and a table of the headings, their page numbers
-// left blank. Every language's part after the first starts on a new page.
-QTextTable* InsertContents(const std::vector<THeading>& headings) {
-  for (size_t i = 1; i < headings.size(); ++i)
-    if (headings[i].Level == 1) {
-      QTextCursor start(headings[i].Block);
-      QTextBlockFormat format = headings[i].Block.blockFormat();
-      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      start.setBlockFormat(format);
-    }
+// After the title: the contents heading and a table of the headings, their page numbers left
+// blank.
+QTextTable* InsertContents(const std::vector<THeading>& headings, const QString& heading) {
   QTextCursor cursor(headings.front().Block);
   cursor.movePosition(QTextCursor::EndOfBlock);
   QTextBlockFormat title;
@@ -76,7 +70,7 @@ QTextTable* InsertContents(const std::vector<THeading>& headings) {
   titleText.setFontWeight(QFont::Bold);
   titleText.setFontPointSize(kBodyPoints * 1.3);
   cursor.insertBlock(title, titleText);
-  cursor.insertText(u"Содержание (Contents)"_s);
+  cursor.insertText(heading);
   QTextTableFormat table;
   table.setBorder(0);
   table.setCellPadding(1);
@@ -113,8 +107,8 @@ void FillPageNumbers(QTextDocument& document, QTextTable& contents,
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList arguments = QGuiApplication::arguments();
-  if (arguments.size() != 3) {
-    std::fputs("usage: lotrix_manual SOURCE.md OUTPUT.pdf\n", stderr);
+  if (arguments.size() != 4) {
+    std::fputs("usage: lotrix_manual SOURCE.md OUTPUT.pdf CONTENTS-HEADING\n", stderr);
     return 2;
   }
   QFile source(arguments[1]);
@@ -137,10 +131,10 @@ int main(int argc, char** argv) {
   QPdfWriter pdf(arguments[2]);
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(20, 18, 20, 15), QPageLayout::Millimeter);
-  pdf.setTitle(u"Lotrix. Описание"_s);
+  pdf.setTitle(headings.front().Block.text());
   pdf.setCreator(u"Lotrix"_s);
   FitImages(document, pdf.width() * 96.0 / pdf.logicalDpiX());
-  QTextTable* contents = InsertContents(headings);
+  QTextTable* contents = InsertContents(headings, arguments[3]);
   LayOutPages(document, pdf);  // the page numbers take no room of their own: laid out once
   FillPageNumbers(document, *contents, headings);
   PrintPages(document, pdf);

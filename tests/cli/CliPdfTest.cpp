@@ -103,30 +103,78 @@ TEST(CliPdf, NoSessionRuntimeFolderNeeded) {
             QStringList());
 }
 
-TEST(CliPdf, TheManualIsPagedInReadableType) {
-  const QString manual = QString::fromUtf8(LOTRIX_MANUAL_PDF);
-  const QString info = RunProgram(u"pdfinfo"_s, {manual}).Out;
-  const int pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
-  EXPECT_GT(pages, 5);
-  EXPECT_TRUE(info.contains(u"A4"_s));
-  for (int page = 1; page <= pages; ++page)
-    EXPECT_FALSE(PdfText(manual, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page)})
-                     .trimmed()
-                     .isEmpty())
-        << page;
-  // Word boxes: a line of DejaVu Sans is 1.164 of its size high, so the median word of body
-  // text set at 9 points or more is at least 10.4 points high.
-  const QString boxes = PdfText(manual, {u"-bbox"_s});
-  std::vector<double> heights;
-  const QRegularExpression word(u"yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""_s);
-  for (const auto& match : word.globalMatch(boxes))
-    heights.push_back(match.captured(2).toDouble() - match.captured(1).toDouble());
-  ASSERT_GT(heights.size(), 1000u);
-  std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-  EXPECT_GE(heights[heights.size() / 2], 10.4);
-  const QString contents = PdfText(manual, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s});
-  EXPECT_TRUE(contents.contains(u"Содержание (Contents)"_s));
-  EXPECT_TRUE(contents.contains(u"Export and reports"_s));
+// The shape of a Markdown guide, one word a block: "h2" a heading, "p" a paragraph, "b" a list
+// item, "t3" a table row of three cells, "i" and the file of a picture.
+QStringList Skeleton(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QStringList shape;
+  bool inParagraph = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const bool text = !line.trimmed().isEmpty();
+    if (line.startsWith(u'#'))
+      shape.append(u'h' + QString::number(line.indexOf(u' ')));
+    else if (line.startsWith(u'|'))
+      shape.append(u't' + QString::number(line.count(u'|') - 1));
+    else if (line.startsWith(u"!["_s))
+      shape.append(u'i' + line.section(u'(', -1).chopped(1));
+    else if (line.startsWith(u"- "_s))
+      shape.append(u"b"_s);
+    else if (text && !inParagraph && !line.startsWith(u' '))
+      shape.append(u"p"_s);
+    inParagraph = text && !line.startsWith(u'#');
+  }
+  return shape;
+}
+
+TEST(CliPdf, TheEnglishManualHasTheRussianOnesSectionsTablesAndPictures) {
+  const QDir docs(QString::fromUtf8(LOTRIX_DOCS_DIR));
+  const QStringList russian = Skeleton(docs.filePath(u"manual.md"_s));
+  EXPECT_EQ(russian.count(u"h2"_s), 10);
+  EXPECT_EQ(Skeleton(docs.filePath(u"manual-en.md"_s)), russian);
+}
+
+TEST(CliPdf, TheManualsArePagedInReadableType) {
+  // One manual a language: its title, its contents heading and a section of its contents.
+  struct TCase {
+    const char* Path;
+    const char16_t* Title;
+    const char16_t* Contents;
+    const char16_t* Section;
+  };
+  const TCase cases[] = {
+      {LOTRIX_MANUAL_PDF, u"Lotrix. Описание", u"Содержание (Contents)", u"Экспорт и отчёты"},
+      {LOTRIX_MANUAL_EN_PDF, u"Lotrix. Manual", u"Contents", u"Export and reports"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    const QString manual = QString::fromUtf8(c.Path);
+    const QString info = RunProgram(u"pdfinfo"_s, {manual}).Out;
+    const int pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
+    EXPECT_GT(pages, 5);
+    EXPECT_TRUE(info.contains(u"A4"_s));
+    const QRegularExpression title(u"^Title:\\s+(.*)$"_s, QRegularExpression::MultilineOption);
+    EXPECT_EQ(title.match(info).captured(1), QString::fromUtf16(c.Title));
+    for (int page = 1; page <= pages; ++page)
+      EXPECT_FALSE(PdfText(manual, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page)})
+                       .trimmed()
+                       .isEmpty())
+          << page;
+    // Word boxes: a line of DejaVu Sans is 1.164 of its size high, so the median word of body
+    // text set at 9 points or more is at least 10.4 points high.
+    const QString boxes = PdfText(manual, {u"-bbox"_s});
+    std::vector<double> heights;
+    const QRegularExpression word(u"yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""_s);
+    for (const auto& match : word.globalMatch(boxes))
+      heights.push_back(match.captured(2).toDouble() - match.captured(1).toDouble());
+    ASSERT_GT(heights.size(), 1000u);
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    EXPECT_GE(heights[heights.size() / 2], 10.4);
+    const QString contents = PdfText(manual, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s});
+    EXPECT_TRUE(contents.split(u'\n').contains(QString::fromUtf16(c.Contents)))
+        << contents.toStdString();
+    EXPECT_TRUE(contents.contains(QString::fromUtf16(c.Section)));
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(CliValidate, BadFileNameAndMissingFile) {
   EXPECT_EQ(badName.Code, 1);
   EXPECT_EQ(badName.Out,
             u"File name error.\nRename source data file as described in the Help "
-            "\"Lotrix. Описание.pdf\".\nThe name \"lotto45\" holds fewer than two "
+            "\"Lotrix. Manual.pdf\".\nThe name \"lotto45\" holds fewer than two "
             "numbers: the first is the balls per draw, the second the highest ball "
             "(\"6x49 lotto.txt\").\n"_s);
 

@@ -268,23 +268,46 @@ void TMainWindowTest::manualOpensFromHelp() {
   TSettings().WriteSetting(QString::fromUtf16(kSettingReopen[0]), file);
   TRunningApp app;
   QVERIFY(QTest::qWaitForWindowActive(app.form.get()));
-  const QString manual = TController::ManualPath();
-  QVERIFY2(QFileInfo(manual).isFile(), qPrintable(manual));
-  QVERIFY(manual.endsWith(u"/Lotrix. Описание.pdf"_s));
-  QCOMPARE(ReadBytes(manual).left(5), QByteArray("%PDF-"));
   app.Trigger(u"menuEven"_s);
   app.Settle();
-  app.Trigger(u"menuManual"_s);
-  QTest::keyClick(app.form.get(), Qt::Key_F1);
-  QCOMPARE(app.host.OpenedDocuments, QStringList({manual, manual}));
-  QVERIFY(app.form->AnalysisPanel(u"PanelEven"_s)->isVisible());  // the manual hides nothing
-  QCOMPARE(app.Item(u"menuManual"_s)->text(), u"Описание (Manual)"_s);
-  // Without a PDF viewer: no program opened it, and the message says where it is.
-  app.host.OpensDocuments = false;
-  app.Trigger(u"menuManual"_s);
-  QCOMPARE(app.host.Messages.value(app.host.Messages.size() - 1),
-           u"Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:\r"_s +
-               QDir::toNativeSeparators(manual));
+  // Russian first (until a language is chosen), then the menu's switch to English.
+  struct TCase {
+    const char16_t* Setting;
+    const char16_t* FileName;
+    const char16_t* NoViewer;
+  };
+  const TCase cases[] = {
+      {u"rus", u"/Lotrix. Описание.pdf",
+       u"Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:\r"},
+      {u"eng", u"/Lotrix. Manual.pdf",
+       u"No program could open the manual (a PDF viewer is needed). It is here:\r"},
+  };
+  QStringList opened;
+  for (const TCase& c : cases) {
+    if (Setting(kSettingLanguage) != QString::fromUtf16(c.Setting)) {
+      app.Trigger(u"menuLanguage"_s);
+      app.Settle();
+    }
+    QCOMPARE(Setting(kSettingLanguage), QString::fromUtf16(c.Setting));
+    const QString manual = TController::ManualPath();
+    QVERIFY2(QFileInfo(manual).isFile(), qPrintable(manual));
+    QVERIFY2(manual.endsWith(QString::fromUtf16(c.FileName)), qPrintable(manual));
+    QCOMPARE(ReadBytes(manual).left(5), QByteArray("%PDF-"));
+    app.host.OpensDocuments = true;
+    app.host.OpenedDocuments.clear();
+    app.Trigger(u"menuManual"_s);
+    QTest::keyClick(app.form.get(), Qt::Key_F1);
+    QCOMPARE(app.host.OpenedDocuments, QStringList({manual, manual}));
+    QVERIFY(app.form->AnalysisPanel(u"PanelEven"_s)->isVisible());  // the manual hides nothing
+    QCOMPARE(app.Item(u"menuManual"_s)->text(), u"Описание (Manual)"_s);
+    // Without a PDF viewer: no program opened it, and the message says where it is.
+    app.host.OpensDocuments = false;
+    app.Trigger(u"menuManual"_s);
+    QCOMPARE(app.host.Messages.value(app.host.Messages.size() - 1),
+             QString::fromUtf16(c.NoViewer) + QDir::toNativeSeparators(manual));
+    opened.append(manual);
+  }
+  QCOMPARE(opened.removeDuplicates(), 0);  // one file a language
 }
 
 // ---------------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 
 #include "engine/base/AtomicWrite.h"
 #include "engine/base/Host.h"
+#include "engine/base/Language.h"
+#include "engine/base/ManualFile.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
 #include "engine/lottery/SecondPool.h"
@@ -190,7 +192,7 @@ TFileNameFault FileNameFault(const QString& path) {
 QString FileNameErrorMessage(const QString& path) {
   QString message =
       TText::tr("File name error.\rRename source data file as described in the Help %1.")
-          .arg(Quoted(u"Lotrix. Описание.pdf"_s));
+          .arg(Quoted(ManualFileName(CurrentLanguage())));
   const iArray numbers = ExtractNumbers(BaseName(path));
   const int k = numbers.size() > 0 ? numbers[0] : 0;
   const int n = numbers.size() > 1 ? numbers[1] : 0;

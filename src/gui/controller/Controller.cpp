@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "engine/base/Language.h"
+#include "engine/base/ManualFile.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/document/ReportPane.h"
 #include "engine/forecast/LotteryMenus.h"
@@ -88,12 +89,12 @@ void TController::CmdManual() {
     return;
   }
   m_host.ShowMessage(tr("The manual \"%1\" is not found beside the program.")
-                         .arg(QString::fromUtf16(kManualFileName)));
+                         .arg(ManualFileName(CurrentLanguage())));
 }
 
 QString TController::ManualPath() {
   const QDir app(QCoreApplication::applicationDirPath());
-  const QString name = QString::fromUtf16(kManualFileName);
+  const QString name = ManualFileName(CurrentLanguage());
   QStringList candidates = {app.filePath(name), app.filePath(u"../share/lotrix/"_s + name)};
 #ifdef LOTRIX_MANUAL_BUILD_DIR
   candidates.append(QString::fromUtf8(LOTRIX_MANUAL_BUILD_DIR) + u'/' + name);

@@ -26,8 +26,6 @@ class TReportPane;
 class TfrmMain;
 class TWidgetHost;
 
-// The user guide the file-name message names.
-inline constexpr auto kManualFileName = u"Lotrix. Описание.pdf";
 class TPanelUpload;
 struct TImportDone;
 
@@ -64,7 +62,8 @@ public:
   bool PrepareToClose();
   // As the window closes: its geometry and the panels' parameters, for the next run.
   void SaveSession();
-  // The manual beside the program (or in the build tree); empty when there is none.
+  // The manual of the current language beside the program (or in the build tree); empty when
+  // there is none.
   static QString ManualPath();
 
   int ActiveAnalysis() const { return m_activeAnalysis; }

@@ -75,9 +75,10 @@ TEST(LotteryFileName, NamesWithoutAValidLotteryAreRejected) {
 }
 
 TEST(LotteryFileName, TheMessageSaysWhichPartOfTheRuleTheNameBreaks) {
+  // Each language names its own manual.
   const QString english =
       u"File name error.\rRename source data file as described in the Help "
-      u"\"Lotrix. Описание.pdf\".\r"_s;
+      u"\"Lotrix. Manual.pdf\".\r"_s;
   const QString russian =
       u"Ошибка наименования файла.\rПереименуйте файл с исходными данными, как "
       u"описано в инструкции \"Lotrix. Описание.pdf\".\r"_s;
