@@ -285,7 +285,7 @@ void TMainWindowTest::manualOpensFromHelp() {
   QStringList opened;
   for (const TCase& c : cases) {
     if (Setting(kSettingLanguage) != QString::fromUtf16(c.Setting)) {
-      app.Trigger(u"menuLanguage"_s);
+      app.SwitchLanguage();
       app.Settle();
     }
     QCOMPARE(Setting(kSettingLanguage), QString::fromUtf16(c.Setting));
