@@ -70,10 +70,11 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
   TPrognozFields fields = m_params.Fields;
   if (!prognoz.SetFilters(m_lottery, fields)) m_result.RangeCut = true;
   prognoz.Threads = m_params.Threads;
-  // The walk counts the survivors' matches with the draw itself and keeps the survivors (as many
-  // as the forecast keeps) for their null; a space it walks one by one compares them below.
+  // The walk counts the survivors' matches with the draw itself and keeps the survivors (up to
+  // kMatchNullMostSurvivors) for their null; a space it walks one by one compares them below.
   prognoz.MatchDraw = &balls;
   prognoz.StoreRows = true;
+  prognoz.MaxRows = kMatchNullMostSurvivors;
   // The bar runs over the whole range: draw `index` of `count`, this walk's share within it.
   prognoz.Progress = [host, index, count](int64_t done, int64_t total) {
     if (host == nullptr) return true;
@@ -125,7 +126,8 @@ TBacktestDraw TBacktest::TestDraw(int draw, int64_t index, int64_t count, THost*
     }
     result.Matches = std::move(matches);
   }
-  // Every survivor kept: their null; else none (the report then gives no range).
+  // Every survivor kept (up to kMatchNullMostSurvivors): their null; else none (the report then
+  // gives no range).
   if (prognoz.PrognozTable.RowCount() == prognoz.NumCombFiltered) {
     // The bar stays at the draw's end; only the cancel is heard.
     const auto going = [host, index, count] {

@@ -17,6 +17,9 @@
 
 #include "engine/lottery/CombinationTable.h"
 
+// The most survivors a tested draw keeps for their null: past them the backtest gives no range
+// (6 of 49 unfiltered keeps 14 M rows a draw, and their walk would cost more than the walk).
+inline constexpr int64_t kMatchNullMostSurvivors = 1'000'000;
 inline constexpr int64_t kMatchNullPairs = 2'000;
 inline constexpr int kMatchNullDraws = 32;
 inline constexpr int64_t kMatchNullBudget = int64_t{1} << 27;

@@ -275,3 +275,22 @@ TEST(Backtest, TheSurvivorsRangeIsThatOfEveryFairDraw) {
   }
   EXPECT_EQ(backtest.Result().Summary.Chance.NullSimulated, 0);
 }
+
+TEST(Backtest, TooManySurvivorsToKeepGiveNoRange) {
+  // 6 of 49 unfiltered: 13,983,816 survivors, past kMatchNullMostSurvivors; their matches are
+  // counted by the walk all the same, and the report says why it has no range.
+  const TLottery lottery = RandomLottery(6, 49, 20, 5);
+  TBacktestParams params;
+  params.From = 20;
+  TBacktest backtest(lottery, params);
+  ASSERT_TRUE(backtest.Run());
+  ASSERT_EQ(backtest.Result().Draws.size(), 1u);
+  const TBacktestDraw& draw = backtest.Result().Draws.front();
+  EXPECT_EQ(draw.Filtered, 13'983'816);
+  EXPECT_FALSE(draw.Null);
+  ASSERT_TRUE(draw.Matches);
+  EXPECT_EQ(std::accumulate(draw.Matches->begin(), draw.Matches->end(), int64_t{0}), 13'983'816);
+  const std::vector<TMatchLevel>& levels = backtest.Result().Summary.Chance.Matches;
+  ASSERT_EQ(levels.size(), 6u);
+  EXPECT_TRUE(std::isnan(levels.front().Low));
+}
