@@ -659,6 +659,10 @@
             <numerusform>Тиражи %1 - %2 до тиража %3 (всего %n), %4 из %5.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Against chance</source>
+        <translation>Против случая (Against chance)</translation>
+    </message>
 </context>
 <context>
     <name>ChanceTally</name>
@@ -691,6 +695,64 @@
     </message>
 </context>
 <context>
+    <name>Differences</name>
+    <message>
+        <source>Difference:</source>
+        <translation>Разницы (Difference):</translation>
+    </message>
+    <message>
+        <source> Draw        Balls                </source>
+        <comment>column heads, 34 characters</comment>
+        <translation> Тираж       Шары                 </translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>column head, 10 characters</comment>
+        <translation>   Разницы</translation>
+    </message>
+    <message>
+        <source>       WinCode</source>
+        <comment>column head, 14 characters</comment>
+        <translation>        ВинКод</translation>
+    </message>
+    <message>
+        <source>WinCode of the differences for draw #%1: %2</source>
+        <translation>ВинКод Разниц для тиража #%1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History WinCode</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History) WinCode</translation>
+    </message>
+    <message>
+        <source>Win in Zone%1:</source>
+        <translation>ВинКод (Win in Zone%1):</translation>
+    </message>
+    <message>
+        <source>Frequency of WinCodes:</source>
+        <translation>Частота выпадения ВинКодов:</translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Differences&quot;.</source>
+        <translation>Частота выпадения &quot;Разниц&quot;.</translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <source>Differences by zones:</source>
+        <translation>Разницы по Зонам:</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Разницы (Differences)</translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation>ВинКоды (WinCode)</translation>
+    </message>
+</context>
+<context>
     <name>DrawFind</name>
     <message>
         <source>&quot;%1&quot; is no second-pool ball: give whole numbers 1 … %2, ranges as &quot;1 .. 4&quot;.</source>
@@ -719,6 +781,91 @@
     <message>
         <source>Give the balls to find, e.g. &quot;3 14 22&quot;.</source>
         <translation>Укажите шары для поиска, например &quot;3 14 22&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawsMap</name>
+    <message>
+        <source>Draws map</source>
+        <translation>Карта тиражей (Draws map)</translation>
+    </message>
+</context>
+<context>
+    <name>EvenConsecutive</name>
+    <message>
+        <source>Statistics of &quot;Even&quot; balls. Draws # %1-%2</source>
+        <translation>Статистика выпадения &quot;Четных&quot; Шаров. Тиражи # %1-%2</translation>
+    </message>
+    <message>
+        <source>    Even</source>
+        <comment>column head, 8 characters</comment>
+        <translation>  Четные</translation>
+    </message>
+    <message>
+        <source>Number of &quot;Even&quot; balls in the next draw #%1: %2</source>
+        <translation>Число &quot;Четных&quot; Шаров в следующем тираже #%1: %2</translation>
+    </message>
+    <message>
+        <source>Even:</source>
+        <translation>Четные (Even):</translation>
+    </message>
+    <message>
+        <source>Frequency of even balls.</source>
+        <translation>Частота выпадения Четных.</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <comment>frequency column head</comment>
+        <translation>Четные</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;Consecutive&quot; pairs. Draws # %1-%2</source>
+        <translation>Статистика выпадения &quot;Слипов&quot;. Тиражи # %1-%2</translation>
+    </message>
+    <message>
+        <source>   Pairs</source>
+        <comment>column head, 8 characters</comment>
+        <translation>   Слипы</translation>
+    </message>
+    <message>
+        <source>Number of &quot;Consecutive&quot; pairs in the next draw #%1: %2</source>
+        <translation>Число &quot;Слипов&quot; в следующем тираже #%1: %2</translation>
+    </message>
+    <message>
+        <source>Consecutive:</source>
+        <translation>Слипы (Consecutive):</translation>
+    </message>
+    <message>
+        <source>Frequency of consecutive pairs.</source>
+        <translation>Частота выпадения Слипов.</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <comment>frequency column head</comment>
+        <translation>Слипы</translation>
+    </message>
+    <message>
+        <source>Draw         Balls  </source>
+        <comment>column heads, 20 characters</comment>
+        <translation>Тираж        Шары   </translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History)</translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation>Таблица Маркова (Markov Table).</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <comment>chart title</comment>
+        <translation>Четные (Even)</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <comment>chart title</comment>
+        <translation>Слипы (Consecutive)</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1070,51 @@
     <message>
         <source>The filter set %1 cannot be loaded: %2</source>
         <translation>Набор фильтров %1 не загружен: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLastBall</name>
+    <message>
+        <source>Last ball of draw #%1 : %2</source>
+        <translation>Последний шар тиража #%1 : %2</translation>
+    </message>
+    <message>
+        <source>First ball of draw #%1 : %2</source>
+        <translation>Первый шар тиража #%1 : %2</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History)</translation>
+    </message>
+    <message>
+        <source>Last Ball:</source>
+        <translation>Последний Шар (Last Ball):</translation>
+    </message>
+    <message>
+        <source>First Ball:</source>
+        <translation>Первый Шар (First Ball):</translation>
+    </message>
+    <message>
+        <source>Frequency of the last ball.</source>
+        <translation>Частота выпадения Последнего Шара.</translation>
+    </message>
+    <message>
+        <source>Frequency of the first ball.</source>
+        <translation>Частота выпадения Первого Шара.</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Last Ball</source>
+        <comment>title</comment>
+        <translation>Последний Шар (Last Ball)</translation>
+    </message>
+    <message>
+        <source>First Ball</source>
+        <comment>title</comment>
+        <translation>Первый Шар (First Ball)</translation>
     </message>
 </context>
 <context>
@@ -1689,6 +1881,81 @@
         <source>the hot, warm or cold balls came in the next draw more often or less often than chance gives</source>
         <translation>горячие, тёплые или холодные шары выпадали в следующем тираже чаще или реже, чем даёт случай</translation>
     </message>
+    <message>
+        <source>Hot:</source>
+        <translation>Горячие   (Hot):</translation>
+    </message>
+    <message>
+        <source>Warm:</source>
+        <translation>Теплые   (Warm):</translation>
+    </message>
+    <message>
+        <source>Cold:</source>
+        <translation>Холодные (Cold):</translation>
+    </message>
+    <message>
+        <source>Hot, warm and cold balls.</source>
+        <translation>Горячие, Теплые и Холодные Шары.</translation>
+    </message>
+    <message>
+        <source>Win.Total     Balls for draw #%1</source>
+        <translation>Win.Total     Шары для тиража #%1</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1. History Win.Total</source>
+        <translation>&lt;-- &lt;-- # %1. История (History) Win.Total</translation>
+    </message>
+    <message>
+        <source>Markov chains. Hot balls.</source>
+        <translation>Цепи Маркова. Горячие Шары.</translation>
+    </message>
+    <message>
+        <source>Markov chains. Warm balls.</source>
+        <translation>Цепи Маркова. Теплые Шары.</translation>
+    </message>
+    <message>
+        <source>Markov chains. Cold balls.</source>
+        <translation>Цепи Маркова. Холодные Шары.</translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation>ВинКоды (WinCode)</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1. History Win</source>
+        <translation>&lt;-- &lt;-- # %1. История (History) Win</translation>
+    </message>
+    <message>
+        <source>Frequency of WinCodes:</source>
+        <translation>Частота выпадения ВинКодов:</translation>
+    </message>
+    <message>
+        <source>Frequency of balls:</source>
+        <translation>Частота выпадения Шаров:</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Hot / Warm / Cold</source>
+        <translation>Горячие / Теплые / Холодные (Hot / Warm / Cold)</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <comment>chart legend</comment>
+        <translation>Горячие (Hot)</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <comment>chart legend</comment>
+        <translation>Теплые (Warm)</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <comment>chart legend</comment>
+        <translation>Холодные (Cold)</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -2047,6 +2314,33 @@
     <message>
         <source>Second pool: %1, the first of the columns named as one; %2 could hold it too and is not read (name the second pool&apos;s columns to read another).</source>
         <translation>Второй барабан: %1, первый из столбцов, названных так; %2 тоже мог бы его содержать и не читается (чтобы читать другой, назовите столбцы второго барабана).</translation>
+    </message>
+</context>
+<context>
+    <name>Intervals</name>
+    <message>
+        <source>Interval %1</source>
+        <translation>Интервал (Interval) %1</translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation>Таблица Маркова (Markov Table).</translation>
+    </message>
+    <message>
+        <source>Intervals of balls. Draw # %1</source>
+        <translation>Интервалы Шаров. Тираж # %1</translation>
+    </message>
+    <message>
+        <source>&quot;Interval %1&quot;:</source>
+        <translation>&quot;Интервал (Interval) %1&quot;:</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История Win (Win History)</translation>
+    </message>
+    <message>
+        <source>Frequency of Win in the interval.</source>
+        <translation>Частота выигрышей (Win) в интервале.</translation>
     </message>
 </context>
 <context>
@@ -2754,6 +3048,55 @@
         <source>the balls repeated from the draw before</source>
         <translation>повторы шаров предыдущего тиража</translation>
     </message>
+    <message>
+        <source>Randomness</source>
+        <translation>Случайность (Randomness)</translation>
+    </message>
+</context>
+<context>
+    <name>RangeStatistic</name>
+    <message>
+        <source>The Range statistic.</source>
+        <translation>Статистика Ряда. (The Range statistic).</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- Source Range &lt;-- &lt;--</source>
+        <translation>&lt;-- &lt;-- Исходный Ряд (Source Range) &lt;-- &lt;--</translation>
+    </message>
+    <message>
+        <source>Number of balls = %1</source>
+        <translation>Число Шаров = %1</translation>
+    </message>
+    <message>
+        <source>Only the first %1 values are used.</source>
+        <translation>Учтены только первые %1 значений (only the first %1 values are used).</translation>
+    </message>
+    <message>
+        <source>Frequency of balls:</source>
+        <translation>Частота выпадения Шаров:</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Шар</translation>
+    </message>
+    <message>
+        <source>Markov chains:</source>
+        <translation>Цепи Маркова:</translation>
+    </message>
+    <message>
+        <source>Last value</source>
+        <translation>Последнее</translation>
+    </message>
+    <message>
+        <source>Should be next:</source>
+        <comment>15 characters</comment>
+        <translation>Должно выпасть:</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <comment>chart title</comment>
+        <translation>Ряд (Range)</translation>
+    </message>
 </context>
 <context>
     <name>RecordCheck</name>
@@ -2847,6 +3190,46 @@
     </message>
 </context>
 <context>
+    <name>Repeats</name>
+    <message>
+        <source>Repeats</source>
+        <comment>chart title</comment>
+        <translation>Повторы (Repeats)</translation>
+    </message>
+    <message>
+        <source>Repeats of the previous draw.</source>
+        <translation>Повторы предыдущих 1 тиражей.</translation>
+    </message>
+    <message>
+        <source>Repeats of the previous %1 draws.</source>
+        <translation>Повторы предыдущих %1 тиражей.</translation>
+    </message>
+    <message>
+        <source>Win.Total     Balls for draw #%1</source>
+        <translation>Win.Total     Шары для тиража #%1</translation>
+    </message>
+    <message>
+        <source>Repeats:</source>
+        <translation>Повторы:</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History Win.Total</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History) Win.Total</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History Win. Indent = %3</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History) Win. Отступ (Indent) = %3</translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Repeats&quot;.</source>
+        <translation>Частота выпадения &quot;Повторов&quot;.</translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation>Таблица Маркова (Markov Table).</translation>
+    </message>
+</context>
+<context>
     <name>ReportSave</name>
     <message>
         <source>This report has no chart: save it as HTML, text or PDF.</source>
@@ -2912,6 +3295,52 @@
     </message>
 </context>
 <context>
+    <name>Skips</name>
+    <message>
+        <source>List cut: %1 of %2 lines shown. Narrow it with the Filter, fewer available numbers or a shorter History.</source>
+        <translation>Список обрезан (list cut): показаны %1 из %2 строк (lines). Сузьте его фильтром (Filter), меньшим числом доступных шаров (available numbers) или меньшей историей (History).</translation>
+    </message>
+    <message>
+        <source>List cut: %1 of %2 lines shown. Narrow it with fewer available numbers.</source>
+        <translation>Список обрезан (list cut): показаны %1 из %2 строк (lines). Сузьте его меньшим числом доступных шаров (available numbers).</translation>
+    </message>
+    <message>
+        <source>Distribution of the &quot;Skip&quot; parameter over the last draw:</source>
+        <translation>Распределение параметра &quot;Пропуск&quot; (Skip) за последние 1 тиражей:</translation>
+    </message>
+    <message>
+        <source>Distribution of the &quot;Skip&quot; parameter over the last %1 draws:</source>
+        <translation>Распределение параметра &quot;Пропуск&quot; (Skip) за последние %1 тиражей:</translation>
+    </message>
+    <message>
+        <source>Flash.</source>
+        <translation>Вспышка.</translation>
+    </message>
+</context>
+<context>
+    <name>Slices</name>
+    <message>
+        <source>Slice #%1</source>
+        <translation>Срез (Slice) #%1</translation>
+    </message>
+    <message>
+        <source>Slices. Draw # %1</source>
+        <translation>Срезы. Тираж # %1</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История Win (Win History)</translation>
+    </message>
+    <message>
+        <source>Frequency of Win in the slice.</source>
+        <translation>Частота выигрышей (Win) в Срезе.</translation>
+    </message>
+    <message>
+        <source>TotalWin History.</source>
+        <translation>История TotalWin.</translation>
+    </message>
+</context>
+<context>
     <name>Spots</name>
     <message>
         <source>Spots: %1 is more than this lottery allows (1 … %2, that is min(20, K)).</source>
@@ -2936,6 +3365,48 @@
     <message>
         <source>each draw a random %1 of %2 balls</source>
         <translation>каждый тираж — случайные %1 из %2 шаров</translation>
+    </message>
+</context>
+<context>
+    <name>Sum</name>
+    <message>
+        <source>Sum of balls of draws # %1-%2</source>
+        <translation>Сумма Шаров тиража # %1-%2</translation>
+    </message>
+    <message>
+        <source>Draw         Balls  </source>
+        <comment>column heads, 20 characters</comment>
+        <translation>Тираж        Шары   </translation>
+    </message>
+    <message>
+        <source>    Sum</source>
+        <comment>column head, 7 characters</comment>
+        <translation>  Сумма</translation>
+    </message>
+    <message>
+        <source>Sum of balls in the next draw # %1: %2</source>
+        <translation>Сумма Шаров в следующем тираже # %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation>&lt;-- &lt;-- # %1 - %2. История (History)</translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation>Сумма Шаров (Sum):</translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Sum of balls of a draw&quot;.</source>
+        <translation>Частота выпадения &quot;Сумма Шаров тиража&quot;.</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>chart title</comment>
+        <translation>Сумма Шаров (Sum)</translation>
     </message>
 </context>
 <context>
@@ -3582,6 +4053,17 @@
     <message>
         <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
         <translation>Начальная ставка, %1, — наименьшая ставка: каждый шаг ставит (навар + всё потраченное) / (k − n), округлённое до целой ставки, но не меньше неё.</translation>
+    </message>
+</context>
+<context>
+    <name>Triplets</name>
+    <message>
+        <source>Triplets:</source>
+        <translation>Триплеты (Triplets):</translation>
+    </message>
+    <message>
+        <source>Source Range:</source>
+        <translation>Исходный Ряд:</translation>
     </message>
 </context>
 <context>

@@ -22,9 +22,6 @@ struct TChanceText {
 // cubic, and a typed series may hold ten thousand.
 constexpr size_t kMostMarkovValues = 500;
 
-// The heading is written in both languages, as the reports' other headings are.
-const QString kHeading = u"Против случая (Against chance)"_s;
-
 QString Decimal(double value, int decimals, QChar separator) {
   QString text = QString::number(value, 'f', decimals);
   text.replace(u'.', separator);
@@ -192,7 +189,7 @@ TChanceOutcome CompareWithChance(const TChanceSection& section) {
 
 void BeginAgainstChance(TReportPane& pane) {
   pane.AddLine(QString());
-  pane.AddLine(kHeading);
+  pane.AddLine(TChanceText::tr("Against chance"));
 }
 
 std::vector<TChanceTest> WriteChanceSections(TReportPane& pane,

@@ -1,6 +1,6 @@
 #pragma once
 // The comparison of a one-number report's history with chance, appended after the report's
-// own text under "Против случая (Against chance)": per cell of the value's exact law the
+// own text under "Against chance": per cell of the value's exact law the
 // observed and the expected share and their distance in standard errors, Pearson's test of the
 // fit (tails pooled until each cell expects 5 draws) and, where the report has a Markov table of
 // consecutive values, Pearson's test of their independence. The same numbers go to the pane's

@@ -1,5 +1,6 @@
 #include "engine/analyses/Differences.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Differences)
+};
 
 const QString kDashes(79, u'-');
 
@@ -298,11 +303,13 @@ constexpr int kRecentDraws = 10;
 void WriteRecentDraws(const TLottery& lottery, int T, const std::vector<TWinCode>& codes,
                       TReportPane& pane) {
   const int K = lottery.BallsInDraw;
-  pane.AddLine(u"Разницы (Difference):"_s);
+  pane.AddLine(TText::tr("Difference:"));
   pane.AddLine(QString());
-  pane.AddLine(u" Тираж       Шары                 "_s + QString(std::max(1, 5 * K - 16), u' ') +
-               u"   Разницы"_s + QString(std::max(1, 5 * K - 15), u' ') + u"        "_s +
-               u"ВинКод"_s);
+  pane.AddLine(TText::tr(" Draw        Balls                ", "column heads, 34 characters") +
+               QString(std::max(1, 5 * K - 16), u' ') +
+               TText::tr("Difference", "column head, 10 characters") +
+               QString(std::max(1, 5 * K - 15), u' ') +
+               TText::tr("       WinCode", "column head, 14 characters"));
   for (int i = kRecentDraws; i >= 1; --i) {
     const int d = T - i;
     iArray balls = lottery.DrawBalls(d);
@@ -317,8 +324,9 @@ void WriteRecentDraws(const TLottery& lottery, int T, const std::vector<TWinCode
   }
   pane.AddLine(QString());
   const TWinCode& own = codes.front();
-  pane.AddLine(u"ВинКод Разниц для тиража #"_s + QString::number(T) + u": "_s +
-               (own.empty() ? u"???"_s : WinCodeText(own)));
+  pane.AddLine(TText::tr("WinCode of the differences for draw #%1: %2")
+                   .arg(T)
+                   .arg(own.empty() ? u"???"_s : WinCodeText(own)));
 }
 
 // The code history of the H draws before T, zone by zone, and its frequency table.
@@ -327,10 +335,10 @@ void WriteCodeHistory(int T, int H, const std::vector<TWinCode>& codes, QChar de
   pane.AddLine(QString());
   pane.AddLine(QString());
   pane.AddLine(kDashes);
-  pane.AddLine(u"                             <-- <-- # "_s + QString::number(T - 1) + u" - "_s +
-               QString::number(T - H) + u". История (History) WinCode"_s);
+  pane.AddLine(QString(29, u' ') +
+               TText::tr("<-- <-- # %1 - %2. History WinCode").arg(T - 1).arg(T - H));
   for (int z = 0; z < 3; ++z) {
-    QString line = u"ВинКод (Win in Zone"_s + QString::number(z + 1) + u"):     "_s;
+    QString line = PadRight(27, TText::tr("Win in Zone%1:").arg(z + 1));
     line.reserve(line.size() + 3 * H);
     for (int i = 1; i <= H; ++i) {
       const TWinCode& code = At(codes, i);
@@ -345,7 +353,7 @@ void WriteCodeHistory(int T, int H, const std::vector<TWinCode>& codes, QChar de
   for (int i = 1; i <= H; ++i) numbers.push_back(WinCodeToNumber(At(codes, i)));
   pane.AddLine(QString());
   PrintFrequencyTable<TFrequencyWinCode>(pane, numbers,
-                                         {.TableTitle = u"Частота выпадения ВинКодов:"_s,
+                                         {.TableTitle = TText::tr("Frequency of WinCodes:"),
                                           .ValueTitle = u"WinCode"_s,
                                           .PrintSeries = true},
                                          decimalSeparator);
@@ -361,12 +369,12 @@ void WritePooledDifferences(const TLottery& lottery, int T, QChar decimalSeparat
   pane.AddLine(QString());
   const iArray pooled = PooledDifferences(lottery, T);
   PrintFrequencyTable(pane, pooled,
-                      {.TableTitle = u"Частота выпадения \"Разниц\"."_s,
-                       .ValueTitle = u"Разница"_s,
+                      {.TableTitle = TText::tr("Frequency of \"Differences\"."),
+                       .ValueTitle = TText::tr("Diff"),
                        .PrintFreqOrder = true},
                       decimalSeparator);
   pane.AddLine(QString());
-  pane.AddLine(u"Разницы по Зонам:"_s);
+  pane.AddLine(TText::tr("Differences by zones:"));
   const TDifferenceZones zones = DifferenceZonesOfPool(pooled, lottery.MaxBall);
   pane.AddLine(u"Zone1= "_s + NumbersToText(3, zones.Zone1));
   pane.AddLine(u"Zone2= "_s + NumbersToText(3, zones.Zone2));
@@ -406,7 +414,7 @@ TChanceSection CodesChance(const TLottery& lottery, int T, int H,
 // K + 1 spacings of a fair draw are exchangeable).
 TChanceSection GapsChance(const TLottery& lottery, int T) {
   const int K = lottery.BallsInDraw, N = lottery.MaxBall;
-  return {.Name = u"Разницы (Differences)"_s,
+  return {.Name = TText::tr("Differences"),
           .Null = DifferenceGapsNull(K, N),
           .Law = chance::SmallestLaw(chance::AllBalls(N), K),
           .Values = PooledDifferences(lottery, T)};
@@ -427,6 +435,6 @@ void ShowDifferencesReport(const TLottery& lottery, const TDifferencesParams& pa
   std::vector<TChanceSection> chance;
   if (params.WinCode) chance.push_back(CodesChance(lottery, T, H, codes));
   if (params.Source) chance.push_back(GapsChance(lottery, T));
-  if (chance.size() == 2) chance.front().Name = u"ВинКоды (WinCode)"_s;
+  if (chance.size() == 2) chance.front().Name = TText::tr("WinCode");
   if (!chance.empty()) WriteAgainstChance(pane, chance, params.DecimalSeparator);
 }

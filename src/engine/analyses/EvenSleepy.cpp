@@ -1,5 +1,6 @@
 #include "engine/analyses/EvenSleepy.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -55,16 +56,45 @@ int SleepyCount(const TLottery& lottery, int draw) {
 
 namespace {
 
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(EvenConsecutive)
+};
+
 // The two twin reports differ only in these texts and in the balls' order and marks.
 struct TTwinTexts {
-  QString Title;         // line 1 up to the draw range
-  QString ValueHeading;  // end of the table heading
-  QString NextValue;     // line 6 up to the draw number
+  QString Title;         // line 1: %1-%2 the draws listed
+  QString ValueHeading;  // end of the table heading, 8 characters
+  QString NextValue;     // %1 the draw, %2 its value
   QString HistoryEnd;    // end of the history line
-  QString SeriesTitle;   // start of the series line
+  QString SeriesTitle;   // start of the series line, padded to 27
   QString TableTitle;    // frequency table
   QString ValueTitle;
 };
+
+// In the language of the moment, never kept: the report may run again in another.
+TTwinTexts EvenTexts() {
+  return {
+      TText::tr("Statistics of \"Even\" balls. Draws # %1-%2"),
+      TText::tr("    Even", "column head, 8 characters"),
+      TText::tr("Number of \"Even\" balls in the next draw #%1: %2"),
+      u" <-- <--"_s,
+      TText::tr("Even:"),
+      TText::tr("Frequency of even balls."),
+      TText::tr("Even", "frequency column head"),
+  };
+}
+
+TTwinTexts ConsecutiveTexts() {
+  return {
+      TText::tr("Statistics of \"Consecutive\" pairs. Draws # %1-%2"),
+      TText::tr("   Pairs", "column head, 8 characters"),
+      TText::tr("Number of \"Consecutive\" pairs in the next draw #%1: %2"),
+      QString(),
+      TText::tr("Consecutive:"),
+      TText::tr("Frequency of consecutive pairs."),
+      TText::tr("Pairs", "frequency column head"),
+  };
+}
 
 // A draw number computed from T may leave the int range; such a draw has no balls.
 iArray BallsOf(const TLottery& lottery, int64_t draw) {
@@ -97,11 +127,10 @@ void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar de
   auto value = [&](iArray balls) { return TwinValue(std::move(balls), even, lottery.MaxBall); };
 
   pane.Clear();
-  pane.AddLine(texts.Title + QString::number(T - kEvenSleepyListedDraws) + u'-' +
-               QString::number(T - 1));
+  pane.AddLine(texts.Title.arg(T - kEvenSleepyListedDraws).arg(T - 1));
   pane.AddLine(QString());
-  pane.AddLine(u"Тираж        Шары   "_s + QString(5 * std::max(lottery.BallsInDraw, 0), u' ') +
-               texts.ValueHeading);
+  pane.AddLine(TText::tr("Draw         Balls  ", "column heads, 20 characters") +
+               QString(5 * std::max(lottery.BallsInDraw, 0), u' ') + texts.ValueHeading);
 
   for (int64_t d = T - kEvenSleepyListedDraws; d < T; ++d) {
     iArray balls = BallsOf(lottery, d);
@@ -128,17 +157,17 @@ void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar de
   const int valueOfT = value(ballsOfT);
   QString valueText = u"???"_s;
   if (known) valueText = even ? IntPadLeft(3, valueOfT) : QString::number(valueOfT);
-  pane.AddLine(texts.NextValue + QString::number(T) + u": "_s + valueText);
+  pane.AddLine(texts.NextValue.arg(T).arg(valueText));
   pane.AddLine(QString());
   pane.AddLine(QString());
   pane.AddLine(QString(79, u'-'));
-  pane.AddLine(u"                             <-- <-- # "_s + QString::number(T - 1) + u" - "_s +
-               QString::number(T - H) + u". История (History)"_s + texts.HistoryEnd);
+  pane.AddLine(QString(29, u' ') + TText::tr("<-- <-- # %1 - %2. History").arg(T - 1).arg(T - H) +
+               texts.HistoryEnd);
 
   iArray series;
   series.reserve(static_cast<size_t>(H));
   for (int i = 0; i < H; ++i) series.push_back(value(BallsOf(lottery, T - 1 - i)));
-  QString seriesLine = texts.SeriesTitle;
+  QString seriesLine = PadRight(27, texts.SeriesTitle);
   seriesLine += NumbersToText(3, series);
   pane.AddLine(seriesLine);
   pane.AddLine(QString());
@@ -156,7 +185,7 @@ void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar de
   pane.AddLine(QString(79, u'-'));
 
   PrintMarkovTable(pane, series,
-                   {.TableTitle = u"Таблица Маркова (Markov Table)."_s,
+                   {.TableTitle = TText::tr("Markov Table."),
                     .NameMaster = u"Previous"_s,
                     .NameSlave = u"Next"_s,
                     .ShowNext = {.Show = true},
@@ -170,32 +199,14 @@ void ShowTwinReport(const TLottery& lottery, int nextTira, int history, QChar de
 }  // namespace
 
 void ShowEvenReport(const TLottery& lottery, const TEvenParams& params, TReportPane& pane) {
-  static const TTwinTexts texts{
-      u"Статистика выпадения \"Четных\" Шаров. Тиражи # "_s,
-      u"  Четные"_s,
-      u"Число \"Четных\" Шаров в следующем тираже #"_s,
-      u" <-- <--"_s,
-      u"Четные (Even):             "_s,
-      u"Частота выпадения Четных."_s,
-      u"Четные"_s,
-  };
-  ShowTwinReport(lottery, params.NextTira, params.History, params.DecimalSeparator, true, texts,
-                 pane);
+  ShowTwinReport(lottery, params.NextTira, params.History, params.DecimalSeparator, true,
+                 EvenTexts(), pane);
 }
 
 void ShowConsecutiveReport(const TLottery& lottery, const TConsecutiveParams& params,
                            TReportPane& pane) {
-  static const TTwinTexts texts{
-      u"Статистика выпадения \"Слипов\". Тиражи # "_s,
-      u"   Слипы"_s,
-      u"Число \"Слипов\" в следующем тираже #"_s,
-      QString(),
-      u"Слипы (Consecutive):       "_s,
-      u"Частота выпадения Слипов."_s,
-      u"Слипы"_s,
-  };
-  ShowTwinReport(lottery, params.NextTira, params.History, params.DecimalSeparator, false, texts,
-                 pane);
+  ShowTwinReport(lottery, params.NextTira, params.History, params.DecimalSeparator, false,
+                 ConsecutiveTexts(), pane);
 }
 
 namespace {
@@ -213,9 +224,11 @@ TChartModel TwinChart(const TLottery& lottery, const QString& title, int nextTir
 }  // namespace
 
 TChartModel EvenChart(const TLottery& lottery, const TEvenParams& params) {
-  return TwinChart(lottery, u"Четные (Even)"_s, params.NextTira, params.History, true);
+  return TwinChart(lottery, TText::tr("Even", "chart title"), params.NextTira, params.History,
+                   true);
 }
 
 TChartModel ConsecutiveChart(const TLottery& lottery, const TConsecutiveParams& params) {
-  return TwinChart(lottery, u"Слипы (Consecutive)"_s, params.NextTira, params.History, false);
+  return TwinChart(lottery, TText::tr("Consecutive", "chart title"), params.NextTira,
+                   params.History, false);
 }

@@ -1,5 +1,6 @@
 #include "engine/analyses/FirstLastSum.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -36,6 +37,13 @@ int SumForBetsHit(int sum, int level, bool high) {
 
 namespace {
 
+struct TFirstLastText {
+  Q_DECLARE_TR_FUNCTIONS(FirstLastBall)
+};
+struct TSumText {
+  Q_DECLARE_TR_FUNCTIONS(Sum)
+};
+
 const QString kHyphens79(79, u'-');
 const QString kEquals79(79, u'=');
 
@@ -58,10 +66,9 @@ int ClampHistory(int history) {
   return std::clamp(history, kFirstLastSumHistoryMin, kFirstLastSumHistoryMax);
 }
 
-// "<-- <-- # T−1 - T−H. История (History)", 29 spaces first.
-QString HistoryLine(int64_t T, int H) {
-  return u"                             <-- <-- # "_s + QString::number(T - 1) + u" - "_s +
-         QString::number(T - H) + u". История (History)"_s;
+// "<-- <-- # T−1 - T−H. History", 29 spaces first; `text` holds the two draws as %1 and %2.
+QString HistoryLine(const QString& text, int64_t T, int H) {
+  return QString(29, u' ') + text.arg(T - 1).arg(T - H);
 }
 
 // The value of the analysed draw, or "???" when it is below 1 (the draw is not in the table).
@@ -76,21 +83,24 @@ void FirstLastSection(const TLottery& lottery, const TFirstLastBallParams& param
   const int valueOfT = value(BallsOf(lottery, T));
   pane.AddLine(kEquals79);
   pane.AddLine(QString());
-  pane.AddLine((last ? u"Последний шар тиража #"_s : u"Первый шар тиража #"_s) +
-               QString::number(T) + u" : "_s + ValueOrUnknown(valueOfT));
+  pane.AddLine((last ? TFirstLastText::tr("Last ball of draw #%1 : %2")
+                     : TFirstLastText::tr("First ball of draw #%1 : %2"))
+                   .arg(T)
+                   .arg(ValueOrUnknown(valueOfT)));
   pane.AddLine(QString());
   pane.AddLine(kHyphens79);
-  pane.AddLine(HistoryLine(T, H));
+  pane.AddLine(HistoryLine(TFirstLastText::tr("<-- <-- # %1 - %2. History"), T, H));
   const iArray series = HistorySeries(lottery, T, H, value);
-  pane.AddLine((last ? u"Последний Шар (Last Ball): "_s : u"Первый Шар (First Ball):   "_s) +
-               NumbersToText(3, series));
+  pane.AddLine(
+      PadRight(27, last ? TFirstLastText::tr("Last Ball:") : TFirstLastText::tr("First Ball:")) +
+      NumbersToText(3, series));
   pane.AddLine(QString());
   pane.AddLine(QString());
 
   PrintFrequencyTable(pane, series,
-                      {.TableTitle = last ? u"Частота выпадения Последнего Шара."_s
-                                          : u"Частота выпадения Первого Шара."_s,
-                       .ValueTitle = u"Шар"_s,
+                      {.TableTitle = last ? TFirstLastText::tr("Frequency of the last ball.")
+                                          : TFirstLastText::tr("Frequency of the first ball."),
+                       .ValueTitle = TFirstLastText::tr("Ball"),
                        .Sort = params.Sort,
                        .PrintSeries = params.Series,
                        .PrintFreqOrder = true,
@@ -98,14 +108,17 @@ void FirstLastSection(const TLottery& lottery, const TFirstLastBallParams& param
                       params.DecimalSeparator);
 }
 
-const QString kFirstTitle = u"Первый Шар (First Ball)"_s;
-const QString kLastTitle = u"Последний Шар (Last Ball)"_s;
+// A chart's and a chance section's title.
+QString FirstLastTitle(bool last) {
+  return last ? TFirstLastText::tr("Last Ball", "title")
+              : TFirstLastText::tr("First Ball", "title");
+}
 
 // The smallest and the largest of K of the N balls: their laws by counting the sets.
 TChanceSection FirstLastChance(const TLottery& lottery, int64_t T, int H, bool last) {
   const int K = lottery.BallsInDraw, N = lottery.MaxBall;
   const iArray balls = chance::AllBalls(N);
-  return {.Name = last ? kLastTitle : kFirstTitle,
+  return {.Name = FirstLastTitle(last),
           .Null = FairDrawNull(K, N, ExactByCounting()),
           .Law = last ? chance::LargestLaw(balls, K) : chance::SmallestLaw(balls, K),
           .Values = DrawnHistory(lottery, T, H, [last](const iArray& drawn) {
@@ -157,11 +170,11 @@ void ShowSumReport(const TLottery& lottery, const TSumParams& params, TReportPan
   const int H = ClampHistory(params.History);
   auto sum = [](const iArray& balls) { return SumOfBalls(balls); };
   pane.Clear();
-  pane.AddLine(u"Сумма Шаров тиража # "_s + QString::number(T - kSumListedDraws) + u'-' +
-               QString::number(T - 1));
+  pane.AddLine(TSumText::tr("Sum of balls of draws # %1-%2").arg(T - kSumListedDraws).arg(T - 1));
   pane.AddLine(QString());
-  pane.AddLine(u"Тираж        Шары   "_s + QString(5 * std::max(lottery.BallsInDraw, 0), u' ') +
-               u"  Сумма"_s);
+  pane.AddLine(TSumText::tr("Draw         Balls  ", "column heads, 20 characters") +
+               QString(5 * std::max(lottery.BallsInDraw, 0), u' ') +
+               TSumText::tr("    Sum", "column head, 7 characters"));
   for (int64_t d = T - kSumListedDraws; d < T; ++d) {
     iArray balls = BallsOf(lottery, d);
     ArraySort(balls, 1);
@@ -170,18 +183,18 @@ void ShowSumReport(const TLottery& lottery, const TSumParams& params, TReportPan
   }
   pane.AddLine(QString());
   const int sumOfT = SumOfBalls(BallsOf(lottery, T));
-  pane.AddLine(u"Сумма Шаров в следующем тираже # "_s + QString::number(T) + u": "_s +
-               ValueOrUnknown(sumOfT));
+  pane.AddLine(
+      TSumText::tr("Sum of balls in the next draw # %1: %2").arg(T).arg(ValueOrUnknown(sumOfT)));
   pane.AddLine(QString());
   pane.AddLine(kHyphens79);
-  pane.AddLine(HistoryLine(T, H));
+  pane.AddLine(HistoryLine(TSumText::tr("<-- <-- # %1 - %2. History"), T, H));
   const iArray series = HistorySeries(lottery, T, H, sum);
-  pane.AddLine(u"Сумма Шаров (Sum):         "_s + NumbersToText(0, series));
+  pane.AddLine(PadRight(27, TSumText::tr("Sum:")) + NumbersToText(0, series));
   for (int i = 0; i < 4; ++i) pane.AddLine(QString());
 
   PrintFrequencyTable(pane, series,
-                      {.TableTitle = u"Частота выпадения \"Сумма Шаров тиража\"."_s,
-                       .ValueTitle = u"Сумма"_s,
+                      {.TableTitle = TSumText::tr("Frequency of \"Sum of balls of a draw\"."),
+                       .ValueTitle = TSumText::tr("Sum"),
                        .Sort = params.Sort,
                        .PrintSeries = true,
                        .PrintFreqOrder = true,
@@ -218,9 +231,9 @@ void ShowSumForBetsReport(const TLottery& lottery, const TSumForBetsParams& para
 
 TCharts FirstLastBallCharts(const TLottery& lottery, const TFirstLastBallParams& params) {
   const int H = ClampHistory(params.History);
-  TCharts charts = {DrawValueChart(lottery, kFirstTitle, params.NextTira, H,
+  TCharts charts = {DrawValueChart(lottery, FirstLastTitle(false), params.NextTira, H,
                                    [](const iArray& balls) { return FirstBall(balls); }),
-                    DrawValueChart(lottery, kLastTitle, params.NextTira, H,
+                    DrawValueChart(lottery, FirstLastTitle(true), params.NextTira, H,
                                    [](const iArray& balls) { return LastBall(balls); })};
   AddExpectedBars(charts[0], FirstLastChance(lottery, params.NextTira, H, false));
   AddExpectedBars(charts[1], FirstLastChance(lottery, params.NextTira, H, true));
@@ -229,8 +242,8 @@ TCharts FirstLastBallCharts(const TLottery& lottery, const TFirstLastBallParams&
 
 TChartModel SumChart(const TLottery& lottery, const TSumParams& params) {
   const int H = ClampHistory(params.History);
-  TChartModel chart = DrawValueChart(lottery, u"Сумма Шаров (Sum)"_s, params.NextTira, H,
-                                     [](const iArray& balls) { return SumOfBalls(balls); });
+  TChartModel chart = DrawValueChart(lottery, TSumText::tr("Sum", "chart title"), params.NextTira,
+                                     H, [](const iArray& balls) { return SumOfBalls(balls); });
   AddExpectedBars(chart, SumChance(lottery, params.NextTira, H));
   return chart;
 }

@@ -1,5 +1,6 @@
 #include "engine/analyses/Fotons.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,17 +13,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Skips)
+};
+
 constexpr int kNeverFlashed = 99'999'999;  // how SortBySkip ranks a skip of 0
 
 int SortKey(int skip) { return skip < 1 ? kNeverFlashed : skip; }
 
 // The last line of a listing that shows `shown` of its `total` lines.
 QString ListCutLine(int64_t shown, int64_t total, bool filtered) {
-  return u"Список обрезан (list cut): показаны "_s + GroupThousands(QString::number(shown)) +
-         u" из "_s + GroupThousands(QString::number(total)) + u" строк (lines). Сузьте его "_s +
-         (filtered ? u"фильтром (Filter), "_s : QString()) +
-         u"меньшим числом доступных шаров (available numbers)"_s +
-         (filtered ? u" или меньшей историей (History)."_s : u"."_s);
+  return (filtered ? TText::tr("List cut: %1 of %2 lines shown. Narrow it with the Filter, fewer "
+                               "available numbers or a shorter History.")
+                   : TText::tr("List cut: %1 of %2 lines shown. Narrow it with fewer available "
+                               "numbers."))
+      .arg(GroupThousands(QString::number(shown)), GroupThousands(QString::number(total)));
 }
 
 // Visits every size-combination of the ascending source, in lexicographic order, until the
@@ -396,8 +401,11 @@ void ShowSkipsFrequency(const TLottery& lottery, const TSkipsFrequencyParams& pa
   }
   if (progress.Stopped()) return;
   PrintFrequencyTable(pane, skips,
-                      {.TableTitle = u"Распределение параметра \"Пропуск\" (Skip) за последние "_s +
-                                     QString::number(H) + u" тиражей:"_s,
+                      {.TableTitle = H == 1 ? TText::tr("Distribution of the \"Skip\" "
+                                                        "parameter over the last draw:")
+                                            : TText::tr("Distribution of the \"Skip\" "
+                                                        "parameter over the last %1 draws:")
+                                                  .arg(H),
                        .ValueTitle = u"Skip"_s,
                        .MaxPrint = params.Show20 ? 20 : 0,
                        .Sort = params.Sort,
@@ -410,7 +418,7 @@ void ShowFlashListing(const TLottery& lottery, const TFlashListingParams& params
                       TReportPane& pane) {
   pane.Clear();
   pane.AddLine(QString());
-  pane.AddLine(u"Вспышка."_s);
+  pane.AddLine(TText::tr("Flash."));
   pane.AddLine(QString());
   const TFotonKind kind = FotonKindOf(params.FotonType);
   const iArray source =

@@ -24,12 +24,11 @@ struct TText {
 
 const QString kDashes = QString(81, u'-');
 
-// The row labels of the three classes, hot, warm, cold.
-const std::array<QString, 3> kClassLabels = {u"Горячие   (Hot):"_s, u"Теплые   (Warm):"_s,
-                                             u"Холодные (Cold):"_s};
-const std::array<QString, 3> kMarkovTitles = {u"Цепи Маркова. Горячие Шары."_s,
-                                              u"Цепи Маркова. Теплые Шары."_s,
-                                              u"Цепи Маркова. Холодные Шары."_s};
+// The row label of a class (0 hot, 1 warm, 2 cold), 16 characters.
+QString ClassLabel(size_t c) {
+  const std::array<QString, 3> labels = {TText::tr("Hot:"), TText::tr("Warm:"), TText::tr("Cold:")};
+  return PadRight(16, labels[c]);
+}
 
 // Win padded to 2, a full stop, Total; the whole at least 5 characters.
 QString Cell(int win, int total) {
@@ -77,14 +76,14 @@ struct TAnalysedDraw {
 };
 
 void WriteAnalysedDraw(const TAnalysedDraw& draw, TReportPane& pane) {
-  pane.AddLine(u"Горячие, Теплые и Холодные Шары."_s);
+  pane.AddLine(TText::tr("Hot, warm and cold balls."));
   pane.AddLine(QString());
-  pane.AddLine(QString(25, u' ') + u"Win.Total     Шары для тиража #"_s + QString::number(draw.T));
+  pane.AddLine(QString(25, u' ') + TText::tr("Win.Total     Balls for draw #%1").arg(draw.T));
   const std::array<const iArray*, 3> classBalls = {&draw.Classes.Hot, &draw.Classes.Warm,
                                                    &draw.Classes.Cold};
   for (size_t c = 0; c < 3; ++c) {
     const QString head =
-        kClassLabels[c] + QString(10, u' ') + Cell(draw.Wins[c], draw.Totals[c]) + u"  ...   "_s;
+        ClassLabel(c) + QString(10, u' ') + Cell(draw.Wins[c], draw.Totals[c]) + u"  ...   "_s;
     const QString balls = BallsText(*classBalls[c]);
     const int line = pane.AddLine(head + balls);
     HighlightNumbers(draw.Balls, line, static_cast<int>(head.size()), balls, clRed, pane);
@@ -96,9 +95,9 @@ void WriteAnalysedDraw(const TAnalysedDraw& draw, TReportPane& pane) {
 // The history, Win.Total per draw, newest first.
 void WriteHistory(const THistory& series, int history, const QString& range, TReportPane& pane) {
   pane.AddLine(kDashes);
-  pane.AddLine(QString(29, u' ') + u"<-- <-- # "_s + range + u". История (History) Win.Total"_s);
+  pane.AddLine(QString(29, u' ') + TText::tr("<-- <-- # %1. History Win.Total").arg(range));
   for (size_t c = 0; c < 3; ++c) {
-    QString line = kClassLabels[c] + QString(12, u' ');
+    QString line = ClassLabel(c) + QString(12, u' ');
     line.reserve(line.size() + 7 * static_cast<qsizetype>(history));
     for (int i = 0; i < history; ++i)
       line +=
@@ -119,13 +118,16 @@ void WriteSectionStart(TReportPane& pane) {
 void WriteMarkovTables(const THistory& series, const TAnalysedDraw& draw, TReportPane& pane) {
   WriteSectionStart(pane);
   const bool known = !draw.Balls.empty();
+  const std::array<QString, 3> titles = {TText::tr("Markov chains. Hot balls."),
+                                         TText::tr("Markov chains. Warm balls."),
+                                         TText::tr("Markov chains. Cold balls.")};
   for (size_t c = 0; c < 3; ++c) {
     if (c > 0) {
       pane.AddLine(QString());
       pane.AddLine(kDashes);
     }
     PrintMarkovTable(pane, series.Totals[c], series.Wins[c],
-                     {.TableTitle = kMarkovTitles[c],
+                     {.TableTitle = titles[c],
                       .NameMaster = u"Total"_s,
                       .NameSlave = u"Win"_s,
                       .ShowNext = {.Show = true, .Value = draw.Totals[c]},
@@ -136,17 +138,17 @@ void WriteMarkovTables(const THistory& series, const TAnalysedDraw& draw, TRepor
 void WriteWinCodes(const THistory& series, int history, const QString& range,
                    QChar decimalSeparator, TReportPane& pane) {
   WriteSectionStart(pane);
-  pane.AddLine(u"ВинКоды (WinCode)"_s);
-  pane.AddLine(QString(29, u' ') + u"<-- <-- # "_s + range + u". История (History) Win"_s);
+  pane.AddLine(TText::tr("WinCode"));
+  pane.AddLine(QString(29, u' ') + TText::tr("<-- <-- # %1. History Win").arg(range));
   for (size_t c = 0; c < 3; ++c) {
-    QString line = kClassLabels[c] + QString(11, u' ');
+    QString line = ClassLabel(c) + QString(11, u' ');
     line.reserve(line.size() + 3 * static_cast<qsizetype>(history));
     for (int32_t win : series.Wins[c]) line += IntPadLeft(3, win);
     pane.AddLine(line);
   }
   pane.AddLine(QString());
   PrintFrequencyTable<TFrequencyWinCode>(pane, series.Codes,
-                                         {.TableTitle = u"Частота выпадения ВинКодов:"_s,
+                                         {.TableTitle = TText::tr("Frequency of WinCodes:"),
                                           .ValueTitle = u"WinCode"_s,
                                           .PrintSeries = true},
                                          decimalSeparator);
@@ -159,8 +161,8 @@ void WriteBallFrequency(const TLottery& lottery, const THotWarmColdParams& param
   WriteSectionStart(pane);
   const int newest = static_cast<int>(std::max<int64_t>(int64_t{params.NextTira} - 1, INT32_MIN));
   PrintFrequencyTable(pane, BallsOfDraws(lottery, newest, okno, false),
-                      {.TableTitle = u"Частота выпадения Шаров:"_s,
-                       .ValueTitle = u"Шар"_s,
+                      {.TableTitle = TText::tr("Frequency of balls:"),
+                       .ValueTitle = TText::tr("Ball"),
                        .DelZero = false,
                        .Sort = params.Sort,
                        .PrintFreqOrder = true,
@@ -334,10 +336,10 @@ void ShowHotWarmColdReport(const TLottery& lottery, const THotWarmColdParams& pa
 
 TChartModel HotWarmColdChart(const TLottery& lottery, const THotWarmColdParams& params) {
   TChartModel chart;
-  chart.Title = u"Горячие / Теплые / Холодные (Hot / Warm / Cold)"_s;
-  chart.Legend = {{kChartHot, u"Горячие (Hot)"_s},
-                  {kChartWarm, u"Теплые (Warm)"_s},
-                  {kChartCold, u"Холодные (Cold)"_s}};
+  chart.Title = TText::tr("Hot / Warm / Cold");
+  chart.Legend = {{kChartHot, TText::tr("Hot", "chart legend")},
+                  {kChartWarm, TText::tr("Warm", "chart legend")},
+                  {kChartCold, TText::tr("Cold", "chart legend")}};
   const int t = params.NextTira;
   const THotWarmCold classes = ClassifyHotWarmCold(lottery, t);
   const int window = HotLongWindow(HotWindow(lottery.BallsInDraw, lottery.MaxBall));

@@ -1,5 +1,6 @@
 #include "engine/analyses/Intervals.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/analyses/AgainstChance.h"
@@ -12,9 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Intervals)
+};
+
 const QString kSeparator(110, u'-');
 
-QString IntervalName(int k) { return u"Интервал (Interval) "_s + IntPadLeft(2, k); }
+QString IntervalName(int k) { return TText::tr("Interval %1").arg(IntPadLeft(2, k)); }
 
 // The balls of a draw in an interval of m of the N balls: hypergeometric.
 TChanceSection IntervalChance(const TLottery& lottery, const TIntervalsParams& params, int k,
@@ -71,7 +76,7 @@ void PrintWinTables(TReportPane& pane, const iArray& wins, const QString& title,
   if (!markov) return;
   pane.AddLine(QString());
   PrintMarkovTable(pane, wins,
-                   {.TableTitle = u"Таблица Маркова (Markov Table)."_s,
+                   {.TableTitle = TText::tr("Markov Table."),
                     .NameMaster = u"Previous"_s,
                     .NameSlave = u"Next"_s,
                     .ShowNext = {.Show = true},
@@ -87,7 +92,7 @@ void ShowIntervalsReport(const TLottery& lottery, const TIntervalsParams& params
   const bool known = !drawT.empty();
   const int width = lottery.MaxBall >= 100 ? 4 : 3;  // three-digit balls would run together
   pane.Clear();
-  pane.AddLine(u"Интервалы Шаров. Тираж # "_s + QString::number(T));
+  pane.AddLine(TText::tr("Intervals of balls. Draw # %1").arg(T));
   pane.AddLine(QString());
   pane.AddLine(kSeparator);
   pane.AddLine(QString());
@@ -96,7 +101,7 @@ void ShowIntervalsReport(const TLottery& lottery, const TIntervalsParams& params
     const iArray interval = IntervalBalls(At(params.Texts, k - 1), lottery.MaxBall);
     if (interval.empty()) continue;
     chance.push_back(IntervalChance(lottery, params, k, interval));
-    const QString head = u"\"Интервал (Interval) "_s + IntPadLeft(2, k) + u"\":     "_s;
+    const QString head = PadRight(30, TText::tr("\"Interval %1\":").arg(IntPadLeft(2, k)));
     QString balls;
     for (const int32_t ball : interval) balls += IntPadLeft(width, ball);
     const int line = pane.AddLine(head + balls);
@@ -105,15 +110,15 @@ void ShowIntervalsReport(const TLottery& lottery, const TIntervalsParams& params
     pane.AddLine(u"Win.Total:  "_s + QString::number(winT) + u'.' +
                  QString::number(interval.size()));
     pane.AddLine(QString());
-    pane.AddLine(QString(29, u' ') + u"<-- <-- # "_s + QString::number(T - 1) + u" - "_s +
-                 QString::number(T - H) + u". История Win (Win History)"_s);
+    pane.AddLine(QString(29, u' ') +
+                 TText::tr("<-- <-- # %1 - %2. Win History").arg(T - 1).arg(T - H));
     const iArray wins = IntervalWinHistory(lottery, interval, T - 1, H);
-    QString history = u"Интервал (Interval) "_s + IntPadLeft(2, k) + u":    "_s;
+    QString history = PadRight(27, IntervalName(k) + u':');
     for (const int32_t win : wins) history += IntPadLeft(3, win);
     pane.AddLine(history);
     pane.AddLine(QString());
     pane.AddLine(QString());
-    PrintWinTables(pane, wins, u"Частота выигрышей (Win) в интервале."_s,
+    PrintWinTables(pane, wins, TText::tr("Frequency of Win in the interval."),
                    known ? std::optional(winT) : std::nullopt, params.Markov,
                    params.DecimalSeparator);
     pane.AddLine(QString());

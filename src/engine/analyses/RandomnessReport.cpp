@@ -170,7 +170,7 @@ QString VerdictLine(const TRandomness& r) {
 void AddHeading(const TLottery& lottery, const TRandomnessParams& params, const TRandomness& r,
                 TReportPane& pane) {
   const auto [first, last] = HistoryRange(lottery, params);
-  pane.AddLine(u"Случайность (Randomness)"_s);
+  pane.AddLine(TText::tr("Randomness"));
   pane.AddLine(HistoryLine(r.Draws, first, last, params.NextTira, r.BallsInDraw, r.MaxBall));
   // %n for the Russian forms of the count; one ball has a sentence of its own in English.
   pane.AddLine((r.BallsInDraw == 1

@@ -1,5 +1,7 @@
 #include "engine/analyses/RangeStat.h"
 
+#include <QCoreApplication>
+
 #include "engine/analyses/AgainstChance.h"
 #include "engine/base/NumbersInText.h"
 #include "engine/lottery/Lottery.h"
@@ -9,32 +11,35 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(RangeStatistic)
+};
+
 const QString kSeparator = QString(110, u'-');
-}
+
+}  // namespace
 
 void ShowRangeStatistic(const TRangeStatParams& params, TReportPane& pane) {
   pane.Clear();
-  pane.AddLine(u"Статистика Ряда. (The Range statistic)."_s);
+  pane.AddLine(TText::tr("The Range statistic."));
   pane.AddLine(QString());
 
   iArray series = ExtractNumbers(params.SourceText);
   const bool cut = series.size() > kMaxRangeValues;
   if (cut) series.resize(kMaxRangeValues);
-  pane.AddLine(u"<-- <-- Исходный Ряд (Source Range) <-- <--"_s);
+  pane.AddLine(TText::tr("<-- <-- Source Range <-- <--"));
   pane.AddLine(NumbersToText(0, series));
   pane.AddLine(QString());
-  pane.AddLine(u"Число Шаров = "_s + QString::number(series.size()));
-  if (cut)
-    pane.AddLine(u"Учтены только первые "_s + QString::number(kMaxRangeValues) +
-                 u" значений (only the first "_s + QString::number(kMaxRangeValues) +
-                 u" values are used)."_s);
+  pane.AddLine(TText::tr("Number of balls = %1").arg(series.size()));
+  if (cut) pane.AddLine(TText::tr("Only the first %1 values are used.").arg(kMaxRangeValues));
   pane.AddLine(kSeparator);
   pane.AddLine(QString());
   pane.AddLine(QString());
 
   PrintFrequencyTable(pane, series,
-                      {.TableTitle = u"Частота выпадения Шаров:"_s,
-                       .ValueTitle = u"Шар"_s,
+                      {.TableTitle = TText::tr("Frequency of balls:"),
+                       .ValueTitle = TText::tr("Ball"),
                        .Sort = params.Sort,
                        .SortSteps = params.StepsSort,
                        .PrintSteps = params.Steps,
@@ -45,8 +50,8 @@ void ShowRangeStatistic(const TRangeStatParams& params, TReportPane& pane) {
 
   if (params.Markov) {
     pane.AddLine(QString());
-    PrintMarkovOfSeries(pane, series, u"Цепи Маркова:"_s, u"Последнее"_s, u"Должно выпасть:"_s,
-                        true);
+    PrintMarkovOfSeries(pane, series, TText::tr("Markov chains:"), TText::tr("Last value"),
+                        TText::tr("Should be next:", "15 characters"), true);
     pane.AddLine(QString());
     pane.AddLine(kSeparator);
     pane.AddLine(QString());
@@ -65,5 +70,6 @@ TChartModel RangeStatChart(const TRangeStatParams& params) {
   iArray values = ExtractNumbers(params.SourceText);  // newest first, as the report reads it
   if (values.size() > kMaxRangeValues) values.resize(kMaxRangeValues);
   // Positions stand for draws: the oldest value is 1, the newest the series' length.
-  return SeriesChart(u"Ряд (Range)"_s, static_cast<int>(values.size()) + 1, values, std::nullopt);
+  return SeriesChart(TText::tr("Range", "chart title"), static_cast<int>(values.size()) + 1, values,
+                     std::nullopt);
 }

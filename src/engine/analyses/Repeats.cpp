@@ -1,5 +1,6 @@
 #include "engine/analyses/Repeats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <span>
@@ -13,6 +14,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Repeats)
+};
 
 const QString kDashes(79, u'-');
 
@@ -139,7 +144,7 @@ TChartModel RepeatsChart(const TLottery& lottery, const TRepeatsParams& params) 
   const TRepeatsParams clamped = Clamped(lottery, params);
   const TRepeatsSeries all = SeriesFromT(lottery, clamped);
   const bool known = !lottery.DrawBalls(clamped.NextTira).empty();
-  TChartModel chart = SeriesChart(u"Повторы (Repeats)"_s, clamped.NextTira,
+  TChartModel chart = SeriesChart(TText::tr("Repeats", "chart title"), clamped.NextTira,
                                   iArray(all.Wins.begin() + 1, all.Wins.end()),
                                   known ? std::optional<int64_t>(all.Wins.front()) : std::nullopt);
   AddExpectedBars(chart, RepeatsChance(lottery, clamped, all));
@@ -157,20 +162,22 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   const iArray wins(all.Wins.begin() + 1, all.Wins.end());
   const iArray totals(all.Totals.begin() + 1, all.Totals.end());
 
-  pane.AddLine(u"Повторы предыдущих "_s + QString::number(C) + u" тиражей."_s);
+  // One draw has a sentence of its own in English.
+  pane.AddLine(C == 1 ? TText::tr("Repeats of the previous draw.")
+                      : TText::tr("Repeats of the previous %1 draws.").arg(C));
   pane.AddLine(QString());
-  pane.AddLine(u"                         Win.Total     Шары для тиража #"_s + QString::number(T));
-  const QString head = u"Повторы:   "_s + Cell(valueOfT) + u"  ...  "_s;
+  pane.AddLine(QString(25, u' ') + TText::tr("Win.Total     Balls for draw #%1").arg(T));
+  const QString label = TText::tr("Repeats:");
+  const QString head = PadRight(11, label) + Cell(valueOfT) + u"  ...  "_s;
   const QString source = NumbersToText(0, BallsOfDraws(lottery, T - O, C, true));
   const int line4 = pane.AddLine(head + source);
   if (known) HighlightNumbers(ballsOfT, line4, static_cast<int>(head.size()), source, clRed, pane);
   pane.AddLine(QString());
   pane.AddLine(kDashes);
 
-  const QString range = u"                             <-- <-- # "_s + QString::number(T - 1) +
-                        u" - "_s + QString::number(T - H) + u". История (History) Win"_s;
-  pane.AddLine(range + u".Total"_s);
-  QString cells = u"Повторы:     "_s;
+  const QString arrows(29, u' ');
+  pane.AddLine(arrows + TText::tr("<-- <-- # %1 - %2. History Win.Total").arg(T - 1).arg(T - H));
+  QString cells = PadRight(13, label);
   cells.reserve(cells.size() + 7 * H);
   for (int i = 0; i < H; ++i) {
     cells += Cell({At(wins, i), At(totals, i)});
@@ -178,8 +185,10 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   }
   pane.AddLine(cells);
   pane.AddLine(QString());
-  pane.AddLine(range + u". Отступ (Indent) = "_s + QString::number(O));
-  QString winLine = u"Повторы:    "_s;
+  pane.AddLine(
+      arrows +
+      TText::tr("<-- <-- # %1 - %2. History Win. Indent = %3").arg(T - 1).arg(T - H).arg(O));
+  QString winLine = PadRight(12, label);
   winLine.reserve(winLine.size() + 3 * H);
   for (int32_t win : wins) winLine += IntPadLeft(3, win);
   pane.AddLine(winLine);
@@ -188,7 +197,7 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   pane.AddLine(kDashes);
 
   PrintFrequencyTable(pane, wins,
-                      {.TableTitle = u"Частота выпадения \"Повторов\"."_s,
+                      {.TableTitle = TText::tr("Frequency of \"Repeats\"."),
                        .ValueTitle = u"Win"_s,
                        .DelZero = false,
                        .PrintSeries = true,
@@ -197,7 +206,7 @@ void ShowRepeatsReport(const TLottery& lottery, const TRepeatsParams& params, TR
   pane.AddLine(QString());
   pane.AddLine(kDashes);
 
-  TOtborMarkovTable markov{.TableTitle = u"Таблица Маркова (Markov Table)."_s,
+  TOtborMarkovTable markov{.TableTitle = TText::tr("Markov Table."),
                            .ShowNext = {.Show = true},
                            .ShowWin = {.Show = known, .Value = known ? valueOfT.Win : 0}};
   if (C == 1) {

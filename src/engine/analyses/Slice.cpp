@@ -1,5 +1,6 @@
 #include "engine/analyses/Slice.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +10,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Slices)
+};
 
 const QString kSeparator(110, u'-');
 
@@ -47,7 +52,7 @@ iArray SliceWinHistory(const TLottery& lottery, const TSlice& slice, int64_t d, 
   return wins;
 }
 
-QString SliceName(const TSlice& slice) { return u"Срез (Slice) #"_s + ZeroPad(2, slice.Id); }
+QString SliceName(const TSlice& slice) { return TText::tr("Slice #%1").arg(ZeroPad(2, slice.Id)); }
 
 // The Win of a draw: the drawn balls' times in the slice. A slice of distinct balls holds S of
 // the N (hypergeometric); one wider than the lottery holds some twice (the sets counted).
@@ -113,7 +118,7 @@ void ShowSlices(const TLottery& lottery, const TSliceParams& params, TReportPane
   const bool known = !drawT.empty();
   const int width = lottery.MaxBall >= 100 ? 4 : 3;  // three-digit balls would run together
   pane.Clear();
-  pane.AddLine(u"Срезы. Тираж # "_s + QString::number(T));
+  pane.AddLine(TText::tr("Slices. Draw # %1").arg(T));
   pane.AddLine(QString());
   pane.AddLine(kSeparator);
   pane.AddLine(QString());
@@ -121,22 +126,22 @@ void ShowSlices(const TLottery& lottery, const TSliceParams& params, TReportPane
   std::vector<TChanceSection> chance;
   for (const TSlice& slice : ShownSlices(lottery, params)) {
     chance.push_back(SliceChance(lottery, slice, T, H));
-    const QString head = SliceName(slice) + u":     "_s;
+    const QString head = PadRight(22, SliceName(slice) + u':');
     QString balls;
     for (const int32_t ball : slice.Range) balls += IntPadLeft(width, ball);
     const int line = pane.AddLine(head + balls);
     HighlightNumbers(drawT, line, static_cast<int>(head.size()), balls, clRed, pane);
     pane.AddLine(u"Win.Total:  "_s + QString::number(slice.Win) + u'.' + QString::number(S));
     totalWin.push_back(slice.Win);
-    pane.AddLine(QString(23, u' ') + u"<-- <-- # "_s + QString::number(T - 1) + u" - "_s +
-                 QString::number(T - H) + u". История Win (Win History)"_s);
+    pane.AddLine(QString(23, u' ') +
+                 TText::tr("<-- <-- # %1 - %2. Win History").arg(T - 1).arg(T - H));
     const iArray wins = SliceWinHistory(lottery, slice, T - 1, H);
-    QString history = SliceName(slice) + u":    "_s;
+    QString history = PadRight(21, SliceName(slice) + u':');
     for (const int32_t win : wins) history += IntPadLeft(3, win);
     pane.AddLine(history);
     pane.AddLine(QString());
     pane.AddLine(QString());
-    PrintWinTables(pane, wins, u"Частота выигрышей (Win) в Срезе."_s,
+    PrintWinTables(pane, wins, TText::tr("Frequency of Win in the slice."),
                    known ? std::optional(slice.Win) : std::nullopt, true, params.DecimalSeparator);
     pane.AddLine(QString());
     pane.AddLine(kSeparator);
@@ -169,7 +174,7 @@ void ShowSliceTotalWinHistory(const TLottery& lottery, const TSliceTotalWinParam
   const int S = std::clamp(params.Size, kSliceSizeMin, kSliceSizeMax);
   const int M = std::clamp(params.MaxSkip, kSliceMaxSkipMin, kSliceMaxSkipMax);
   pane.Clear();
-  pane.AddLine(u"История TotalWin."_s);
+  pane.AddLine(TText::tr("TotalWin History."));
   pane.AddLine(QString());
   pane.AddLine(kSeparator);
   pane.AddLine(QString());

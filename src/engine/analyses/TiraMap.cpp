@@ -1,8 +1,17 @@
 #include "engine/analyses/TiraMap.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(DrawsMap)
+};
+
+}  // namespace
 
 TTiraMap BuildTiraMap(const TLottery& lottery, const TTiraMapParams& params) {
   TTiraMap map;
@@ -25,7 +34,7 @@ TTiraMap BuildTiraMap(const TLottery& lottery, const TTiraMapParams& params) {
 void ShowDrawsMap(const TLottery& lottery, const TTiraMapParams& params, TReportPane& pane) {
   const TTiraMap map = BuildTiraMap(lottery, params);
   pane.Clear();
-  pane.AddLine(u"Карта тиражей (Draws map)"_s);
+  pane.AddLine(TText::tr("Draws map"));
   for (int i = 0; i < kTiraMapRows; ++i) {
     QString line = IntPadLeft(7, At(map.Labels, i)) + u' ';
     const QChar empty = i < kTiraMapHistoryRows ? u'.' : u' ';

@@ -1,8 +1,17 @@
 #include "engine/analyses/Triplets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Triplets)
+};
+
+}  // namespace
 
 void TTripletsPool::Init(iArray range, int maxDiff, int maxBall) {
   Triplets.clear();
@@ -34,9 +43,9 @@ void ShowTriplets(const TLottery& lottery, const TTripletsParams& params, TRepor
   std::sort(balls.begin(), balls.end());
   TTripletsPool pool;
   pool.Init(balls, kTripletsMaxDiff, lottery.MaxBall);
-  pane.AddLine(u"Триплеты (Triplets):"_s);
+  pane.AddLine(TText::tr("Triplets:"));
   pane.AddLine(QString());
-  pane.AddLine(u"Исходный Ряд:"_s);
+  pane.AddLine(TText::tr("Source Range:"));
   QString source;
   for (const int32_t ball : balls) source += IntPadLeft(5, ball);
   pane.AddLine(source);

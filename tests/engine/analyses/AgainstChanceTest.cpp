@@ -90,7 +90,7 @@ TEST(AgainstChance, BlockAndJson) {
   const QStringList expected = {
       u"report"_s,
       QString(),
-      u"Против случая (Against chance)"_s,
+      u"Against chance"_s,
       QString(),
       u"Null: two coins."_s,
       u"Value     Observed %    Expected %        z"_s,
@@ -190,7 +190,7 @@ TEST(AgainstChance, EvenReportComparesTheDrawnDraws) {
   ASSERT_EQ(expected.size(), static_cast<qsizetype>(law.size()));
   for (const auto& [value, p] : law)
     EXPECT_DOUBLE_EQ(expected[QString::number(value)].toDouble(), p);
-  EXPECT_TRUE(pane.Texts().contains(u"Против случая (Against chance)"_s));
+  EXPECT_TRUE(pane.Texts().contains(u"Against chance"_s));
 }
 
 }  // namespace

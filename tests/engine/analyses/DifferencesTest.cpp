@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Differences.h"
 
 using namespace Qt::StringLiterals;
@@ -156,29 +157,42 @@ TEST(DifferencesCodes, CodesAgainstZonesWithAndWithoutAllocation) {
   EXPECT_EQ(small.ZonesOf(1000), 0);
 }
 
-TEST(DifferencesReport, NextDrawWithCodeHistoryAndZones) {
-  const TLottery lottery = SmallLottery();
-  TDifferencesParams params;
-  params.NextTira = 13;
-  params.History = 12;
-  params.WinCode = true;
-  params.Source = true;
+// Whole reports in both languages; the report marks nothing.
+struct TDifferencesGolden {
+  QString Case;
+  TDifferencesParams Params;
+  TLanguage Language;
+};
+
+const TDifferencesParams kNextDraw{.NextTira = 13, .History = 12, .WinCode = true, .Source = true};
+const TDifferencesParams kNearFirst{.NextTira = 4};
+
+const TDifferencesGolden kGolden[] = {
+    {u"next-draw-code-history-zones"_s, kNextDraw, TLanguage::Russian},
+    {u"next-draw-code-history-zones-en"_s, kNextDraw, TLanguage::English},
+    {u"inside-history-near-first-draw"_s, kNearFirst, TLanguage::Russian},
+    {u"inside-history-near-first-draw-en"_s, kNearFirst, TLanguage::English},
+};
+
+class TDifferencesGoldenTest : public testing::TestWithParam<TDifferencesGolden> {};
+
+TEST_P(TDifferencesGoldenTest, WholeReport) {
+  const TDifferencesGolden& row = GetParam();
   TReportPane pane;
   pane.AddLine(u"an earlier report"_s);
-  ShowDifferencesReport(lottery, params, pane);
-
-  EXPECT_TRUE(MatchesGolden(u"differences/next-draw-code-history-zones"_s, pane.Texts()));
+  In(row.Language, [&] { ShowDifferencesReport(SmallLottery(), row.Params, pane); });
+  EXPECT_TRUE(MatchesGolden(u"differences/"_s + row.Case, pane.Texts()));
   for (int i = 0; i < pane.LineCount(); ++i) EXPECT_TRUE(pane.Spans(i).empty()) << i;
 }
 
-TEST(DifferencesReport, DrawInsideTheHistoryNearTheFirstDraw) {
+INSTANTIATE_TEST_SUITE_P(Golden, TDifferencesGoldenTest, testing::ValuesIn(kGolden),
+                         TGoldenCaseName{});
+
+TEST(DifferencesReport, CodeHistoryReachingBeforeTheFirstDraw) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = SmallLottery();
   TDifferencesParams params;
-  params.NextTira = 4;
   TReportPane pane;
-  ShowDifferencesReport(lottery, params, pane);
-  EXPECT_TRUE(MatchesGolden(u"differences/inside-history-near-first-draw"_s, pane.Texts()));
-
   // A code history reaching before the first draw: "x" in the digit lines, "xxx" in the table.
   params.NextTira = 5;
   params.History = 6;
@@ -199,6 +213,7 @@ TEST(DifferencesReport, DrawInsideTheHistoryNearTheFirstDraw) {
 }
 
 TEST(DifferencesReport, ParametersOutsideThePanelRangeAreClamped) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = SmallLottery();
   TDifferencesParams params;
   params.NextTira = 99;  // beyond the next draw: the next draw

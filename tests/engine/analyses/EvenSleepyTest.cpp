@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ChanceBlock.h"
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/lottery/Lottery.h"
 
@@ -69,33 +72,63 @@ TEST(EvenSleepyValues, EvenCountAndConsecutivePairs) {
   EXPECT_EQ(SleepyCount(lottery, 5), 0);
 }
 
-TEST(EvenSleepyReport, EvenAtTheNextDrawWholeReport) {
+// Both twins at the next draw in both languages: the same columns, the same blue balls.
+struct TTwinGolden {
+  QString Case;  // under even/ or consecutive/
+  bool Even;
+  TLanguage Language;
+};
+
+const TTwinGolden kTwinGolden[] = {
+    {u"even-next-draw"_s, true, TLanguage::Russian},
+    {u"even-next-draw-en"_s, true, TLanguage::English},
+    {u"consecutive-next-draw"_s, false, TLanguage::Russian},
+    {u"consecutive-next-draw-en"_s, false, TLanguage::English},
+};
+
+class TTwinGoldenTest : public testing::TestWithParam<TTwinGolden> {};
+
+TEST_P(TTwinGoldenTest, AtTheNextDrawWholeReport) {
+  const TTwinGolden& row = GetParam();
   const TLottery lottery = FourDraws();
-  TEvenParams params;
-  params.NextTira = 5;
-  params.History = 5;  // reaches draw 0, before the table
   TReportPane pane;
   pane.AddLine(u"left over"_s);
-  ShowEvenReport(lottery, params, pane);
+  In(row.Language, [&] {
+    // History 5 reaches draw 0, before the table: the even counts of draws 4 … 0 are
+    // S = 2 1 2 1 0, the consecutive ones 0 1 4 0 0.
+    if (row.Even)
+      ShowEvenReport(lottery, {.NextTira = 5, .History = 5}, pane);
+    else
+      ShowConsecutiveReport(lottery, {.NextTira = 5, .History = 5}, pane);
+  });
+  const QString folder = row.Even ? u"even/"_s : u"consecutive/"_s;
+  ASSERT_TRUE(MatchesGolden(folder + row.Case.section(u'-', 1), pane.Texts()));
 
-  // The even counts of draws 4 … 0 are S = 2 1 2 1 0 (draw 0, before the table, counts 0).
-  ASSERT_TRUE(MatchesGolden(u"even/next-draw"_s, pane.Texts()));
-
-  // Even balls in blue, two characters from the first digit (the 2 of draw 2 with its space);
-  // no red anywhere, only the Markov row of the newest value (2) shaded.
+  // Even balls (or the balls of a pair) in blue, two characters from the first digit (the 2 of
+  // draw 2 with its space); no red anywhere, only the Markov row of the newest value shaded.
   const int first = 3 + 16;  // the line of draw 1
+  const std::map<int, TSpans> blue =
+      row.Even
+          ? std::map<int, TSpans>{{first, {Blue(13)}},
+                                  {first + 1, {Blue(13), Blue(29)}},
+                                  {first + 2, {Blue(18)}},
+                                  {first + 3, {Blue(13), Blue(23)}}}
+          : std::map<int, TSpans>{{first + 1, {Blue(14), Blue(19), Blue(24), Blue(28), Blue(33)}},
+                                  {first + 2, {Blue(28), Blue(33)}}};
+  const QString shaded =
+      row.Even ? u"    2     |    1 |    . |"_s : u"    0     |    1 |    . |    1 |"_s;
   for (int i = 0; i < pane.LineCount(); ++i) {
-    TSpans spans;
-    if (i == first) spans = {Blue(13)};
-    if (i == first + 1) spans = {Blue(13), Blue(29)};
-    if (i == first + 2) spans = {Blue(18)};
-    if (i == first + 3) spans = {Blue(13), Blue(23)};
-    if (pane.Line(i) == u"    2     |    1 |    . |"_s) spans = {GreyLine(25)};
+    TSpans spans = blue.contains(i) ? blue.at(i) : TSpans{};
+    if (pane.Line(i) == shaded) spans = {GreyLine(int(shaded.size()))};
     EXPECT_EQ(pane.Spans(i), spans) << i << ' ' << pane.Line(i).toStdString();
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Golden, TTwinGoldenTest, testing::ValuesIn(kTwinGolden),
+                         TGoldenCaseName{});
+
 TEST(EvenSleepyReport, EvenInsideTheHistoryMarksItsValueInRed) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = FourDraws();
   TEvenParams params;
   params.NextTira = 4;
@@ -130,6 +163,7 @@ TEST(EvenSleepyReport, EvenInsideTheHistoryMarksItsValueInRed) {
 }
 
 TEST(EvenSleepyReport, ConsecutiveMarksEveryBallOfAPairOnceAndTheWrap) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = FourDraws();
   TConsecutiveParams params;
   params.NextTira = 3;
@@ -170,6 +204,7 @@ TEST(EvenSleepyReport, ConsecutiveMarksEveryBallOfAPairOnceAndTheWrap) {
 }
 
 TEST(EvenSleepyReport, OneValueHistoryAndOutOfRangeHistory) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = FourDraws();
   TEvenParams params;
   params.NextTira = 1;  // the first draw: nothing before it

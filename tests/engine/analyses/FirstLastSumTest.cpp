@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/FirstLastSum.h"
 #include "engine/lottery/Lottery.h"
 
@@ -72,20 +73,55 @@ TEST(FirstLastSumValues, SmallestLargestSumAndHits) {
   EXPECT_EQ(SumForBetsHit(0, 5, false), 1);
 }
 
-TEST(FirstLastSumReport, FirstLastAtTheNextDrawWholeReport) {
-  const TLottery lottery = FirstLastDraws();
-  TFirstLastBallParams params;
-  params.NextTira = 5;
-  params.History = 5;  // reaches draw 0, before the table
+// The three reports at the next draw, in both languages: no marks, since the analysed draw is
+// not in the table; its value is "???" (ball 0, sum 0 of the draw before the table).
+enum class TReport { FirstLast, Sum, SumForBets };
+
+struct TFirstLastSumGolden {
+  QString Case;
+  TReport Report;
+  TLanguage Language;
+};
+
+// Case: the golden file's folder and name, joined by "--".
+const TFirstLastSumGolden kGolden[] = {
+    {u"first-last--next-draw"_s, TReport::FirstLast, TLanguage::Russian},
+    {u"first-last--next-draw-en"_s, TReport::FirstLast, TLanguage::English},
+    {u"sum--next-draw"_s, TReport::Sum, TLanguage::Russian},
+    {u"sum--next-draw-en"_s, TReport::Sum, TLanguage::English},
+    {u"sum-for-bets--low-level-125"_s, TReport::SumForBets, TLanguage::Russian},
+    {u"sum-for-bets--low-level-125-en"_s, TReport::SumForBets, TLanguage::English},
+};
+
+class TFirstLastSumGoldenTest : public testing::TestWithParam<TFirstLastSumGolden> {};
+
+TEST_P(TFirstLastSumGoldenTest, AtTheNextDrawWholeReport) {
+  const TFirstLastSumGolden& row = GetParam();
   TReportPane pane;
   pane.AddLine(u"left over"_s);
-  ShowFirstLastBallReport(lottery, params, pane);
-  // The draw before the table counts as ball 0 in both frequency tables.
-  EXPECT_TRUE(MatchesGolden(u"first-last/next-draw"_s, pane.Texts()));
+  In(row.Language, [&] {
+    // History 5 reaches draw 0, before the table.
+    switch (row.Report) {
+      case TReport::FirstLast:
+        ShowFirstLastBallReport(FirstLastDraws(), {.NextTira = 5, .History = 5}, pane);
+        break;
+      case TReport::Sum:  // sorted by count, the panel's default
+        ShowSumReport(SumDraws(), {.NextTira = 5, .History = 5}, pane);
+        break;
+      case TReport::SumForBets:  // sums 21 125 21 125 0
+        ShowSumForBetsReport(SumDraws(), {.NextTira = 5, .History = 5, .Level = 125}, pane);
+        break;
+    }
+  });
+  EXPECT_TRUE(MatchesGolden(QString(row.Case).replace(u"--"_s, u"/"_s), pane.Texts()));
   ExpectNoSpans(pane);
 }
 
+INSTANTIATE_TEST_SUITE_P(Golden, TFirstLastSumGoldenTest, testing::ValuesIn(kGolden),
+                         TGoldenCaseName{});
+
 TEST(FirstLastSumReport, FirstLastInsideTheHistorySortedWithSeries) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = FirstLastDraws();
   TFirstLastBallParams params;
   params.NextTira = 4;
@@ -119,19 +155,8 @@ TEST(FirstLastSumReport, FirstLastInsideTheHistorySortedWithSeries) {
   for (int i = int(last); i < pane.LineCount(); ++i) EXPECT_TRUE(pane.Spans(i).empty()) << i;
 }
 
-TEST(FirstLastSumReport, SumAtTheNextDrawWholeReport) {
-  const TLottery lottery = SumDraws();
-  TSumParams params;  // sorted by count, the panel's default
-  params.NextTira = 5;
-  params.History = 5;
-  TReportPane pane;
-  ShowSumReport(lottery, params, pane);
-
-  EXPECT_TRUE(MatchesGolden(u"sum/next-draw"_s, pane.Texts()));
-  ExpectNoSpans(pane);
-}
-
 TEST(FirstLastSumReport, SumInsideTheHistoryMarksItsValueInRed) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = SumDraws();
   TSumParams params;
   params.NextTira = 4;
@@ -163,12 +188,8 @@ TEST(FirstLastSumReport, SumForBetsHitsInBothDirections) {
   params.NextTira = 5;
   params.History = 5;  // sums 21 125 21 125 0
   params.Level = 125;
-  TReportPane pane;
-  ShowSumForBetsReport(lottery, params, pane);
-  EXPECT_TRUE(MatchesGolden(u"sum-for-bets/low-level-125"_s, pane.Texts()));
-  ExpectNoSpans(pane);
-
   params.High = true;
+  TReportPane pane;
   ShowSumForBetsReport(lottery, params, pane);
   EXPECT_EQ(pane.Line(8), u"Win/Lost Seria: 0 1 0 1 0 "_s);
   params.Level = 21;
@@ -218,6 +239,9 @@ TEST(FirstLastSumCli, SumAndSumForBetsOfTheSampleFile) {
   EXPECT_EQ(first.Code, 0);
   EXPECT_EQ(first.Lines()[3], u"Первый шар тиража #400 : 2"_s);
   EXPECT_TRUE(first.Lines()[11].endsWith(u"<-- <-- Серия (Series) <-- <--"_s));
+  const TCliRun english =
+      RunReport({u"first-last"_s, u"--draw"_s, u"400"_s, u"--lang"_s, u"eng"_s});
+  EXPECT_EQ(english.Lines()[3], u"First ball of draw #400 : 2"_s);
   EXPECT_EQ(RunReport({u"first-last"_s, u"--draw"_s, u"x"_s}).Code, 2);
 }
 

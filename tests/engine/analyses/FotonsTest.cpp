@@ -2,7 +2,9 @@
 // the skip frequency, the flash listing and Parsec.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Fotons.h"
 
 using namespace Qt::StringLiterals;
@@ -104,6 +106,7 @@ TEST(Fotons, TheSkipListWithItsFilterAndSort) {
 }
 
 TEST(Fotons, LongListsGoInAtOnceAndAreCutWhereTheyWouldBeTooLong) {
+  const TLanguageScope russian(TLanguage::Russian);
   // The sample's 400 draws: 58,905 lines of at most 489 characters, all of them.
   TLottery lottery = LoadExample(u"5x36 sample.txt"_s);
   TSkipsParams params;
@@ -129,32 +132,48 @@ TEST(Fotons, LongListsGoInAtOnceAndAreCutWhereTheyWouldBeTooLong) {
           u"(available numbers) или меньшей историей (History)."_s);
 }
 
-TEST(Fotons, TheSkipFrequencyAndTheFlashListing) {
+// The skip frequency over one and over two draws and the flash listing, in both languages.
+class TSkipsGolden : public testing::TestWithParam<TLanguage> {};
+
+TEST_P(TSkipsGolden, TheSkipFrequencyAndTheFlashListing) {
+  const TLanguageScope language(GetParam());
   const TLottery lottery = Small();
   TSkipsFrequencyParams frequency;
   frequency.NextTira = 5;
   frequency.History = 2;
   frequency.FotonType = 11;
   TReportPane pane;
-  ShowSkipsFrequency(lottery, frequency, pane);
-  EXPECT_EQ(pane.Line(0), u"Распределение параметра \"Пропуск\" (Skip) за последние 2 тиражей:"_s);
   // Draw 4 (2, 3): skips 3 and 2; draw 3 (1, 5): skips 2 and 0, which DelZero drops.
-  EXPECT_TRUE(pane.Text().contains(u"В порядке частоты выпадения: "_s));
+  ShowSkipsFrequency(lottery, frequency, pane);
+  QStringList texts = pane.Texts();
+  frequency.History = 1;
+  ShowSkipsFrequency(lottery, frequency, pane);
+  texts += pane.Texts();
 
   TFlashListingParams flash;
   flash.FotonType = 22;
   flash.AvailableBalls = u"1 2 3"_s;
   ShowFlashListing(lottery, flash, pane);
-  EXPECT_EQ(pane.Texts(), (QStringList{QString(), u"Вспышка."_s, QString(), u"    1    2"_s,
-                                       u"    1    3"_s, u"    2    3"_s}));
-  // Fours of 80 balls: the first million lines, then a line saying so.
+  EXPECT_EQ(pane.Texts().mid(3), (QStringList{u"    1    2"_s, u"    1    3"_s, u"    2    3"_s}));
+  EXPECT_TRUE(MatchesGolden(GetParam() == TLanguage::Russian ? u"skips/frequency-and-flash"_s
+                                                             : u"skips/frequency-and-flash-en"_s,
+                            texts + pane.Texts()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, TSkipsGolden,
+                         testing::Values(TLanguage::Russian, TLanguage::English));
+
+TEST(Fotons, AFlashListingIsCutAtAMillionLines) {
+  // Fours of 80 balls: the first million lines, then a line saying so (without the filter's
+  // words, which the skip list above has).
+  TFlashListingParams flash;
   flash.FotonType = 44;
-  flash.AvailableBalls.clear();
+  TReportPane pane;
   ShowFlashListing(MakeLottery(20, 80, {}), flash, pane);
   ASSERT_EQ(pane.LineCount(), 3 + kMaxSkipListLines + 1);
-  EXPECT_TRUE(
-      pane.Line(pane.LineCount() - 1)
-          .startsWith(u"Список обрезан (list cut): показаны 1.000.000 из 1.581.580 строк"_s));
+  EXPECT_EQ(pane.Line(pane.LineCount() - 1),
+            u"List cut: 1.000.000 of 1.581.580 lines shown. Narrow it with fewer available "
+            "numbers."_s);
 }
 
 TEST(Fotons, ParsecOfTheDocumentedExamples) {

@@ -6,6 +6,7 @@
 
 #include "CliRun.h"
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/HotColdReport.h"
 #include "engine/lottery/Lottery.h"
 
@@ -66,7 +67,9 @@ TReportPane Report(const THotWarmColdParams& params) {
   return pane;
 }
 
-TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShadedRows) {
+class THotColdGolden : public testing::TestWithParam<TLanguage> {};
+
+TEST_P(THotColdGolden, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShadedRows) {
   THotWarmColdParams params;
   params.NextTira = 13;
   params.History = 4;
@@ -74,12 +77,15 @@ TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShade
   params.Markov = true;
   params.WinCode = true;
   params.FrequencyTable = true;
-  const TReportPane pane = Report(params);
+  const TReportPane pane = In(GetParam(), [&] { return Report(params); });
 
   // The history lists draws 12, 11, 10, 9; the Markov tables give the Total of a draw (rows)
   // against its Win (columns); the WinCodes are 220, 220, 031, 130; the frequency table holds
   // the balls of draws 12 and 11 (2 4 5 6 1 2 4 6), ball 3 listed with count 0.
-  ASSERT_TRUE(MatchesGolden(u"hot-cold/next-draw-every-section"_s, pane.Texts()));
+  const bool russian = GetParam() == TLanguage::Russian;
+  ASSERT_TRUE(MatchesGolden(
+      russian ? u"hot-cold/next-draw-every-section"_s : u"hot-cold/next-draw-every-section-en"_s,
+      pane.Texts()));
 
   // The next draw is unknown: no red anywhere, only the row of each class's current size
   // (hot 2, warm 3, cold 1) is shaded.
@@ -95,7 +101,11 @@ TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShade
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Golden, THotColdGolden,
+                         testing::Values(TLanguage::Russian, TLanguage::English));
+
 TEST(HotColdReport, KnownDrawMarksItsBallsTheMarkovCellAndTheFrequencyLines) {
+  const TLanguageScope russian(TLanguage::Russian);
   THotWarmColdParams params;
   params.NextTira = 12;  // 2 4 5 6: hot 1 2 4, warm 5 6, cold 3
   params.History = 3;
@@ -156,6 +166,7 @@ TEST(HotColdReport, KnownDrawMarksItsBallsTheMarkovCellAndTheFrequencyLines) {
 }
 
 TEST(HotColdReport, DefaultPanelEndsAfterTheHistoryLines) {
+  const TLanguageScope russian(TLanguage::Russian);
   THotWarmColdParams params;
   params.NextTira = 13;
   params.History = 1;
@@ -179,7 +190,7 @@ TEST(HotColdReport, TheClassesOfEachDrawAgainstTheNextDraw) {
   params.History = 4;
   const TReportPane pane = Report(params);
   const QStringList lines = pane.Texts();
-  const qsizetype head = lines.indexOf(u"Против случая (Against chance)"_s);
+  const qsizetype head = lines.indexOf(u"Against chance"_s);
   ASSERT_GE(head, 0);
   const double statistic = 1530.0 / 1220;
   const QStringList expected = {
@@ -222,6 +233,7 @@ TEST(HotColdReport, TheClassesOfEachDrawAgainstTheNextDraw) {
 }
 
 TEST(HotColdReport, HistoryReachingBeforeTheFirstDrawAndTheFirstDrawItself) {
+  const TLanguageScope russian(TLanguage::Russian);
   THotWarmColdParams params;
   params.NextTira = 3;
   params.History = 5;  // draws 2, 1, 0, -1, -2
@@ -264,6 +276,7 @@ TEST(HotColdReport, HistoryReachingBeforeTheFirstDrawAndTheFirstDrawItself) {
 }
 
 TEST(HotColdReport, HistoryAndWindowOutsideTheSpinRangesTakeTheNearestBound) {
+  const TLanguageScope russian(TLanguage::Russian);
   THotWarmColdParams params;
   params.NextTira = 13;
   params.History = -5;

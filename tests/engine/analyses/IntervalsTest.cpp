@@ -1,7 +1,9 @@
 // Intervals: canonical texts, the Win history, the report and the stored sets.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Intervals.h"
 #include "engine/base/Settings.h"
 
@@ -25,7 +27,11 @@ TEST(Intervals, WinHistoryCountsTheBallsOfEachDrawNewestFirst) {
   EXPECT_TRUE(IntervalWinHistory(lottery, {1}, 7, 0).empty());
 }
 
-TEST(Intervals, TheReportBlockOfAnInterval) {
+// The report of one interval in both languages: the same columns, ball 2 of draw 7 red.
+class TIntervalsReport : public testing::TestWithParam<TLanguage> {};
+
+TEST_P(TIntervalsReport, TheReportBlockOfAnInterval) {
+  const TLanguageScope language(GetParam());
   const TLottery lottery = MakeLottery(3, 9, {{5, 1, 2, 3}, {6, 3, 4, 5}, {7, 7, 8, 2}});
   TIntervalsParams params;
   params.NextTira = 7;
@@ -33,20 +39,14 @@ TEST(Intervals, TheReportBlockOfAnInterval) {
   params.Texts[1] = u" 1 ... 3"_s;
   TReportPane pane;
   ShowIntervalsReport(lottery, params, pane);
-  ASSERT_GT(pane.LineCount(), 12);
-  EXPECT_EQ(pane.Line(0), u"Интервалы Шаров. Тираж # 7"_s);
-  EXPECT_EQ(pane.Line(2), QString(110, u'-'));
-  EXPECT_EQ(pane.Line(4), u"\"Интервал (Interval)  2\":       1  2  3"_s);
-  // Ball 2 of draw 7 in red, bold, in the ball list only.
-  ASSERT_EQ(pane.Spans(4).size(), 1u);
-  const THighlight& mark = pane.Spans(4)[0];
-  EXPECT_GE(mark.Column, 30);  // after the text before the list
-  EXPECT_TRUE(pane.Line(4).mid(mark.Column, mark.Length).contains(u'2'));
-  EXPECT_EQ(mark.Color, clRed);
-  EXPECT_EQ(pane.Line(5), u"Win.Total:  1.3"_s);
-  EXPECT_EQ(pane.Line(7), QString(29, u' ') + u"<-- <-- # 6 - 5. История Win (Win History)"_s);
-  EXPECT_EQ(pane.Line(8), u"Интервал (Interval)  2:      1  3"_s);
-  EXPECT_EQ(pane.Line(11), u"Частота выигрышей (Win) в интервале."_s);
+  ASSERT_TRUE(MatchesGolden(GetParam() == TLanguage::Russian ? u"intervals/one-interval"_s
+                                                             : u"intervals/one-interval-en"_s,
+                            pane.Texts()));
+  // Ball 2 of draw 7 in red, bold, in the ball list only: the list starts at column 30.
+  EXPECT_EQ(pane.Line(4).mid(30), u"  1  2  3"_s);
+  EXPECT_EQ(pane.Spans(4), (std::vector<THighlight>{{35, 2, clRed, clWhite, fsBold}}));
+  // The Win history starts at column 27, under the arrows.
+  EXPECT_EQ(pane.Line(8).mid(27), u"  1  3"_s);
 
   // The next draw: nothing highlighted; every interval empty: the four header lines only.
   params.NextTira = 8;
@@ -56,6 +56,9 @@ TEST(Intervals, TheReportBlockOfAnInterval) {
   ShowIntervalsReport(lottery, TIntervalsParams{}, pane);
   EXPECT_EQ(pane.LineCount(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TIntervalsReport,
+                         testing::Values(TLanguage::Russian, TLanguage::English));
 
 TEST(Intervals, SetsAreStoredUnderTheirNumbers) {
   TSettings settings;

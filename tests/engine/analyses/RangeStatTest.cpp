@@ -1,26 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/RangeStat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(RangeStatistic, WholeReportOfASeriesWithItsMarkovTable) {
+class TRangeStatisticGolden : public testing::TestWithParam<TLanguage> {};
+
+TEST_P(TRangeStatisticGolden, WholeReportOfASeriesWithItsMarkovTable) {
   TRangeStatParams params;
   params.SourceText = u"3, 7;7-1"_s;  // the minus sign only separates
   params.Markov = true;
   TReportPane pane;
   pane.AddLine(u"left over from an earlier report"_s);
-  ShowRangeStatistic(params, pane);
+  In(GetParam(), [&] { ShowRangeStatistic(params, pane); });
 
-  EXPECT_TRUE(MatchesGolden(u"range-statistic/markov"_s, pane.Texts()));
+  EXPECT_TRUE(MatchesGolden(GetParam() == TLanguage::Russian ? u"range-statistic/markov"_s
+                                                             : u"range-statistic/markov-en"_s,
+                            pane.Texts()));
   // No value is the analysed draw's and the newest value (3) has no row: nothing is marked.
   for (int i = 0; i < pane.LineCount(); ++i) EXPECT_TRUE(pane.Spans(i).empty()) << i;
 }
 
+INSTANTIATE_TEST_SUITE_P(Golden, TRangeStatisticGolden,
+                         testing::Values(TLanguage::Russian, TLanguage::English));
+
 TEST(RangeStatistic, NewestValueRowIsShadedAndOptionsReachTheTable) {
+  const TLanguageScope russian(TLanguage::Russian);
   TRangeStatParams params;
   params.SourceText = u"2 1 2 2"_s;
   params.Markov = true;
@@ -48,6 +57,7 @@ TEST(RangeStatistic, NewestValueRowIsShadedAndOptionsReachTheTable) {
 }
 
 TEST(RangeStatistic, EmptyFieldGivesAnEmptySeries) {
+  const TLanguageScope russian(TLanguage::Russian);
   TRangeStatParams params;
   params.SourceText = u"no numbers here"_s;
   TReportPane pane;
@@ -73,6 +83,7 @@ TEST(RangeStatistic, ReverseAndClearRewriteTheField) {
 namespace {
 
 TEST(RangeStatistic, AHugePasteIsCutToTheNewestValuesAndSaysSo) {
+  const TLanguageScope russian(TLanguage::Russian);
   TRangeStatParams params;
   for (int i = 0; i < 30000; ++i) params.SourceText += QString::number(i) + u' ';
   params.Steps = params.Series = true;
@@ -81,6 +92,8 @@ TEST(RangeStatistic, AHugePasteIsCutToTheNewestValuesAndSaysSo) {
   EXPECT_EQ(pane.Line(5), u"Число Шаров = 10000"_s);
   EXPECT_EQ(pane.Line(6),
             u"Учтены только первые 10000 значений (only the first 10000 values are used)."_s);
+  In(TLanguage::English, [&] { ShowRangeStatistic(params, pane); });
+  EXPECT_EQ(pane.Line(6), u"Only the first 10000 values are used."_s);
   auto hasValueLine = [&](int value) {
     const QString start = PadRight(16, PadLeft(8, QString::number(value)));
     for (const QString& line : pane.Texts())

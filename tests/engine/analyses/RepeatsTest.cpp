@@ -7,6 +7,7 @@
 
 #include "CliRun.h"
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Repeats.h"
 
 using namespace Qt::StringLiterals;
@@ -60,31 +61,39 @@ TEST(RepeatsValues, TableFilledByHandWithAFarBall) {
   EXPECT_EQ(series.Totals, (iArray{2, 2, 0, 0}));
 }
 
-// A whole report: its text in tests/data/golden/repeats/<Case>.txt, and the lines that have
-// highlights (every other line has none).
+// A whole report in a language: its text in tests/data/golden/repeats/<Case>.txt, and the lines
+// that have highlights (every other line has none), the same in both languages.
 struct TRepeatsCase {
   QString Case;
   int NextTira, History, Count;
   std::map<int, std::vector<THighlight>> Spans;
+  TLanguage Language = TLanguage::Russian;
 };
 
 THighlight Red(int column, int length) { return {column, length, clRed, clWhite, fsBold}; }
 
-const TRepeatsCase kRepeatsCases[] = {
-    // The next draw is unknown: nothing red, only the row of the newest Win (0) is shaded.
-    {.Case = u"next-draw-one-source-draw"_s,
-     .NextTira = 13,
-     .History = 12,
-     .Count = 1,
-     .Spans = {{25, {kGreyRow(32)}}}},
-    // Draw 12: its ball 8 in the source list, its Win 1 in the frequency table, and the Markov
-    // cell Total 6 / Win 1 with its row.
-    {.Case = u"inside-history-overlapping-source-draws"_s,
-     .NextTira = 12,
-     .History = 11,
-     .Count = 2,
-     .Spans = {{3, {Red(33, 2)}}, {17, {Red(0, 70)}}, {30, {Red(17, 5), kGreyRow(38)}}}},
-};
+// The next draw is unknown: nothing red, only the row of the newest Win (0) is shaded.
+const TRepeatsCase kNextDraw{.Case = u"next-draw-one-source-draw"_s,
+                             .NextTira = 13,
+                             .History = 12,
+                             .Count = 1,
+                             .Spans = {{25, {kGreyRow(32)}}}};
+// Draw 12: its ball 8 in the source list, its Win 1 in the frequency table, and the Markov
+// cell Total 6 / Win 1 with its row.
+const TRepeatsCase kInside{
+    .Case = u"inside-history-overlapping-source-draws"_s,
+    .NextTira = 12,
+    .History = 11,
+    .Count = 2,
+    .Spans = {{3, {Red(33, 2)}}, {17, {Red(0, 70)}}, {30, {Red(17, 5), kGreyRow(38)}}}};
+
+TRepeatsCase InEnglish(TRepeatsCase c) {
+  c.Case += u"-en"_s;
+  c.Language = TLanguage::English;
+  return c;
+}
+
+const TRepeatsCase kRepeatsCases[] = {kNextDraw, InEnglish(kNextDraw), kInside, InEnglish(kInside)};
 
 class RepeatsReportCases : public testing::TestWithParam<TRepeatsCase> {};
 
@@ -96,7 +105,7 @@ TEST_P(RepeatsReportCases, WholeReportAndHighlights) {
   params.Count = c.Count;
   TReportPane pane;
   pane.AddLine(u"an earlier report"_s);
-  ShowRepeatsReport(SmallLottery(), params, pane);
+  In(c.Language, [&] { ShowRepeatsReport(SmallLottery(), params, pane); });
   EXPECT_TRUE(MatchesGolden(u"repeats/"_s + c.Case, pane.Texts()));
   for (int i = 0; i < pane.LineCount(); ++i) {
     const auto spans = c.Spans.find(i);
@@ -109,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Golden, RepeatsReportCases, testing::ValuesIn(kRepeatsC
                          TGoldenCaseName{});
 
 TEST(RepeatsReport, FirstDrawAndAHistoryBeforeTheTable) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = SmallLottery();
   TRepeatsParams params;
   params.NextTira = 1;

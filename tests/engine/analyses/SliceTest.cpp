@@ -5,7 +5,9 @@
 #include <QJsonObject>
 
 #include "ChanceBlock.h"
+#include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Slice.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +38,29 @@ TEST(Slices, TheSkipTestKeepsSlicesWhoseBallsCameUpRecently) {
   EXPECT_FALSE(older.IsTrue);
 }
 
+// Both reports whole in both languages: the same columns, ball 1 of draw 3 red in slices 1, 4.
+class TSlicesGolden : public testing::TestWithParam<TLanguage> {};
+
+TEST_P(TSlicesGolden, BothReportsWhole) {
+  const TLanguageScope language(GetParam());
+  const TLottery lottery = MakeLottery(2, 4, {{1, 1, 2}, {2, 2, 3}, {3, 4, 1}});
+  const TSliceParams params{.NextTira = 3, .History = 2, .Size = 3};
+  TReportPane pane;
+  ShowSlices(lottery, params, pane);
+  const QStringList texts = pane.Texts();
+  EXPECT_EQ(pane.Line(4).mid(22), u"  1  2  3"_s);  // the balls start at column 22
+  EXPECT_EQ(pane.Spans(4), (std::vector<THighlight>{{24, 2, clRed, clWhite, fsBold}}));
+  ShowSliceTotalWinHistory(lottery, TSliceTotalWinParams{params}, pane);
+  EXPECT_TRUE(MatchesGolden(
+      GetParam() == TLanguage::Russian ? u"slices/three-balls"_s : u"slices/three-balls-en"_s,
+      texts + pane.Texts()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, TSlicesGolden,
+                         testing::Values(TLanguage::Russian, TLanguage::English));
+
 TEST(Slices, TheSliceReportAndTheTotalWinHistory) {
+  const TLanguageScope russian(TLanguage::Russian);
   const TLottery lottery = MakeLottery(2, 4, {{1, 1, 2}, {2, 2, 3}, {3, 4, 1}});
   TSliceParams params;
   params.NextTira = 3;

@@ -1,7 +1,9 @@
-// The draws map model: 30 rows around the analysed draw, the cell size by the lottery.
+// The draws map: 30 rows around the analysed draw, the cell size by the lottery, the report.
 #include <gtest/gtest.h>
 
+#include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/TiraMap.h"
 
 TEST(TiraMap, RowsCellsAndTheRowsFromTheAnalysedDrawOn) {
@@ -22,4 +24,20 @@ TEST(TiraMap, RowsCellsAndTheRowsFromTheAnalysedDrawOn) {
   TLottery small = MakeLottery(5, 20, {});
   small.UpdateLottoClass();
   EXPECT_EQ(BuildTiraMap(small, {}).Cell, 14);  // 5 of 20: LottoClass 0
+}
+
+// The report: a row per draw, its balls green; in both languages only the title differs.
+TEST(TiraMap, TheReportInBothLanguages) {
+  const TLottery lottery = MakeLottery(2, 9, {{1, 5, 3}, {2, 7, 1}, {3, 8, 9}});
+  for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+    TReportPane pane;
+    In(language, [&] { ShowDrawsMap(lottery, {.NextTira = 3, .ShowNext = false}, pane); });
+    EXPECT_TRUE(MatchesGolden(language == TLanguage::Russian ? QStringLiteral(u"map/draw-3")
+                                                             : QStringLiteral(u"map/draw-3-en"),
+                              pane.Texts()));
+    // Draw 2 (1 7), the row before the analysed draw: its two cells green.
+    const int row = 1 + 19;
+    EXPECT_EQ(pane.Spans(row), (std::vector<THighlight>{{8, 1, clDrawnGreen, clWhite, fsBold},
+                                                        {14, 1, clDrawnGreen, clWhite, fsBold}}));
+  }
 }

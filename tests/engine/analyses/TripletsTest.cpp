@@ -3,6 +3,7 @@
 
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Triplets.h"
 
 using namespace Qt::StringLiterals;
@@ -40,11 +41,15 @@ TEST(Triplets, TheReportListsTheSourceAndEachTripleWithItsGaps) {
   const struct {
     QString Case;
     int Draw;
-  } cases[] = {{u"five-balls"_s, 1}, {u"next-draw-without-balls"_s, 2}};
+    TLanguage Language;
+  } cases[] = {{u"five-balls"_s, 1, TLanguage::Russian},
+               {u"five-balls-en"_s, 1, TLanguage::English},
+               {u"next-draw-without-balls"_s, 2, TLanguage::Russian},
+               {u"next-draw-without-balls-en"_s, 2, TLanguage::English}};
   TReportPane pane;
-  for (const auto& [name, draw] : cases) {
-    ShowTriplets(lottery, {.NextTira = draw}, pane);
-    EXPECT_TRUE(MatchesGolden(u"triplets/"_s + name, pane.Texts()));
+  for (const auto& c : cases) {
+    In(c.Language, [&] { ShowTriplets(lottery, {.NextTira = c.Draw}, pane); });
+    EXPECT_TRUE(MatchesGolden(u"triplets/"_s + c.Case, pane.Texts()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/analyses/FirstLastSum.h"
 #include "engine/analyses/HotColdReport.h"
@@ -49,7 +50,7 @@ TEST(Chart, TheChartsFollowTheirReportsSeries) {
   ShowEvenReport(lottery, {400, 30}, pane);
   // The report's series line lists the same values, newest first.
   for (int i = 0; i < pane.LineCount(); ++i)
-    if (pane.Line(i).startsWith(u"Четные (Even):"_s)) {
+    if (pane.Line(i).startsWith(u"Even:"_s)) {
       const iArray listed = ExtractNumbers(pane.Line(i).mid(14));
       ASSERT_EQ(listed.size(), 30u);
       for (size_t k = 0; k < 30; ++k) EXPECT_EQ(even.Values[29 - k], listed[k]);
@@ -89,21 +90,25 @@ TEST(Chart, OneChartPerBallPerIntervalAndPerSlice) {
   TReportPane pane;
   const TCharts ends = FirstLastBallCharts(lottery, {400, 30});
   ASSERT_EQ(ends.size(), 2u);
-  EXPECT_EQ(ends[0].Title, u"Первый Шар (First Ball)"_s);
-  EXPECT_EQ(ends[1].Title, u"Последний Шар (Last Ball)"_s);
+  EXPECT_EQ(ends[0].Title, u"First Ball"_s);
+  EXPECT_EQ(ends[1].Title, u"Last Ball"_s);
+  const TCharts russian = In(TLanguage::Russian, [&] {
+    return FirstLastBallCharts(lottery, {400, 30});
+  });
+  EXPECT_EQ(russian[0].Title, u"Первый Шар (First Ball)"_s);
   EXPECT_EQ(ends[0].Values.back(), 2);
   EXPECT_EQ(ends[1].Values.back(), 30);
   EXPECT_EQ(ends[1].MarkedValue, 30);
   ShowFirstLastBallReport(lottery, {400, 30}, pane);
-  EXPECT_EQ(HistoryNewestFirst(ends[0]), ListedAfter(pane, u"Первый Шар (First Ball):"_s));
-  EXPECT_EQ(HistoryNewestFirst(ends[1]), ListedAfter(pane, u"Последний Шар (Last Ball):"_s));
+  EXPECT_EQ(HistoryNewestFirst(ends[0]), ListedAfter(pane, u"First Ball:"_s));
+  EXPECT_EQ(HistoryNewestFirst(ends[1]), ListedAfter(pane, u"Last Ball:"_s));
 
   const TRepeatsParams repeats{.NextTira = 400, .History = 40, .Count = 2, .Otstup = 3};
   const TChartModel wins = RepeatsChart(lottery, repeats);
   ShowRepeatsReport(lottery, repeats, pane);
   int indent = 0;  // the Win series follows the line naming the indent
-  while (indent < pane.LineCount() && !pane.Line(indent).contains(u"Отступ (Indent)"_s)) ++indent;
-  EXPECT_EQ(HistoryNewestFirst(wins), ListedAfter(pane, u"Повторы:"_s, indent + 1));
+  while (indent < pane.LineCount() && !pane.Line(indent).contains(u"Indent ="_s)) ++indent;
+  EXPECT_EQ(HistoryNewestFirst(wins), ListedAfter(pane, u"Repeats:"_s, indent + 1));
   EXPECT_EQ(wins.Values.back(), RepeatsOf(lottery, 400, 2, 3).Win);
   EXPECT_EQ(wins.MarkedValue, 40);
   // A draw past the next one clamps to it, as in the report: nothing known, nothing marked.
@@ -117,20 +122,20 @@ TEST(Chart, OneChartPerBallPerIntervalAndPerSlice) {
   intervals.Texts[5] = u"90"_s;  // no ball of 5 of 36: neither listed nor charted
   const TCharts sets = IntervalsCharts(lottery, intervals);
   ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(sets[1].Title, u"Интервал (Interval)  3"_s);
+  EXPECT_EQ(sets[1].Title, u"Interval  3"_s);
   EXPECT_EQ(sets[1].MarkedValue, -1);  // draw 401 is not drawn
   ShowIntervalsReport(lottery, intervals, pane);
-  EXPECT_EQ(HistoryNewestFirst(sets[0]), ListedAfter(pane, u"Интервал (Interval)  1:"_s));
-  EXPECT_EQ(HistoryNewestFirst(sets[1]), ListedAfter(pane, u"Интервал (Interval)  3:"_s));
+  EXPECT_EQ(HistoryNewestFirst(sets[0]), ListedAfter(pane, u"Interval  1:"_s));
+  EXPECT_EQ(HistoryNewestFirst(sets[1]), ListedAfter(pane, u"Interval  3:"_s));
 
   const TSliceParams slices{.NextTira = 400, .History = 30, .Size = 5, .MaxSkip = 8};
   const TCharts shown = SliceCharts(lottery, slices);
   ShowSlices(lottery, slices, pane);
   int blocks = 0;  // the charts are the slices the report shows, in its order
   for (int i = 0; i < pane.LineCount(); ++i)
-    if (pane.Line(i).startsWith(u"Срез (Slice) #"_s) && pane.Line(i + 1).startsWith(u"Win"_s)) {
+    if (pane.Line(i).startsWith(u"Slice #"_s) && pane.Line(i + 1).startsWith(u"Win"_s)) {
       ASSERT_LT(static_cast<size_t>(blocks), shown.size());
-      const QString name = pane.Line(i).left(16);
+      const QString name = pane.Line(i).section(u':', 0, 0);
       EXPECT_EQ(shown[static_cast<size_t>(blocks)].Title, name);
       EXPECT_EQ(HistoryNewestFirst(shown[static_cast<size_t>(blocks)]),
                 ListedAfter(pane, name + u':', i + 2));
@@ -205,8 +210,11 @@ TEST(Chart, HotWarmAndColdBallsByClass) {
   // The legend names the classes, hot first; the bars alone fill the frame from its top.
   ASSERT_EQ(chart.Legend.size(), 3u);
   EXPECT_EQ(chart.Legend[0].Color, kChartHot);
-  EXPECT_EQ(chart.Legend[2].Name, u"Холодные (Cold)"_s);
-  EXPECT_TRUE(svg.contains(u">Теплые (Warm)</text>"_s));
+  EXPECT_EQ(chart.Legend[2].Name, u"Cold"_s);
+  EXPECT_TRUE(svg.contains(u">Warm</text>"_s));
+  EXPECT_EQ(
+      In(TLanguage::Russian, [&] { return HotWarmColdChart(lottery, params); }).Legend[2].Name,
+      u"Холодные (Cold)"_s);
   EXPECT_TRUE(svg.contains(u"y=\"40.0\""_s));  // the tallest bar's top
   // 80 balls: every third is labelled, so that the labels do not run together.
   const TChartModel keno = HotWarmColdChart(LoadExample(u"20x80 hungary keno.txt"_s), {});
