@@ -186,6 +186,14 @@
         <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
         <translation>(где оставшихся больше %1 — по %2 и более смоделированным честным тиражам; зёрна %3 и номер тиража).</translation>
     </message>
+    <message>
+        <source>Backtest: survivors</source>
+        <translation>Бэктест: оставшиеся комбинации (Backtest: survivors)</translation>
+    </message>
+    <message>
+        <source>Backtest: hits against chance</source>
+        <translation>Бэктест: попадания против случая (Backtest: hits against chance)</translation>
+    </message>
 </context>
 <context>
     <name>Bias</name>
@@ -1042,6 +1050,30 @@
     <message>
         <source>Filter %1 (%2): %3</source>
         <translation>Фильтр %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Win statistic of all filtered combinations:</source>
+        <translation>Статистика выигрышей всех отфильтрованных комбинаций:</translation>
+    </message>
+    <message>
+        <source>(the first %1 of %2 combinations in walk order)</source>
+        <translation>(первые %1 из %2 комбинаций в порядке перебора / the first %1 of %2 combinations in walk order)</translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Auto Forecast&quot;:</source>
+        <translation>Статистика выигрышей Пула &quot;Прогноз Авто&quot;:</translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No. %1</source>
+        <translation>Прогноз Шаров для тиража № %1</translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No.: %1</source>
+        <translation>Прогноз Шаров для тиража №: %1</translation>
+    </message>
+    <message>
+        <source>Possible combinations in all: %1<byte value="xd"/>Walking through more than 100,000,000 combinations is beyond the computer<byte value="xd"/>and makes no practical sense.</source>
+        <translation>Всего возможных комбинаций: %1<byte value="xd"/>Перебор более 100.000.000 комбинаций превышает возможности компьютера<byte value="xd"/>и не имеет практического смысла.</translation>
     </message>
 </context>
 <context>
@@ -2431,6 +2463,57 @@
     </message>
 </context>
 <context>
+    <name>Pool</name>
+    <message>
+        <source> (balls in no range: %1)</source>
+        <translation> (шаров вне пула: %1 / balls in no range: %1)</translation>
+    </message>
+    <message>
+        <source>  No.       Pool balls:</source>
+        <translation># п/п       Пул (Pool):</translation>
+    </message>
+    <message>
+        <source>        Bonus</source>
+        <translation>        Бонус</translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Random Number Generator&quot;:</source>
+        <translation>Статистика выигрышей Пула &quot;Генератор Случайных Чисел&quot;:</translation>
+    </message>
+    <message>
+        <source>Total combinations = </source>
+        <translation>Всего Комбинаций   = </translation>
+    </message>
+    <message>
+        <source>Matches %1 + %2     = </source>
+        <translation>Совпадений %1 + %2  = </translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation>Генератор Случайных Чисел (Random Number Generator)</translation>
+    </message>
+    <message>
+        <source>Pools Win Statistic</source>
+        <translation>Статистика выигрышей Пула (Pools Win Statistic)</translation>
+    </message>
+    <message>
+        <source>  Win           %%          Frequency</source>
+        <translation>  Win           %%          Частота (Frequency)</translation>
+    </message>
+    <message>
+        <source>Pools Number Statistic</source>
+        <translation>Статистика Чисел Пула (Pools Number Statistic)</translation>
+    </message>
+    <message>
+        <source>Pool:</source>
+        <translation>Пул (Pool):</translation>
+    </message>
+    <message>
+        <source>Deviation = </source>
+        <translation>Разброс Шаров Пула (Deviation) = </translation>
+    </message>
+</context>
+<context>
     <name>PrizeTable</name>
     <message>
         <source>it needs either &quot;prize&quot; (an amount or &quot;jackpot&quot;) or &quot;share&quot;.</source>
@@ -3583,6 +3666,10 @@
         <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
         <translation>Начальная ставка, %1, — наименьшая ставка: каждый шаг ставит (навар + всё потраченное) / (k − n), округлённое до целой ставки, но не меньше неё.</translation>
     </message>
+    <message>
+        <source>The amounts of step %1 pass 64-bit integers; the table stops here.</source>
+        <translation>Суммы шага %1 не помещаются в 64-битные числа: таблица остановлена (the amounts of step %1 pass 64-bit integers; the table stops here).</translation>
+    </message>
 </context>
 <context>
     <name>WheelMoney</name>
@@ -4036,6 +4123,17 @@
     <message>
         <source>%1 of %2 if %3</source>
         <translation>%1 для %2 если %3</translation>
+    </message>
+</context>
+<context>
+    <name>WinStatistic</name>
+    <message>
+        <source>Total combinations = </source>
+        <translation>Всего Комбинаций   = </translation>
+    </message>
+    <message>
+        <source>Matches %1         = </source>
+        <translation>Совпадений %1      = </translation>
     </message>
 </context>
 </TS>
