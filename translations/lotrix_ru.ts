@@ -1077,6 +1077,37 @@
     </message>
 </context>
 <context>
+    <name>Frequency</name>
+    <message>
+        <source>%1: %2 rows of %3 characters, more than %4 characters.</source>
+        <translation>%1: %2 строк (rows) по %3 знаков (characters), больше %4 знаков (characters).</translation>
+    </message>
+    <message>
+        <source>Steps not shown</source>
+        <translation>Шаги не показаны (steps not shown)</translation>
+    </message>
+    <message>
+        <source>Series not shown</source>
+        <translation>Серия не показана (series not shown)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота (Frequency)</translation>
+    </message>
+    <message>
+        <source> Skip   ..   Steps</source>
+        <translation> Skip   ..   Шаги (Steps)</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- Series &lt;-- &lt;--</source>
+        <translation>&lt;-- &lt;-- Серия (Series) &lt;-- &lt;--</translation>
+    </message>
+    <message>
+        <source>In order of frequency: </source>
+        <translation>В порядке частоты выпадения: </translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>The draw the reports and the forecast are for: only the draws before it count</source>
@@ -2246,6 +2277,13 @@
     <message>
         <source>The record &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished. If no other program is writing it, delete &quot;%5&quot;.</source>
         <translation>Журнал &quot;%1&quot; сейчас записывает другая программа (%2, процесс %3 на %4): ничего не записано; повторите, когда она закончит. Если никакая другая программа его не пишет, удалите &quot;%5&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Markov</name>
+    <message>
+        <source>Too many distinct values: %1 cells at most</source>
+        <translation>Слишком много разных значений для таблицы (too many distinct values): %1 клеток (cells) наибольшее</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Differences.h"
 
 using namespace Qt::StringLiterals;
@@ -157,6 +158,7 @@ TEST(DifferencesCodes, CodesAgainstZonesWithAndWithoutAllocation) {
 }
 
 TEST(DifferencesReport, NextDrawWithCodeHistoryAndZones) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = SmallLottery();
   TDifferencesParams params;
   params.NextTira = 13;
@@ -172,6 +174,7 @@ TEST(DifferencesReport, NextDrawWithCodeHistoryAndZones) {
 }
 
 TEST(DifferencesReport, DrawInsideTheHistoryNearTheFirstDraw) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = SmallLottery();
   TDifferencesParams params;
   params.NextTira = 4;

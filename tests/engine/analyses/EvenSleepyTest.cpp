@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/lottery/Lottery.h"
 
@@ -70,6 +71,7 @@ TEST(EvenSleepyValues, EvenCountAndConsecutivePairs) {
 }
 
 TEST(EvenSleepyReport, EvenAtTheNextDrawWholeReport) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = FourDraws();
   TEvenParams params;
   params.NextTira = 5;
@@ -130,6 +132,7 @@ TEST(EvenSleepyReport, EvenInsideTheHistoryMarksItsValueInRed) {
 }
 
 TEST(EvenSleepyReport, ConsecutiveMarksEveryBallOfAPairOnceAndTheWrap) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = FourDraws();
   TConsecutiveParams params;
   params.NextTira = 3;

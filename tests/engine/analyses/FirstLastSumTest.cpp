@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/FirstLastSum.h"
 #include "engine/lottery/Lottery.h"
 
@@ -73,6 +74,7 @@ TEST(FirstLastSumValues, SmallestLargestSumAndHits) {
 }
 
 TEST(FirstLastSumReport, FirstLastAtTheNextDrawWholeReport) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = FirstLastDraws();
   TFirstLastBallParams params;
   params.NextTira = 5;
@@ -86,6 +88,7 @@ TEST(FirstLastSumReport, FirstLastAtTheNextDrawWholeReport) {
 }
 
 TEST(FirstLastSumReport, FirstLastInsideTheHistorySortedWithSeries) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = FirstLastDraws();
   TFirstLastBallParams params;
   params.NextTira = 4;
@@ -120,6 +123,7 @@ TEST(FirstLastSumReport, FirstLastInsideTheHistorySortedWithSeries) {
 }
 
 TEST(FirstLastSumReport, SumAtTheNextDrawWholeReport) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = SumDraws();
   TSumParams params;  // sorted by count, the panel's default
   params.NextTira = 5;
@@ -132,6 +136,7 @@ TEST(FirstLastSumReport, SumAtTheNextDrawWholeReport) {
 }
 
 TEST(FirstLastSumReport, SumInsideTheHistoryMarksItsValueInRed) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = SumDraws();
   TSumParams params;
   params.NextTira = 4;

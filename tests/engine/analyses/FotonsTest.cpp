@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Fotons.h"
 
 using namespace Qt::StringLiterals;
@@ -130,6 +131,7 @@ TEST(Fotons, LongListsGoInAtOnceAndAreCutWhereTheyWouldBeTooLong) {
 }
 
 TEST(Fotons, TheSkipFrequencyAndTheFlashListing) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TLottery lottery = Small();
   TSkipsFrequencyParams frequency;
   frequency.NextTira = 5;

@@ -6,6 +6,7 @@
 
 #include "CliRun.h"
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/HotColdReport.h"
 #include "engine/lottery/Lottery.h"
 
@@ -67,6 +68,7 @@ TReportPane Report(const THotWarmColdParams& params) {
 }
 
 TEST(HotColdReport, NextDrawWithEverySectionShowsQuestionFreeWinZeroAndOnlyShadedRows) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   THotWarmColdParams params;
   params.NextTira = 13;
   params.History = 4;

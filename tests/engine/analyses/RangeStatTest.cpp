@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/RangeStat.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TEST(RangeStatistic, WholeReportOfASeriesWithItsMarkovTable) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   TRangeStatParams params;
   params.SourceText = u"3, 7;7-1"_s;  // the minus sign only separates
   params.Markov = true;
@@ -21,6 +23,7 @@ TEST(RangeStatistic, WholeReportOfASeriesWithItsMarkovTable) {
 }
 
 TEST(RangeStatistic, NewestValueRowIsShadedAndOptionsReachTheTable) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   TRangeStatParams params;
   params.SourceText = u"2 1 2 2"_s;
   params.Markov = true;
@@ -48,6 +51,7 @@ TEST(RangeStatistic, NewestValueRowIsShadedAndOptionsReachTheTable) {
 }
 
 TEST(RangeStatistic, EmptyFieldGivesAnEmptySeries) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   TRangeStatParams params;
   params.SourceText = u"no numbers here"_s;
   TReportPane pane;

@@ -7,6 +7,7 @@
 
 #include "CliRun.h"
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/analyses/Repeats.h"
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,7 @@ const TRepeatsCase kRepeatsCases[] = {
 class RepeatsReportCases : public testing::TestWithParam<TRepeatsCase> {};
 
 TEST_P(RepeatsReportCases, WholeReportAndHighlights) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TRepeatsCase& c = GetParam();
   TRepeatsParams params;
   params.NextTira = c.NextTira;
