@@ -2501,6 +2501,73 @@
     </message>
 </context>
 <context>
+    <name>PastMatches</name>
+    <message>
+        <source>List cut: showing %1 of %2 lines; %3.</source>
+        <translation>Список обрезан (list cut): показаны %1 из %2 строк (lines); %3.</translation>
+    </message>
+    <message>
+        <source>The table to filter has more than 1,000,000 rows and was not loaded.</source>
+        <translation>Таблица для фильтрации длиннее 1.000.000 строк и не загружена. (The table to filter has more than 1,000,000 rows and was not loaded.)</translation>
+    </message>
+    <message>
+        <source>No forecast was run: there is no table to filter.</source>
+        <translation>Прогноз не рассчитывался. Подходящей таблицы для фильтрации нет.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no table to filter.</source>
+        <translation>Подходящей таблицы для фильтрации в Буфере обмена нет.</translation>
+    </message>
+    <message>
+        <source>The table to filter, from the Forecast. Rows: %1.</source>
+        <translation>Исходная таблица для фильтрации из Прогноза. Всего строк %1.</translation>
+    </message>
+    <message>
+        <source>The table to filter, from the clipboard. Rows: %1.</source>
+        <translation>Исходная таблица для фильтрации из Буфера обмена. Всего строк %1.</translation>
+    </message>
+    <message>
+        <source>the filtering reads them all</source>
+        <translation>фильтрация читает все (the filtering reads them all)</translation>
+    </message>
+    <message>
+        <source>   No.      src.   Row:</source>
+        <translation>   п/п      исх.   Ряд:</translation>
+    </message>
+    <message>
+        <source>       matches:   0</source>
+        <translation>    совпадения:   0</translation>
+    </message>
+    <message>
+        <source>Filtering the source table by matches in the past %1 draws. Draws #%2 - %3.</source>
+        <translation>Фильтрация исходной Таблицы по совпадению в прошедших %1 тиражах. Тиражи №%2 - %3.</translation>
+    </message>
+    <message>
+        <source>the copy to the clipboard takes them all</source>
+        <translation>«в Буфер» копирует все (copies them all)</translation>
+    </message>
+    <message>
+        <source>  Val.     Frequency</source>
+        <translation>  Сч.        Частота</translation>
+    </message>
+    <message>
+        <source>Matches in the past %1 draws.</source>
+        <translation>Совпадения в прошедших %1 тиражах.</translation>
+    </message>
+    <message>
+        <source>  No.        Draw    Balls:</source>
+        <translation>  п/п       Тираж     Шары:</translation>
+    </message>
+    <message>
+        <source>          matches:   0</source>
+        <translation>       совпадения:   0</translation>
+    </message>
+    <message>
+        <source>&lt;-- Match history %1 &lt;--</source>
+        <translation>&lt;-- История совпадений %1 &lt;--</translation>
+    </message>
+</context>
+<context>
     <name>Pool</name>
     <message>
         <source> (balls in no range: %1)</source>
