@@ -398,12 +398,11 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   QCOMPARE(app.Controller().ActiveAnalysis(), aaEven);
   QCOMPARE(form.NextTira(), 300);
   QCOMPARE(form.AvailableBalls(), u"1 3 5 7 9 11 13 15 17 19"_s);
-  // Written again: the report's own text has no words of either language, its comparison
-  // with chance is in the new one.
-  const auto own = [](const QString& text) {
-    return text.section(u"\nПротив случая (Against chance)"_s, 0, 0);
-  };
-  QCOMPARE(own(paneText()), own(even));
+  // Written again in the new language, its tables and comparison with chance too; the draws
+  // listed are the same lines.
+  QCOMPARE(paneText().section(u'\n', 3, 22), even.section(u'\n', 3, 22));
+  QVERIFY(even.contains(u"Частота (Frequency)"_s) && paneText().contains(u" Frequency"_s));
+  QVERIFY(!paneText().contains(u"Частота (Frequency)"_s));
   QVERIFY(paneText().contains(u"Нулевая гипотеза: "_s) != even.contains(u"Нулевая гипотеза: "_s));
   // The session counts the reports with tests against chance: the same figures in the other
   // language once, the report of another draw once more.
