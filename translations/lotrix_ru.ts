@@ -2531,7 +2531,7 @@
         <translation>фильтрация читает все (the filtering reads them all)</translation>
     </message>
     <message>
-        <source>   No.      src.   Row:</source>
+        <source>   No.    Source   Row:</source>
         <translation>   п/п      исх.   Ряд:</translation>
     </message>
     <message>

@@ -147,10 +147,10 @@ bool GoOn(THost* host, int64_t done, int64_t total) {
   return host == nullptr || (done & 4095) != 0 || host->Progress(done, total);
 }
 
-// "   No.      src.   Row:" over the balls, then the match counts 0 .. columns; the heads are
+// "   No.    Source   Row:" over the balls, then the match counts 0 .. columns; the heads are
 // as wide in every language, over the columns they name.
 QString PastMatchesHeader(int ballPart, int columns) {
-  QString header = PadRight(ballPart + 9, TText::tr("   No.      src.   Row:")) +
+  QString header = PadRight(ballPart + 9, TText::tr("   No.    Source   Row:")) +
                    TText::tr("       matches:   0");
   for (int j = 1; j <= columns; ++j) AppendIntPadLeft(header, j, 4);
   return header;

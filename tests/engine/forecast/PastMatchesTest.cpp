@@ -170,7 +170,7 @@ TEST(PastMatches, ThreeDigitBallsKeepASpaceBetweenThem) {
   auto tables = Tables({{100, 101}});
   TReportPane pane;
   ASSERT_TRUE(ShowPastMatches(lottery, Filtering(3, 2, tables), pane));
-  EXPECT_EQ(pane.Line(1), u"   No.      src.   Row:            matches:   0   1   2"_s);
+  EXPECT_EQ(pane.Line(1), u"   No.    Source   Row:            matches:   0   1   2"_s);
   EXPECT_EQ(pane.Line(2), u"     1        1    100 101                    0   2   0"_s);
   TReportPane history;
   ShowPastMatchesHistory(lottery, {3, 1, 1}, history);
