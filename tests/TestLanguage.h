@@ -22,3 +22,12 @@ template <typename F>
 auto In(bool russian, F&& call) -> decltype(call()) {
   return In(russian ? TLanguage::Russian : TLanguage::English, std::forward<F>(call));
 }
+
+// The languages of a report's golden files: "<case>.txt" in Russian, its twin "<case>-en.txt"
+// in English.
+struct TGoldenLanguage {
+  TLanguage Language;
+  QString Suffix;
+};
+inline const TGoldenLanguage kGoldenLanguages[] = {{TLanguage::Russian, QString()},
+                                                   {TLanguage::English, QStringLiteral("-en")}};

@@ -186,6 +186,14 @@
         <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
         <translation>(где оставшихся больше %1 — по %2 и более смоделированным честным тиражам; зёрна %3 и номер тиража).</translation>
     </message>
+    <message>
+        <source>Backtest: survivors</source>
+        <translation>Бэктест: оставшиеся комбинации (Backtest: survivors)</translation>
+    </message>
+    <message>
+        <source>Backtest: hits against chance</source>
+        <translation>Бэктест: попадания против случая (Backtest: hits against chance)</translation>
+    </message>
 </context>
 <context>
     <name>Bias</name>
@@ -1234,6 +1242,61 @@
     <message>
         <source>Filter %1 (%2): %3</source>
         <translation>Фильтр %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Win statistic of all filtered combinations:</source>
+        <translation>Статистика выигрышей всех отфильтрованных комбинаций:</translation>
+    </message>
+    <message>
+        <source>(the first %1 of %2 combinations in walk order)</source>
+        <translation>(первые %1 из %2 комбинаций в порядке перебора / the first %1 of %2 combinations in walk order)</translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Auto Forecast&quot;:</source>
+        <translation>Статистика выигрышей Пула &quot;Прогноз Авто&quot;:</translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No. %1</source>
+        <translation>Прогноз Шаров для тиража № %1</translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No.: %1</source>
+        <translation>Прогноз Шаров для тиража №: %1</translation>
+    </message>
+    <message>
+        <source>Possible combinations in all: %1<byte value="xd"/>Walking through more than 100,000,000 combinations is beyond the computer<byte value="xd"/>and makes no practical sense.</source>
+        <translation>Всего возможных комбинаций: %1<byte value="xd"/>Перебор более 100.000.000 комбинаций превышает возможности компьютера<byte value="xd"/>и не имеет практического смысла.</translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>%1: %2 rows of %3 characters, more than %4 characters.</source>
+        <translation>%1: %2 строк (rows) по %3 знаков (characters), больше %4 знаков (characters).</translation>
+    </message>
+    <message>
+        <source>Steps not shown</source>
+        <translation>Шаги не показаны (steps not shown)</translation>
+    </message>
+    <message>
+        <source>Series not shown</source>
+        <translation>Серия не показана (series not shown)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота (Frequency)</translation>
+    </message>
+    <message>
+        <source> Skip   ..   Steps</source>
+        <translation> Skip   ..   Шаги (Steps)</translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- Series &lt;-- &lt;--</source>
+        <translation>&lt;-- &lt;-- Серия (Series) &lt;-- &lt;--</translation>
+    </message>
+    <message>
+        <source>In order of frequency: </source>
+        <translation>В порядке частоты выпадения: </translation>
     </message>
 </context>
 <context>
@@ -2511,6 +2574,13 @@
     </message>
 </context>
 <context>
+    <name>Markov</name>
+    <message>
+        <source>Too many distinct values: %1 cells at most</source>
+        <translation>Слишком много разных значений для таблицы (too many distinct values): %1 клеток (cells) наибольшее</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>File</source>
@@ -2722,6 +2792,124 @@
     <message>
         <source>Prize</source>
         <translation>Приз</translation>
+    </message>
+</context>
+<context>
+    <name>PastMatches</name>
+    <message>
+        <source>List cut: showing %1 of %2 lines; %3.</source>
+        <translation>Список обрезан (list cut): показаны %1 из %2 строк (lines); %3.</translation>
+    </message>
+    <message>
+        <source>The table to filter has more than 1,000,000 rows and was not loaded.</source>
+        <translation>Таблица для фильтрации длиннее 1.000.000 строк и не загружена. (The table to filter has more than 1,000,000 rows and was not loaded.)</translation>
+    </message>
+    <message>
+        <source>No forecast was run: there is no table to filter.</source>
+        <translation>Прогноз не рассчитывался. Подходящей таблицы для фильтрации нет.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no table to filter.</source>
+        <translation>Подходящей таблицы для фильтрации в Буфере обмена нет.</translation>
+    </message>
+    <message>
+        <source>The table to filter, from the Forecast. Rows: %1.</source>
+        <translation>Исходная таблица для фильтрации из Прогноза. Всего строк %1.</translation>
+    </message>
+    <message>
+        <source>The table to filter, from the clipboard. Rows: %1.</source>
+        <translation>Исходная таблица для фильтрации из Буфера обмена. Всего строк %1.</translation>
+    </message>
+    <message>
+        <source>the filtering reads them all</source>
+        <translation>фильтрация читает все (the filtering reads them all)</translation>
+    </message>
+    <message>
+        <source>   No.    Source   Row:</source>
+        <translation>   п/п      исх.   Ряд:</translation>
+    </message>
+    <message>
+        <source>       matches:   0</source>
+        <translation>    совпадения:   0</translation>
+    </message>
+    <message>
+        <source>Filtering the source table by matches in the past %1 draws. Draws #%2 - %3.</source>
+        <translation>Фильтрация исходной Таблицы по совпадению в прошедших %1 тиражах. Тиражи №%2 - %3.</translation>
+    </message>
+    <message>
+        <source>the copy to the clipboard takes them all</source>
+        <translation>«в Буфер» копирует все (copies them all)</translation>
+    </message>
+    <message>
+        <source>  Val.     Frequency</source>
+        <translation>  Сч.        Частота</translation>
+    </message>
+    <message>
+        <source>Matches in the past %1 draws.</source>
+        <translation>Совпадения в прошедших %1 тиражах.</translation>
+    </message>
+    <message>
+        <source>  No.        Draw    Balls:</source>
+        <translation>  п/п       Тираж     Шары:</translation>
+    </message>
+    <message>
+        <source>          matches:   0</source>
+        <translation>       совпадения:   0</translation>
+    </message>
+    <message>
+        <source>&lt;-- Match history %1 &lt;--</source>
+        <translation>&lt;-- История совпадений %1 &lt;--</translation>
+    </message>
+</context>
+<context>
+    <name>Pool</name>
+    <message>
+        <source> (balls in no range: %1)</source>
+        <translation> (шаров вне пула: %1 / balls in no range: %1)</translation>
+    </message>
+    <message>
+        <source>  No.       Pool balls:</source>
+        <translation># п/п       Пул (Pool):</translation>
+    </message>
+    <message>
+        <source>        Bonus</source>
+        <translation>        Бонус</translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Random Number Generator&quot;:</source>
+        <translation>Статистика выигрышей Пула &quot;Генератор Случайных Чисел&quot;:</translation>
+    </message>
+    <message>
+        <source>Total combinations = </source>
+        <translation>Всего Комбинаций   = </translation>
+    </message>
+    <message>
+        <source>Matches %1 + %2     = </source>
+        <translation>Совпадений %1 + %2  = </translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation>Генератор Случайных Чисел (Random Number Generator)</translation>
+    </message>
+    <message>
+        <source>Pools Win Statistic</source>
+        <translation>Статистика выигрышей Пула (Pools Win Statistic)</translation>
+    </message>
+    <message>
+        <source>  Win           %%          Frequency</source>
+        <translation>  Win           %%          Частота (Frequency)</translation>
+    </message>
+    <message>
+        <source>Pools Number Statistic</source>
+        <translation>Статистика Чисел Пула (Pools Number Statistic)</translation>
+    </message>
+    <message>
+        <source>Pool:</source>
+        <translation>Пул (Pool):</translation>
+    </message>
+    <message>
+        <source>Deviation = </source>
+        <translation>Разброс Шаров Пула (Deviation) = </translation>
     </message>
 </context>
 <context>
@@ -4054,6 +4242,10 @@
         <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
         <translation>Начальная ставка, %1, — наименьшая ставка: каждый шаг ставит (навар + всё потраченное) / (k − n), округлённое до целой ставки, но не меньше неё.</translation>
     </message>
+    <message>
+        <source>The amounts of step %1 pass 64-bit integers; the table stops here.</source>
+        <translation>Суммы шага %1 не помещаются в 64-битные числа: таблица остановлена (the amounts of step %1 pass 64-bit integers; the table stops here).</translation>
+    </message>
 </context>
 <context>
     <name>Triplets</name>
@@ -4518,6 +4710,17 @@
     <message>
         <source>%1 of %2 if %3</source>
         <translation>%1 для %2 если %3</translation>
+    </message>
+</context>
+<context>
+    <name>WinStatistic</name>
+    <message>
+        <source>Total combinations = </source>
+        <translation>Всего Комбинаций   = </translation>
+    </message>
+    <message>
+        <source>Matches %1         = </source>
+        <translation>Совпадений %1      = </translation>
     </message>
 </context>
 </TS>

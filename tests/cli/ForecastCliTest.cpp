@@ -29,12 +29,11 @@ TEST(ForecastCli, TextIsTheResultPane) {
   ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.isEmpty());
   const QStringList lines = run.Out.split(u'\n');
-  EXPECT_EQ(lines.mid(0, 4),
-            (QStringList{u"Прогноз Шаров для тиража № 400"_s, QString(),
-                         u"Статистика выигрышей всех отфильтрованных комбинаций:"_s,
-                         u"Всего Комбинаций   =      64.862"_s}));
-  EXPECT_EQ(lines[11], u"Статистика выигрышей Пула \"Прогноз Авто\":"_s);
-  EXPECT_EQ(lines[12], u"Всего Комбинаций   =           5"_s);
+  EXPECT_EQ(lines.mid(0, 4), (QStringList{u"Ball forecast for draw No. 400"_s, QString(),
+                                          u"Win statistic of all filtered combinations:"_s,
+                                          u"Total combinations =      64.862"_s}));
+  EXPECT_EQ(lines[11], u"Win statistic of the pool \"Auto Forecast\":"_s);
+  EXPECT_EQ(lines[12], u"Total combinations =           5"_s);
   EXPECT_EQ(lines[20], u"      No.        Numbers                 Win"_s);
   EXPECT_TRUE(lines.contains(
       u"Filter statistic 10 (Any range 0):               Accepted=      64.862       Denied=      38.656     -37.3 %"_s))

@@ -460,6 +460,8 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   QCOMPARE(paneText().section(u'\n', 3, 22), even.section(u'\n', 3, 22));
   QVERIFY(even.contains(u"\nПротив случая (Against chance)\n"_s));
   QVERIFY(paneText().contains(u"\nAgainst chance\n"_s));
+  QVERIFY(even.contains(u"Частота (Frequency)"_s) && paneText().contains(u" Frequency"_s));
+  QVERIFY(!paneText().contains(u"Частота (Frequency)"_s));
   QVERIFY(paneText().contains(u"Нулевая гипотеза: "_s) != even.contains(u"Нулевая гипотеза: "_s));
   // The session counts the reports with tests against chance: the same figures in the other
   // language once, the report of another draw once more.

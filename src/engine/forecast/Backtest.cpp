@@ -218,7 +218,7 @@ void WriteBacktestReport(const TBacktestResult& result, QChar decimalSeparator, 
 
 TCharts BacktestCharts(const TBacktestResult& result) {
   TChartModel chart;
-  chart.Title = u"Бэктест: оставшиеся комбинации (Backtest: survivors)"_s;
+  chart.Title = TText::tr("Backtest: survivors");
   for (const TBacktestDraw& draw : result.Draws) {
     if (draw.Hit) chart.HitValues.push_back(static_cast<int>(chart.Values.size()));
     chart.Draws.push_back(draw.Draw);

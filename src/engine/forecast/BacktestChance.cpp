@@ -210,7 +210,7 @@ void WriteBacktestChance(const TBacktestChance& c, int hits, QChar decimalSepara
 
 TChartModel CumulativeHitsChart(const std::vector<TBacktestDraw>& draws) {
   TChartModel chart;
-  chart.Title = u"Бэктест: попадания против случая (Backtest: hits against chance)"_s;
+  chart.Title = TText::tr("Backtest: hits against chance");
   // The law of the hits so far, one convolution step a draw.
   std::vector<double> law = {1.0};
   int64_t hits = 0;

@@ -271,7 +271,7 @@ namespace {
 // The statistics of all filtered combinations, inserted at the top; then the title line.
 void InsertHeadOfShowing(TMainPrognoz& prognoz, const iArray& drawBalls, TWinStatistic& statistic,
                          TReportPane& pane) {
-  statistic.Zagolovok = u"Статистика выигрышей всех отфильтрованных комбинаций:"_s;
+  statistic.Zagolovok = TText::tr("Win statistic of all filtered combinations:");
   statistic.ReLoad(prognoz.PrognozTable, drawBalls);
   // A table of the first survivors only: the counts of the second walk cover every one.
   const int64_t all = prognoz.NumCombFiltered;
@@ -284,10 +284,8 @@ void InsertHeadOfShowing(TMainPrognoz& prognoz, const iArray& drawBalls, TWinSta
   if (counted) statistic.TotalComb = all;
   statistic.Print(pane, 0);
   if (!counted)
-    pane.InsertLine(1, u"(первые "_s + Grouped(prognoz.PrognozTable.RowCount()) + u" из "_s +
-                           Grouped(all) + u" комбинаций в порядке перебора / the first "_s +
-                           Grouped(prognoz.PrognozTable.RowCount()) + u" of "_s + Grouped(all) +
-                           u" combinations in walk order)"_s);
+    pane.InsertLine(1, TText::tr("(the first %1 of %2 combinations in walk order)")
+                           .arg(Grouped(prognoz.PrognozTable.RowCount()), Grouped(all)));
   pane.InsertLine(0, ForecastTitle(prognoz.NextTira));
   pane.InsertLine(1, QString());
 }
@@ -300,7 +298,7 @@ void ShowForecastAuto(TForecastState& state, const iArray& drawBalls, QChar deci
   PrintCombinationList(pane, prognoz.AutoTable, drawBalls);
   TWinStatistic statistic;
   statistic.DecimalSeparator = decimalSeparator;
-  statistic.Zagolovok = u"Статистика выигрышей Пула \"Прогноз Авто\":"_s;
+  statistic.Zagolovok = TText::tr("Win statistic of the pool \"Auto Forecast\":");
   statistic.ReLoad(prognoz.AutoTable, drawBalls);
   statistic.Print(pane, 0);
   pane.InsertLine(0, QString());
@@ -373,11 +371,11 @@ TForecastShown ShowForecast(const TLottery& lottery, const TForecastParams& para
 }
 
 QString ForecastTitle(int nextTira) {
-  return u"Прогноз Шаров для тиража № "_s + QString::number(nextTira);
+  return TText::tr("Ball forecast for draw No. %1").arg(nextTira);
 }
 
 void WriteForecastTitle(int nextTira, TReportPane& pane) {
-  pane.AddLine(u"Прогноз Шаров для тиража №: "_s + QString::number(nextTira));
+  pane.AddLine(TText::tr("Ball forecast for draw No.: %1").arg(nextTira));
   pane.AddLine(u"The Draw # "_s + QString::number(nextTira) + u" lotto prediction:"_s);
 }
 

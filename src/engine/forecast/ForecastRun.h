@@ -114,7 +114,7 @@ QString FilterStatisticLine(const TFiltersStatistics& statistics, int i, QChar d
 // Appends the filter statistics, with their highlights, to the end of the result pane.
 void AppendFiltersStatistics(TReportPane& result, const TReportPane& filtersStatistic);
 
-// The title of a forecast's showing: "Прогноз Шаров для тиража № T", its first line.
+// The title of a forecast's showing: "Ball forecast for draw No. T", its first line.
 QString ForecastTitle(int nextTira);
 // The two title lines of a forecast of draw T, which stay in the pane while it is computed.
 void WriteForecastTitle(int nextTira, TReportPane& pane);

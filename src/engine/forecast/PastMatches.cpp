@@ -1,5 +1,6 @@
 #include "engine/forecast/PastMatches.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -9,6 +10,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(PastMatches)
+};
 
 // The characters a listing has left; the lines it had to leave out.
 class TListingBudget {
@@ -24,9 +29,9 @@ public:
   }
   bool Cut() const { return m_shown < m_lines; }
   QString CutLine(const QString& why) const {
-    return u"Список обрезан (list cut): показаны "_s + GroupThousands(QString::number(m_shown)) +
-           u" из "_s + GroupThousands(QString::number(m_lines)) + u" строк (lines); "_s + why +
-           u"."_s;
+    return TText::tr("List cut: showing %1 of %2 lines; %3.")
+        .arg(GroupThousands(QString::number(m_shown)), GroupThousands(QString::number(m_lines)),
+             why);
   }
 
 private:
@@ -58,8 +63,7 @@ bool LoadSourceFromForecast(TPastMatchesTables& tables, const TCombinationTable&
 }
 
 QString SourceTooLongMessage() {
-  return u"Таблица для фильтрации длиннее 1.000.000 строк и не загружена. "
-         u"(The table to filter has more than 1,000,000 rows and was not loaded.)"_s;
+  return TText::tr("The table to filter has more than 1,000,000 rows and was not loaded.");
 }
 
 TRecentDraws::TRecentDraws(const TLottery& lottery, int d, int window) {
@@ -115,17 +119,15 @@ void ShowPastMatchesSource(const TPastMatchesSourceParams& params, TReportPane& 
   }
   const iArray2D* source = params.Tables ? &params.Tables->SourceTable : nullptr;
   if (source == nullptr || source->empty()) {
-    pane.AddLine(fromForecast
-                     ? u"Прогноз не рассчитывался. Подходящей таблицы для фильтрации нет."_s
-                     : u"Подходящей таблицы для фильтрации в Буфере обмена нет."_s);
+    pane.AddLine(fromForecast ? TText::tr("No forecast was run: there is no table to filter.")
+                              : TText::tr("The clipboard holds no table to filter."));
     return;
   }
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(source->size()) + 1);
-  lines.append((fromForecast
-                    ? u"Исходная таблица для фильтрации из Прогноза. Всего строк "_s
-                    : u"Исходная таблица для фильтрации из Буфера обмена. Всего строк "_s) +
-               GroupThousands(QString::number(source->size())) + u"."_s);
+  lines.append((fromForecast ? TText::tr("The table to filter, from the Forecast. Rows: %1.")
+                             : TText::tr("The table to filter, from the clipboard. Rows: %1."))
+                   .arg(GroupThousands(QString::number(source->size()))));
   TListingBudget budget(params.MaxListingChars);
   for (const iArray& row : *source) {
     if (!budget.Takes(4 * static_cast<int64_t>(row.size()))) continue;
@@ -134,8 +136,7 @@ void ShowPastMatchesSource(const TPastMatchesSourceParams& params, TReportPane& 
     for (const int32_t v : row) AppendIntPadLeft(line, v, 4);
     lines.append(line);
   }
-  if (budget.Cut())
-    lines.append(budget.CutLine(u"фильтрация читает все (the filtering reads them all)"_s));
+  if (budget.Cut()) lines.append(budget.CutLine(TText::tr("the filtering reads them all")));
   pane.ReplaceLines(lines);
 }
 
@@ -146,9 +147,11 @@ bool GoOn(THost* host, int64_t done, int64_t total) {
   return host == nullptr || (done & 4095) != 0 || host->Progress(done, total);
 }
 
-// "   п/п      исх.   Ряд:" over the balls, then the match counts 0 .. columns.
+// "   No.    Source   Row:" over the balls, then the match counts 0 .. columns; the heads are
+// as wide in every language, over the columns they name.
 QString PastMatchesHeader(int ballPart, int columns) {
-  QString header = PadRight(ballPart + 9, u"   п/п      исх.   Ряд:"_s) + u"    совпадения:   0"_s;
+  QString header = PadRight(ballPart + 9, TText::tr("   No.    Source   Row:")) +
+                   TText::tr("       matches:   0");
   for (int j = 1; j <= columns; ++j) AppendIntPadLeft(header, j, 4);
   return header;
 }
@@ -178,9 +181,11 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
   const TMatchFilter filter =
       params.Filter ? ReadMatchFilterText(params.FilterText).Filter : TMatchFilter();
   QStringList lines;
-  lines.append(u"Фильтрация исходной Таблицы по совпадению в прошедших "_s + QString::number(w) +
-               u" тиражах. Тиражи №"_s + QString::number(t - 1) + u" - "_s +
-               QString::number(t - w) + u"."_s);
+  lines.append(
+      TText::tr("Filtering the source table by matches in the past %1 draws. Draws #%2 - %3.")
+          .arg(w)
+          .arg(t - 1)
+          .arg(t - w));
   if (!params.Tables || params.Tables->SourceTable.empty()) {
     pane.ReplaceLines(lines);
     return true;
@@ -234,7 +239,8 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
     for (const int32_t count : counts) AppendIntPadLeft(line, count, 4);
     lines.append(line);
   }
-  if (budget.Cut()) lines.append(budget.CutLine(u"«в Буфер» копирует все (copies them all)"_s));
+  if (budget.Cut())
+    lines.append(budget.CutLine(TText::tr("the copy to the clipboard takes them all")));
   if (params.Spots > 0) InsertSpotsChance(lottery, params, hits, lines);
   pane.ReplaceLines(lines);
   return true;
@@ -242,9 +248,9 @@ bool ShowPastMatches(const TLottery& lottery, const TPastMatchesParams& params, 
 
 namespace {
 
-// "  Сч.        Частота": every distinct value of the series, ascending, and how often.
+// "  Val.     Frequency": every distinct value of the series, ascending, and how often.
 void AppendFrequencies(const iArray& series, TReportPane& pane) {
-  pane.AddLine(u"  Сч.        Частота"_s);
+  pane.AddLine(TText::tr("  Val.     Frequency"));
   std::map<int32_t, int> frequency;
   for (const int32_t v : series) ++frequency[v];
   for (const auto& [value, count] : frequency) {
@@ -264,9 +270,9 @@ void ShowPastMatchesHistory(const TLottery& lottery, const TPastMatchesHistoryPa
   const int k = lottery.BallsInDraw, width = BallWidth(lottery.MaxBall);
   const int ballPart = width * k + 11;
   QStringList lines;
-  lines.append(u"Совпадения в прошедших "_s + QString::number(w) + u" тиражах."_s);
-  QString header1 =
-      PadRight(ballPart + 9, u"  п/п       Тираж     Шары:"_s) + u"       совпадения:   0"_s;
+  lines.append(TText::tr("Matches in the past %1 draws.").arg(w));
+  QString header1 = PadRight(ballPart + 9, TText::tr("  No.        Draw    Balls:")) +
+                    TText::tr("          matches:   0");
   QString header2 = QString(ballPart + 9, u' ') + u"                     -"_s;
   for (int j = 1; j <= k; ++j) {
     header1 += u"  "_s;
@@ -303,7 +309,7 @@ void ShowPastMatchesHistory(const TLottery& lottery, const TPastMatchesHistoryPa
     if (std::ranges::all_of(series, [](int32_t v) { return v == 0; })) continue;
     pane.AddLine(QString());
     pane.AddLine(QString(75, u'-'));
-    pane.AddLine(u"<-- История совпадений "_s + QString::number(j) + u" <--"_s);
+    pane.AddLine(TText::tr("<-- Match history %1 <--").arg(j));
     QString values;
     for (const int32_t v : series) AppendIntPadLeft(values, v, 4);
     pane.AddLine(values);

@@ -1,5 +1,6 @@
 #include "engine/forecast/PrognozExt.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/base/Combinatorics.h"
@@ -8,10 +9,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Forecast)
+};
+
+}  // namespace
+
 QString TooManyCombinationsMessage(const QString& totalDigits) {
-  return u"Всего возможных комбинаций: "_s + GroupThousands(totalDigits) +
-         u"\rПеребор более 100.000.000 комбинаций превышает возможности компьютера"
-         "\rи не имеет практического смысла."_s;
+  return TText::tr(
+             "Possible combinations in all: %1\rWalking through more than 100,000,000 "
+             "combinations is beyond the computer\rand makes no practical sense.")
+      .arg(GroupThousands(totalDigits));
 }
 
 bool TPrognozExt::TestCombi(const iArray&) { return true; }

@@ -1,5 +1,6 @@
 #include "engine/stats/Frequency.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Frequency)
+};
 
 using TValueCount = std::pair<int32_t, int>;  // [value, count]
 
@@ -266,11 +271,11 @@ void TFrequency::CreateFrequencyTable(const iArray2D& SourceTable) {
 
 namespace {
 
-// The note of a column left out: "Серия не показана (series not shown): ...".
+// The note of a column left out: "Series not shown: ...".
 QString LeftOutNote(const QString& column, qsizetype rows, qsizetype width) {
-  return column + u": "_s + GroupThousands(QString::number(rows)) + u" строк (rows) по "_s +
-         GroupThousands(QString::number(width)) + u" знаков (characters), больше "_s +
-         GroupThousands(QString::number(MaxFrequencyColumnChars)) + u" знаков (characters)."_s;
+  return TText::tr("%1: %2 rows of %3 characters, more than %4 characters.")
+      .arg(column, GroupThousands(QString::number(rows)), GroupThousands(QString::number(width)),
+           GroupThousands(QString::number(MaxFrequencyColumnChars)));
 }
 
 }  // namespace
@@ -280,23 +285,22 @@ void TFrequency::Print(TReportPane& reTemp) const {
   const bool printSteps = Otbor.PrintSteps && !StepsLeftOut;
   const bool printSeries = Otbor.PrintSeries && !SeriesLeftOut;
   const qsizetype rows = static_cast<qsizetype>(Values.size());
-  if (StepsLeftOut)
-    reTemp.AddLine(LeftOutNote(u"Шаги не показаны (steps not shown)"_s, rows, m_stepsWidth));
+  if (StepsLeftOut) reTemp.AddLine(LeftOutNote(TText::tr("Steps not shown"), rows, m_stepsWidth));
   if (SeriesLeftOut)
-    reTemp.AddLine(LeftOutNote(u"Серия не показана (series not shown)"_s, rows, m_seriesWidth));
+    reTemp.AddLine(LeftOutNote(TText::tr("Series not shown"), rows, m_seriesWidth));
 
   const qsizetype firstWidth = Values.empty() ? 0 : Values.front().FrequencyString.size();
   const qsizetype firstStepsWidth = Values.empty() ? 0 : Values.front().StepsString.size();
   QString heading = PadRight(16, PadLeft(8, Otbor.ValueTitle));
   heading += u"     %%"_s;
   heading += QString(10, u' ');
-  heading += u"Частота (Frequency)"_s;
+  heading += TText::tr("Frequency");
   heading = PadRight(static_cast<int>(firstWidth), heading);
   if (printSteps) {
-    heading += u" Skip   ..   Шаги (Steps)"_s;
+    heading += TText::tr(" Skip   ..   Steps");
     heading = PadRight(static_cast<int>(firstWidth + firstStepsWidth), heading);
   }
-  if (printSeries) heading += u"<-- <-- Серия (Series) <-- <--"_s;
+  if (printSeries) heading += TText::tr("<-- <-- Series <-- <--");
   reTemp.AddLine(heading);
 
   int number = 0;
@@ -315,7 +319,7 @@ void TFrequency::Print(TReportPane& reTemp) const {
 
   if (Otbor.PrintFreqOrder) {
     reTemp.AddLine(QString());
-    reTemp.AddLine(u"В порядке частоты выпадения: "_s);
+    reTemp.AddLine(TText::tr("In order of frequency: "));
     const QString order = NumbersToText(0, RangeFrequencyOrder);
     const int index = reTemp.AddLine(order);
     HighlightNumbers(Otbor.SelectRed, index, 0, order, clRed, reTemp);

@@ -1,5 +1,6 @@
 #include "engine/stats/MarkovChains.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -7,6 +8,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Markov)
+};
 
 // Ascending distinct values.
 iArray Distinct(iArray values) {
@@ -116,9 +121,8 @@ void TMarkovTable::Print(TReportPane& reTemp) const {
     }
   }
   if (m_tooManyValues)
-    reTemp.AddLine(u"Слишком много разных значений для таблицы (too many distinct values): "_s +
-                   GroupThousands(QString::number(MaxMarkovCells)) +
-                   u" клеток (cells) наибольшее"_s);
+    reTemp.AddLine(TText::tr("Too many distinct values: %1 cells at most")
+                       .arg(GroupThousands(QString::number(MaxMarkovCells))));
 
   reTemp.AddLine(separator);
 }

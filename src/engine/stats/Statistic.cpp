@@ -1,5 +1,6 @@
 #include "engine/stats/Statistic.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -9,6 +10,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(WinStatistic)
+};
 
 // Which values 0..255 the result range holds: a row's matches by lookup, not by search.
 std::array<bool, 256> BallSet(const iArray& balls) {
@@ -48,11 +53,12 @@ void TWinStatistic::ReLoad(const TCombinationTable& mTable, const iArray& result
 void TWinStatistic::Print(TReportPane& reTemp, int iLine) const {
   QStringList lines;
   lines.append(Zagolovok);
-  lines.append(u"Всего Комбинаций   = "_s +
+  // The heads are 21 characters in every language: the counts stand in one column.
+  lines.append(TText::tr("Total combinations = ") +
                PadLeft(11, GroupThousands(QString::number(TotalComb))));
   const size_t last = WinStat.empty() ? 0 : WinStat.size() - 1;
   for (size_t m = 0; m < WinStat.size(); ++m) {
-    QString line = u"Совпадений "_s + IntPadLeft(2, static_cast<int64_t>(m)) + u"      = "_s +
+    QString line = TText::tr("Matches %1         = ").arg(IntPadLeft(2, static_cast<int64_t>(m))) +
                    PadLeft(11, GroupThousands(QString::number(WinStat[m])));
     if (m < last && TotalComb > 0) {
       const double percent =

@@ -235,9 +235,7 @@ void ShowMartingale(const TMartingaleParams& params, TReportPane& pane, THost* h
     const std::optional<TMartingaleStep> step = NextStep(cost, s0, n, p, *k);
     if (!step) {
       const QString stop =
-          u"Суммы шага "_s + QString::number(i) +
-          u" не помещаются в 64-битные числа: таблица остановлена (the amounts of step "_s +
-          QString::number(i) + u" pass 64-bit integers; the table stops here)."_s;
+          TText::tr("The amounts of step %1 pass 64-bit integers; the table stops here.").arg(i);
       pane.AddLine(stop);
       table->Notes.append(stop);
       return;

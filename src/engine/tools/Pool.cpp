@@ -15,6 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Pool)
+};
+
 // Bonus and win of every range (per pool), then the pool's table and win series.
 void Judge(const TLottery& lottery, TmyPool& pool, THost* host = nullptr) {
   TBonusTable bonus;
@@ -120,8 +124,7 @@ iArray PoolDeviationSeries(const TmyPool& pool) {
 QString PoolDeviationText(const iArray& series, QChar decimalSeparator) {
   const auto unheld = std::ranges::count(series, 0);
   if (unheld == 0 || unheld == std::ssize(series)) return DeviationText(series, decimalSeparator);
-  return DecimalText(0.0, 3, decimalSeparator) + u" (шаров вне пула: "_s + QString::number(unheld) +
-         u" / balls in no range: "_s + QString::number(unheld) + u")"_s;
+  return DecimalText(0.0, 3, decimalSeparator) + TText::tr(" (balls in no range: %1)").arg(unheld);
 }
 
 void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, int maxBall,
@@ -130,9 +133,10 @@ void PrintPool(TReportPane& pane, const TmyPool& pool, const iArray& drawBalls, 
   const int secondWidth = BallWidth(pool.Otbor.Second.MaxBall);
   const int secondPart =
       pool.Otbor.Second.Has() ? 4 + secondWidth * pool.Otbor.Second.BallsInDraw : 0;
-  pane.AddLine(
-      PadRight(width * pool.Otbor.RangeSize + 10 + secondPart, u"# п/п       Пул (Pool):"_s) +
-      u"        Бонус"_s);
+  // The heads as wide in every language: "Bonus" stands over the bonuses.
+  pane.AddLine(PadRight(width * pool.Otbor.RangeSize + 10 + secondPart,
+                        TText::tr("  No.       Pool balls:")) +
+               TText::tr("        Bonus"));
   int64_t number = 0;
   for (const TRandomRange& range : pool.Ranges) {
     QString balls, second;
@@ -190,13 +194,14 @@ void PrintPoolsStatistic(const TLottery& lottery, const TmyPool& pool, QChar dec
                              iArray(static_cast<size_t>(secondMost) + 1, 0));
   for (const TRandomRange& range : pool.Ranges) ++At(At(counts, range.Win), range.SecondWin);
   const auto total = static_cast<int64_t>(pool.Ranges.size());
-  pane.AddLine(u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s);
-  pane.AddLine(u"Всего Комбинаций   = "_s + PadLeft(11, GroupThousands(QString::number(total))));
+  pane.AddLine(TText::tr("Win statistic of the pool \"Random Number Generator\":"));
+  pane.AddLine(TText::tr("Total combinations = ") +
+               PadLeft(11, GroupThousands(QString::number(total))));
   for (int m = 0; m <= mainMost; ++m)
     for (int s = 0; s <= secondMost; ++s) {
       const int64_t count = At(At(counts, m), s);
       const double percent = total > 0 ? 100.0 * static_cast<double>(count) / total : 0.0;
-      pane.AddLine(u"Совпадений "_s + IntPadLeft(2, m) + u" + "_s + QString::number(s) + u"  = "_s +
+      pane.AddLine(TText::tr("Matches %1 + %2     = ").arg(IntPadLeft(2, m), QString::number(s)) +
                    PadLeft(11, GroupThousands(QString::number(count))) + u"    "_s +
                    PadLeft(6, DecimalText(percent, 3, decimalSeparator)) + u'%');
     }
@@ -218,11 +223,11 @@ void PrintSpotsChance(const TLottery& lottery, const TPoolParams& params, const 
 }
 
 void ShowEven5x36(const TmyPool& pool, const iArray& drawn, int maxBall, TReportPane& pane) {
-  for (const QString& line : {u"Генератор Случайных Чисел (Random Number Generator)"_s, QString(),
-                              QString(), u"Статистика выигрышей Пула (Pools Win Statistic)"_s,
-                              u"  Win           %%          Частота (Frequency)"_s, QString(),
-                              QString(), u"Статистика Чисел Пула (Pools Number Statistic)"_s,
-                              QString(), QString(), u"Пул (Pool):"_s})
+  for (const QString& line :
+       {TText::tr("Random Number Generator"), QString(), QString(),
+        TText::tr("Pools Win Statistic"), TText::tr("  Win           %%          Frequency"),
+        QString(), QString(), TText::tr("Pools Number Statistic"), QString(), QString(),
+        TText::tr("Pool:")})
     pane.AddLine(line);
   for (const TRandomRange& range : pool.Ranges) {
     QString text;
@@ -243,21 +248,21 @@ void ShowPool(const TLottery& lottery, const TPoolParams& params, const TmyPool&
     ShowEven5x36(pool, drawn, lottery.MaxBall, pane);
     return;
   }
-  pane.AddLine(u"Генератор Случайных Чисел (Random Number Generator)"_s);
+  pane.AddLine(TText::tr("Random Number Generator"));
   pane.AddLine(QString());
   pane.AddLine(QString());
   if (lottery.Second.Has()) {
     PrintPoolsStatistic(lottery, pool, params.DecimalSeparator, pane);
   } else {
     TWinStatistic statistic;
-    statistic.Zagolovok = u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s;
+    statistic.Zagolovok = TText::tr("Win statistic of the pool \"Random Number Generator\":");
     statistic.DecimalSeparator = params.DecimalSeparator;
     statistic.ReLoad(pool.PoolTable, drawn);
     statistic.Print(pane, -1);
   }
   PrintSpotsChance(lottery, params, pool, pane);
   pane.AddLine(QString());
-  pane.AddLine(u"Разброс Шаров Пула (Deviation) = "_s +
+  pane.AddLine(TText::tr("Deviation = ") +
                PoolDeviationText(PoolDeviationSeries(pool), params.DecimalSeparator));
   pane.AddLine(QString());
   const std::span<const int32_t> second = SecondDrawBalls(lottery, params.NextTira);

@@ -98,6 +98,7 @@ const TRepeatsCase kRepeatsCases[] = {kNextDraw, InEnglish(kNextDraw), kInside, 
 class RepeatsReportCases : public testing::TestWithParam<TRepeatsCase> {};
 
 TEST_P(RepeatsReportCases, WholeReportAndHighlights) {
+  const TLanguageScope russian(TLanguage::Russian);  // the report of its Russian golden file
   const TRepeatsCase& c = GetParam();
   TRepeatsParams params;
   params.NextTira = c.NextTira;

@@ -87,6 +87,12 @@ TEST(Backtest, EveryDrawCountsAsAForecastRunForIt) {
   ASSERT_EQ(charts.size(), 2u);
   const TChartModel& chart = charts[0];
   const TChartModel& cumulative = charts[1];
+  EXPECT_EQ(chart.Title, u"Backtest: survivors"_s);
+  EXPECT_EQ(cumulative.Title, u"Backtest: hits against chance"_s);
+  const TCharts russian = In(TLanguage::Russian, [&] { return BacktestCharts(result); });
+  EXPECT_EQ(russian[0].Title, u"Бэктест: оставшиеся комбинации (Backtest: survivors)"_s);
+  EXPECT_EQ(russian[1].Title,
+            u"Бэктест: попадания против случая (Backtest: hits against chance)"_s);
   int64_t sofar = 0;
   double expected = 0;
   for (size_t i = 0; i < 11; ++i) {

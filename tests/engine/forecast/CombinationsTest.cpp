@@ -2,6 +2,7 @@
 
 #include "LotteryFixtures.h"
 #include "TestHost.h"
+#include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/forecast/PrognozExt.h"
 #include "engine/lottery/CombinationTable.h"
@@ -111,9 +112,13 @@ TEST(PrognozExt, TooLargeASpaceIsCountedButNotStored) {
   EXPECT_EQ(space.NumCombTotal, 622614630);
   EXPECT_EQ(space.NumCombPrognoz, 0);
   EXPECT_EQ(host.Messages,
-            QStringList{u"Всего возможных комбинаций: 622.614.630\r"
-                        "Перебор более 100.000.000 комбинаций превышает возможности компьютера\r"
-                        "и не имеет практического смысла."_s});
+            QStringList{u"Possible combinations in all: 622.614.630\rWalking through more than "
+                        "100,000,000 combinations is beyond the computer\rand makes no practical "
+                        "sense."_s});
+  EXPECT_EQ(In(TLanguage::Russian, [] { return TooManyCombinationsMessage(u"622614630"_s); }),
+            u"Всего возможных комбинаций: 622.614.630\r"
+            "Перебор более 100.000.000 комбинаций превышает возможности компьютера\r"
+            "и не имеет практического смысла."_s);
 }
 
 TEST(CombinationTable, StoresRowsAsBytesAndCompares) {

@@ -160,6 +160,29 @@ TEST(ForecastRunStatistics, FilterLinesInBothLanguages) {
             u"   Принято=            0    Отклонено=           0"_s);
 }
 
+// A table cut to its first rows whose match counts were not taken: the statistic says it counts
+// those rows only.
+TEST(ForecastRunStatistics, ACutTableWithoutMatchCountsSaysWhichRowsItCounts) {
+  TForecastState state;
+  state.MainPrognoz.NextTira = 400;
+  state.MainPrognoz.PrognozTable =
+      TCombinationTable::FromRows({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}}, 5);
+  state.MainPrognoz.NumCombFiltered = 1234567;
+  const struct {
+    bool Russian;
+    QString Line;
+  } languages[] = {
+      {false, u"(the first 2 of 1.234.567 combinations in walk order)"_s},
+      {true,
+       u"(первые 2 из 1.234.567 комбинаций в порядке перебора / the first 2 of 1.234.567 "
+       u"combinations in walk order)"_s}};
+  for (const auto& language : languages) {
+    TReportPane pane;
+    In(language.Russian, [&] { ShowForecastAll(state, {1, 2, 3, 4, 5}, u'.', pane); });
+    EXPECT_EQ(pane.Line(3), language.Line);
+  }
+}
+
 struct TForecastRun {
   TForecastParams Params;
   TForecastState State;
@@ -284,12 +307,17 @@ TEST(ForecastRun, FieldsComeBackInNormalFormAfterARun) {
 // A past draw with every filter off: all 376,992 combinations are listed as plain text.
 TEST(ForecastRun, AllCombinationsOfAPastDraw) {
   const TLottery lottery = Sample();
-  const auto run = RunWith(lottery, [](TForecastParams& p) { p.NextTira = 400; });
+  std::unique_ptr<TForecastRun> run;
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    run = In(golden.Language,
+             [&] { return RunWith(lottery, [](TForecastParams& p) { p.NextTira = 400; }); });
+    // The head: the statistic of every combination and the first one listed.
+    EXPECT_TRUE(MatchesGolden(u"forecast/all-combinations-draw-400-head"_s + golden.Suffix,
+                              run->Pane.Texts().mid(0, 13)));
+  }
   ASSERT_EQ(run->Result.Shown, TForecastShown::All);
   EXPECT_TRUE(run->Host.Messages.isEmpty());
   const TReportPane& pane = run->Pane;
-  // The head: the statistic of every combination and the first one listed.
-  EXPECT_TRUE(MatchesGolden(u"forecast/all-combinations-draw-400-head"_s, pane.Texts().mid(0, 13)));
   const TReportPane& statistics = run->State.FiltersStatistic;
   const int listEnd = pane.LineCount() - statistics.LineCount();
   EXPECT_EQ(listEnd, 12 + 376992);
@@ -380,13 +408,13 @@ TEST(ForecastRun, TheNextDrawHasNoMatches) {
     p.AutoOnly = true;
   });
   const TReportPane& pane = run->Pane;
-  EXPECT_EQ(pane.Line(0), u"Прогноз Шаров для тиража № 401"_s);
-  EXPECT_TRUE(pane.Line(4).startsWith(u"Совпадений  0      = "_s));
+  EXPECT_EQ(pane.Line(0), u"Ball forecast for draw No. 401"_s);
+  EXPECT_TRUE(pane.Line(4).startsWith(u"Matches  0         = "_s));
   EXPECT_FALSE(pane.Line(4).contains(u'%'));
   EXPECT_EQ(pane.Texts().mid(5, 5),
-            (QStringList{QString(), u"Статистика выигрышей Пула \"Прогноз Авто\":"_s,
-                         u"Всего Комбинаций   =           3"_s,
-                         u"Совпадений  0      =           3"_s, QString()}));
+            (QStringList{QString(), u"Win statistic of the pool \"Auto Forecast\":"_s,
+                         u"Total combinations =           3"_s,
+                         u"Matches  0         =           3"_s, QString()}));
   for (int line = 11; line < 14; ++line)
     EXPECT_TRUE(pane.Line(line).endsWith(u"        ."_s)) << line;
   for (int i = 0; i < pane.LineCount(); ++i)

@@ -4,6 +4,7 @@
 
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/forecast/PastMatches.h"
 
 using namespace Qt::StringLiterals;
@@ -88,21 +89,37 @@ TEST(PastMatches, TheFilterTextIsCutAtSlashesAndRewritten) {
 }
 
 TEST(PastMatches, TheSourceListingSaysWhereTheTableCameFrom) {
-  TReportPane pane;
-  ShowPastMatchesSource({TSourceOrigin::Clipboard, Tables({})}, pane);
-  EXPECT_EQ(pane.Texts(), QStringList{u"Подходящей таблицы для фильтрации в Буфере обмена нет."_s});
-  ShowPastMatchesSource({TSourceOrigin::Forecast, nullptr}, pane);
-  EXPECT_EQ(pane.Texts(),
-            QStringList{u"Прогноз не рассчитывался. Подходящей таблицы для фильтрации нет."_s});
-  iArray2D rows(1234, iArray{1, 22, 333});
-  rows[1] = {7};
-  ShowPastMatchesSource({TSourceOrigin::Forecast, Tables(rows)}, pane);
-  ASSERT_EQ(pane.LineCount(), 1235);
-  EXPECT_EQ(pane.Line(0), u"Исходная таблица для фильтрации из Прогноза. Всего строк 1.234."_s);
-  EXPECT_EQ(pane.Line(1), u"   1  22 333"_s);
-  EXPECT_EQ(pane.Line(2), u"   7"_s);
-  ShowPastMatchesSource({TSourceOrigin::Clipboard, Tables({{5, 6}})}, pane);
-  EXPECT_EQ(pane.Line(0), u"Исходная таблица для фильтрации из Буфера обмена. Всего строк 1."_s);
+  struct TRow {
+    TLanguage Language;
+    QString NoneInClipboard, NoForecast, FromForecast, FromClipboard;
+  };
+  const TRow rows[] = {
+      {TLanguage::Russian, u"Подходящей таблицы для фильтрации в Буфере обмена нет."_s,
+       u"Прогноз не рассчитывался. Подходящей таблицы для фильтрации нет."_s,
+       u"Исходная таблица для фильтрации из Прогноза. Всего строк 1.234."_s,
+       u"Исходная таблица для фильтрации из Буфера обмена. Всего строк 1."_s},
+      {TLanguage::English, u"The clipboard holds no table to filter."_s,
+       u"No forecast was run: there is no table to filter."_s,
+       u"The table to filter, from the Forecast. Rows: 1.234."_s,
+       u"The table to filter, from the clipboard. Rows: 1."_s},
+  };
+  iArray2D source(1234, iArray{1, 22, 333});
+  source[1] = {7};
+  for (const TRow& row : rows) {
+    const TLanguageScope language(row.Language);
+    TReportPane pane;
+    ShowPastMatchesSource({TSourceOrigin::Clipboard, Tables({})}, pane);
+    EXPECT_EQ(pane.Texts(), QStringList{row.NoneInClipboard});
+    ShowPastMatchesSource({TSourceOrigin::Forecast, nullptr}, pane);
+    EXPECT_EQ(pane.Texts(), QStringList{row.NoForecast});
+    ShowPastMatchesSource({TSourceOrigin::Forecast, Tables(source)}, pane);
+    ASSERT_EQ(pane.LineCount(), 1235);
+    EXPECT_EQ(pane.Line(0), row.FromForecast);
+    EXPECT_EQ(pane.Line(1), u"   1  22 333"_s);
+    EXPECT_EQ(pane.Line(2), u"   7"_s);
+    ShowPastMatchesSource({TSourceOrigin::Clipboard, Tables({{5, 6}})}, pane);
+    EXPECT_EQ(pane.Line(0), row.FromClipboard);
+  }
 }
 
 TEST(PastMatches, FilteringListsTheKeptRowsWithTheirCounts) {
@@ -110,8 +127,11 @@ TEST(PastMatches, FilteringListsTheKeptRowsWithTheirCounts) {
   // Rows longer than K: counts stop at K and so does the header.
   auto tables = Tables({{1, 2, 3}, {4, 5, 6, 7, 8}, {9}});
   TReportPane pane;
-  ASSERT_TRUE(ShowPastMatches(lottery, Filtering(6, 5, tables), pane));
-  EXPECT_TRUE(MatchesGolden(u"past-matches/filtering"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    ASSERT_TRUE(In(golden.Language,
+                   [&] { return ShowPastMatches(lottery, Filtering(6, 5, tables), pane); }));
+    EXPECT_TRUE(MatchesGolden(u"past-matches/filtering"_s + golden.Suffix, pane.Texts()));
+  }
   EXPECT_EQ(tables->FilteredTable, tables->SourceTable);  // the filter off keeps every row
 
   // Count 2 must be 1 or 2: rows 1 and 2 pass, row 3 has no count 2.
@@ -132,15 +152,15 @@ TEST(PastMatches, FilteringListsTheKeptRowsWithTheirCounts) {
   tables->SourceTable.clear();
   ASSERT_TRUE(ShowPastMatches(lottery, Filtering(3, 30, tables), pane));
   EXPECT_EQ(pane.Texts(),
-            QStringList{u"Фильтрация исходной Таблицы по совпадению в прошедших 30 тиражах. "
-                        u"Тиражи №2 - -27."_s});
+            QStringList{u"Filtering the source table by matches in the past 30 draws. "
+                        u"Draws #2 - -27."_s});
   EXPECT_EQ(tables->FilteredTable, (iArray2D{{4}}));
 
   // A row of more numbers than any lottery has balls runs past the ball part; the header and
   // the other rows are padded to 255 numbers, not to it.
   tables->SourceTable = {{1, 2, 3}, iArray(300, 9)};
   ASSERT_TRUE(ShowPastMatches(lottery, Filtering(6, 5, tables), pane));
-  EXPECT_EQ(pane.Line(1).indexOf(u"совпадения"_s), 3 * 255 + 11 + 9 + 4);
+  EXPECT_EQ(pane.Line(1).indexOf(u"matches:"_s), 3 * 255 + 11 + 9 + 7);
   EXPECT_EQ(pane.Line(2).size(), pane.Line(1).size());
   EXPECT_TRUE(pane.Line(3).endsWith(u"  9  9         3   0   0   0"_s));
 }
@@ -150,7 +170,7 @@ TEST(PastMatches, ThreeDigitBallsKeepASpaceBetweenThem) {
   auto tables = Tables({{100, 101}});
   TReportPane pane;
   ASSERT_TRUE(ShowPastMatches(lottery, Filtering(3, 2, tables), pane));
-  EXPECT_EQ(pane.Line(1), u"   п/п      исх.   Ряд:         совпадения:   0   1   2"_s);
+  EXPECT_EQ(pane.Line(1), u"   No.    Source   Row:            matches:   0   1   2"_s);
   EXPECT_EQ(pane.Line(2), u"     1        1    100 101                    0   2   0"_s);
   TReportPane history;
   ShowPastMatchesHistory(lottery, {3, 1, 1}, history);
@@ -160,8 +180,10 @@ TEST(PastMatches, ThreeDigitBallsKeepASpaceBetweenThem) {
 TEST(PastMatches, TheHistoryCountsEachRealDrawAgainstItsPredecessors) {
   const TLottery lottery = SmallLottery();
   TReportPane pane;
-  ShowPastMatchesHistory(lottery, {6, 2, 3}, pane);
-  EXPECT_TRUE(MatchesGolden(u"past-matches-history/window-2"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    In(golden.Language, [&] { ShowPastMatchesHistory(lottery, {6, 2, 3}, pane); });
+    EXPECT_TRUE(MatchesGolden(u"past-matches-history/window-2"_s + golden.Suffix, pane.Texts()));
+  }
   // A draw outside the table has no balls and shares none with its window.
   ShowPastMatchesHistory(lottery, {2, 4, 2}, pane);
   EXPECT_EQ(pane.Line(3), u"   1            0                                     4   0   0   0"_s);
@@ -183,9 +205,11 @@ TEST(PastMatches, ATableLongerThanAMillionRowsIsNotLoaded) {
   EXPECT_TRUE(tables.SourceTable.empty());
   TReportPane pane;
   ShowPastMatchesSource({TSourceOrigin::Clipboard, nullptr, true}, pane);
-  EXPECT_EQ(pane.Texts(), QStringList{u"Таблица для фильтрации длиннее 1.000.000 строк и не "
-                                      u"загружена. (The table to filter has more than 1,000,000 "
-                                      u"rows and was not loaded.)"_s});
+  EXPECT_EQ(pane.Texts(), QStringList{u"The table to filter has more than 1,000,000 rows and "
+                                      u"was not loaded."_s});
+  EXPECT_EQ(In(TLanguage::Russian, [] { return SourceTooLongMessage(); }),
+            u"Таблица для фильтрации длиннее 1.000.000 строк и не загружена. (The table to "
+            u"filter has more than 1,000,000 rows and was not loaded.)"_s);
   // The forecast's table as it was shown.
   TCombinationTable shown(3);
   shown.AppendRow(std::array<int32_t, 3>{1, 2, 3});
@@ -208,6 +232,12 @@ TEST(PastMatches, ListingsStopAtTheirCharacterBoundAndKeepEveryRow) {
   ASSERT_TRUE(ShowPastMatches(lottery, params, pane));
   ASSERT_EQ(pane.LineCount(), 2 + 2 + 1);  // rows 1 and 2 fit, row 3 would pass the bound
   EXPECT_EQ(pane.Line(4),
+            u"List cut: showing 2 of 5 lines; the copy to the clipboard takes them all."_s);
+  EXPECT_EQ(In(TLanguage::Russian,
+               [&] {
+                 ShowPastMatches(lottery, params, pane);
+                 return pane.Line(4);
+               }),
             u"Список обрезан (list cut): показаны 2 из 5 строк (lines); «в Буфер» "
             u"копирует все (copies them all)."_s);
   EXPECT_EQ(tables->FilteredTable, rows);
@@ -219,7 +249,12 @@ TEST(PastMatches, ListingsStopAtTheirCharacterBoundAndKeepEveryRow) {
   source.MaxListingChars = 4 * 2 + 4 * 40;
   ShowPastMatchesSource(source, pane);
   ASSERT_EQ(pane.LineCount(), 1 + 2 + 1);
-  EXPECT_EQ(pane.Line(3),
+  EXPECT_EQ(pane.Line(3), u"List cut: showing 2 of 5 lines; the filtering reads them all."_s);
+  EXPECT_EQ(In(TLanguage::Russian,
+               [&] {
+                 ShowPastMatchesSource(source, pane);
+                 return pane.Line(3);
+               }),
             u"Список обрезан (list cut): показаны 2 из 5 строк (lines); "
             u"фильтрация читает все (the filtering reads them all)."_s);
 }

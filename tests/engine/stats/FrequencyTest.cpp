@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/stats/Frequency.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ static void PrintTo(const THighlight& h, std::ostream* os) {
 
 namespace {
 
-const QString kRowHeadingTail = u"     %%"_s + QString(10, u' ') + u"Частота (Frequency)"_s;
+const QString kRowHeadingTail = u"     %%"_s + QString(10, u' ') + u"Frequency"_s;
 
 // A value line written out piece by piece: title column, per cent, count, bar, 70 wide.
 QString Line(const QString& title, const QString& percent, const QString& count,
@@ -349,8 +350,11 @@ TEST(FrequencyPrint, StepsAndSeriesColumnsWithTheirHeadings) {
   f.Otbor.PrintSteps = true;
   f.Otbor.PrintSeries = true;
   f.CreateFrequencyTable({3, 5, 3, 3, 4, 3});
-  f.Print(pane);
-  EXPECT_TRUE(MatchesGolden(u"frequency/steps-and-series"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    pane.Clear();
+    In(golden.Language, [&] { f.Print(pane); });
+    EXPECT_TRUE(MatchesGolden(u"frequency/steps-and-series"_s + golden.Suffix, pane.Texts()));
+  }
 }
 
 TEST(FrequencyPrint, StepsAreBuiltButNotPrintedWhenOnlySeriesIsAsked) {
@@ -359,8 +363,7 @@ TEST(FrequencyPrint, StepsAreBuiltButNotPrintedWhenOnlySeriesIsAsked) {
   f.Otbor.PrintSeries = true;
   f.CreateFrequencyTable({1, 2});
   f.Print(pane);
-  EXPECT_EQ(pane.Line(1),
-            Heading(QString()).leftJustified(70) + u"<-- <-- Серия (Series) <-- <--"_s);
+  EXPECT_EQ(pane.Line(1), Heading(QString()).leftJustified(70) + u"<-- <-- Series <-- <--"_s);
   EXPECT_EQ(pane.Line(2), Line(u"1"_s, u"50.00"_s, u"1"_s, u"*"_s) + u"1."_s);
 }
 
@@ -404,8 +407,10 @@ TEST(FrequencyPrint, FrequencyOrderMarksWholeNumbersOnly) {
   f.CreateFrequencyTable({17, 17, 7});
   f.Print(pane);
   EXPECT_EQ(pane.Texts().mid(4),
-            (QStringList{QString(), u"В порядке частоты выпадения: "_s, u"17 7 "_s}));
+            (QStringList{QString(), u"In order of frequency: "_s, u"17 7 "_s}));
   EXPECT_EQ(pane.Spans(6), (std::vector<THighlight>{{3, 2, clRed, clWhite, fsBold}}));
+  In(TLanguage::Russian, [&] { f.Print(pane); });
+  EXPECT_EQ(pane.Line(7 + 5), u"В порядке частоты выпадения: "_s);
 
   TReportPane other;
   f.CreateFrequencyTable({17, 17});
@@ -457,8 +462,8 @@ TEST(FrequencyPrint, EmptySeriesPrintsTitleUnpaddedHeadingAndEmptyOrder) {
   f.CreateFrequencyTable(iArray{});
   TReportPane pane;
   f.Print(pane);
-  EXPECT_EQ(pane.Texts(), (QStringList{u"Title"_s, Heading(u"V"_s) + u" Skip   ..   Шаги (Steps)"_s,
-                                       QString(), u"В порядке частоты выпадения: "_s, QString()}));
+  EXPECT_EQ(pane.Texts(), (QStringList{u"Title"_s, Heading(u"V"_s) + u" Skip   ..   Steps"_s,
+                                       QString(), u"In order of frequency: "_s, QString()}));
 }
 
 TEST(FrequencyPrint, OneCallFormSetsItsOptionsAndTheSeparator) {
@@ -471,7 +476,7 @@ TEST(FrequencyPrint, OneCallFormSetsItsOptionsAndTheSeparator) {
                 u"Пропуск"_s, Heading(u"Skip"_s).leftJustified(70),
                 Line(u"3"_s, u"."_s, u"0"_s, u"."_s), Line(u"0"_s, u"14,29"_s, u"1"_s, u"*"_s),
                 Line(u"1"_s, u"14,29"_s, u"1"_s, u"*"_s), Line(u"4"_s, u"28,57"_s, u"2"_s, u"**"_s),
-                QString(), u"В порядке частоты выпадения: "_s, u"2 4 0 1 "_s}));
+                QString(), u"In order of frequency: "_s, u"2 4 0 1 "_s}));
   EXPECT_EQ(pane.Spans(5), (std::vector<THighlight>{kRedBold}));
   EXPECT_EQ(pane.Spans(8), (std::vector<THighlight>{{2, 2, clRed, clWhite, fsBold}}));
 }
@@ -492,10 +497,10 @@ TEST(FrequencyPrint, ColumnsTooWideForEveryRowAreLeftOutAndSaidSo) {
   f.Print(pane);
   EXPECT_EQ(pane.LineCount(), 2 + 1 + 5000);
   EXPECT_EQ(pane.Line(1),
-            u"Серия не показана (series not shown): 5.000 строк (rows) по 5.500 знаков "
-            u"(characters), больше 16.000.000 знаков (characters)."_s);
-  EXPECT_FALSE(pane.Line(2).contains(u"Серия"_s));
-  EXPECT_TRUE(pane.Line(2).contains(u"Шаги (Steps)"_s));
+            u"Series not shown: 5.000 rows of 5.500 characters, more than 16.000.000 "
+            u"characters."_s);
+  EXPECT_FALSE(pane.Line(2).contains(u"Series"_s));
+  EXPECT_TRUE(pane.Line(2).contains(u"Steps"_s));
   EXPECT_EQ(pane.Line(3).size(), 70 + 30);
 
   // One value in every other element has 5,000 steps: every row would be padded to its text.
@@ -505,12 +510,15 @@ TEST(FrequencyPrint, ColumnsTooWideForEveryRowAreLeftOutAndSaidSo) {
   EXPECT_TRUE(f.StepsLeftOut && f.SeriesLeftOut);
   pane.Clear();
   f.Print(pane);
-  EXPECT_TRUE(
-      pane.Line(1).startsWith(u"Шаги не показаны (steps not shown): 5.001 строк (rows) по "_s));
-  EXPECT_TRUE(pane.Line(2).startsWith(
-      u"Серия не показана (series not shown): 5.001 строк (rows) по 11.000 "_s));
+  EXPECT_TRUE(pane.Line(1).startsWith(u"Steps not shown: 5.001 rows of "_s));
+  EXPECT_TRUE(pane.Line(2).startsWith(u"Series not shown: 5.001 rows of 11.000 "_s));
   EXPECT_EQ(pane.Line(3), Heading(u"V"_s).leftJustified(70));
   EXPECT_EQ(pane.Line(4).size(), 70);
+  pane.Clear();
+  In(TLanguage::Russian, [&] { f.Print(pane); });
+  EXPECT_EQ(pane.Line(2),
+            u"Серия не показана (series not shown): 5.001 строк (rows) по 11.000 знаков "
+            u"(characters), больше 16.000.000 знаков (characters)."_s);
 
   // Within the bound both columns stay.
   f.CreateFrequencyTable(iArray(distinct.begin(), distinct.begin() + 1000));

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "TestLanguage.h"
 #include "engine/stats/MarkovChains.h"
 
 using namespace Qt::StringLiterals;
@@ -79,12 +80,19 @@ TEST(MarkovBuild, TooManyDistinctValuesLeaveTheGridEmpty) {
   t.CreateMarkovTable(distinct);
   EXPECT_TRUE(t.TooManyValues());
   EXPECT_EQ(t.MarkovTable, (iArray2D{{-1}}));
-  TReportPane pane;
-  t.Print(pane);
-  ASSERT_EQ(pane.LineCount(), 6);  // the frame says why it is empty
-  EXPECT_EQ(pane.Line(4),
-            u"Слишком много разных значений для таблицы (too many distinct values): "
-            u"4.000.000 клеток (cells) наибольшее"_s);
+  const struct {
+    TLanguage Language;
+    QString Why;
+  } languages[] = {{TLanguage::English, u"Too many distinct values: 4.000.000 cells at most"_s},
+                   {TLanguage::Russian,
+                    u"Слишком много разных значений для таблицы (too many distinct values): "
+                    u"4.000.000 клеток (cells) наибольшее"_s}};
+  for (const auto& language : languages) {
+    TReportPane pane;
+    In(language.Language, [&] { t.Print(pane); });
+    ASSERT_EQ(pane.LineCount(), 6);  // the frame says why it is empty
+    EXPECT_EQ(pane.Line(4), language.Why);
+  }
 
   distinct.resize(1500);
   t.CreateMarkovTable(distinct);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Golden.h"
+#include "TestLanguage.h"
 #include "engine/stats/Statistic.h"
 
 using namespace Qt::StringLiterals;
@@ -9,17 +10,20 @@ namespace {
 
 TEST(StatisticWin, CountsMatchesAndPrintsTheBlock) {
   TWinStatistic statistic;
-  statistic.Zagolovok = u"Пул:"_s;
   const iArray2D pool = {
       {1, 2, 3, 4, 5}, {1, 2, 30, 31, 32}, {1, 6, 7, 8, 9}, {10, 11, 12, 13, 14}};
   statistic.ReLoad(pool, {1, 2, 3, 20, 21});
   EXPECT_EQ(statistic.WinStat, (iArray{1, 1, 1, 1, 0, 0}));
   EXPECT_EQ(statistic.TotalComb, 4);
 
-  TReportPane pane;
-  pane.AddLine(u"before"_s);
-  statistic.Print(pane, -1);
-  EXPECT_TRUE(MatchesGolden(u"win-statistic/pool-of-four-with-title"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    TReportPane pane;
+    pane.AddLine(u"before"_s);
+    statistic.Zagolovok = golden.Language == TLanguage::Russian ? u"Пул:"_s : u"Pool:"_s;
+    In(golden.Language, [&] { statistic.Print(pane, -1); });
+    EXPECT_TRUE(
+        MatchesGolden(u"win-statistic/pool-of-four-with-title"_s + golden.Suffix, pane.Texts()));
+  }
 
   // The flat table gives the same counts; a block inserted at line 1 goes above "after".
   TWinStatistic flat;
@@ -32,7 +36,7 @@ TEST(StatisticWin, CountsMatchesAndPrintsTheBlock) {
   flat.Print(inserted, 1);
   EXPECT_EQ(inserted.LineCount(), 10);
   EXPECT_EQ(inserted.Line(1), QString());  // the title, empty here
-  EXPECT_EQ(inserted.Line(3), u"Совпадений  0      =           1    25,000%"_s);
+  EXPECT_EQ(inserted.Line(3), u"Matches  0         =           1    25,000%"_s);
   EXPECT_EQ(inserted.Line(9), u"after"_s);
 }
 
@@ -42,8 +46,8 @@ TEST(StatisticWin, EdgesOfThePoolAndTheDraw) {
   EXPECT_EQ(statistic.WinStat, (iArray{0}));
   TReportPane pane;
   statistic.Print(pane, -1);
-  EXPECT_EQ(pane.Texts(), (QStringList{QString(), u"Всего Комбинаций   =           0"_s,
-                                       u"Совпадений  0      =           0"_s}));
+  EXPECT_EQ(pane.Texts(), (QStringList{QString(), u"Total combinations =           0"_s,
+                                       u"Matches  0         =           0"_s}));
 
   // A draw not yet drawn: everything in the single line for 0 matches.
   statistic.ReLoad(iArray2D{{1, 2, 3}, {4, 5, 6}}, {});
@@ -59,8 +63,8 @@ TEST(StatisticWin, LargeCountsAreGrouped) {
   statistic.WinStat = {376991, 1};
   TReportPane pane;
   statistic.Print(pane, 0);
-  EXPECT_EQ(pane.Line(1), u"Всего Комбинаций   =     376.992"_s);
-  EXPECT_EQ(pane.Line(2), u"Совпадений  0      =     376.991    100.000%"_s);
+  EXPECT_EQ(pane.Line(1), u"Total combinations =     376.992"_s);
+  EXPECT_EQ(pane.Line(2), u"Matches  0         =     376.991    100.000%"_s);
 }
 
 TEST(StatisticDeviation, TenthsOfTheSeries) {

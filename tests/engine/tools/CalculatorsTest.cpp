@@ -101,6 +101,9 @@ TEST(Martingale, AmountsPast32BitsAndWhereEven64BitsEnd) {
   // ... and step 34 would pass 2^63: one line says so and the table ends.
   ASSERT_EQ(pane.LineCount(), 2 + 33 + 1);
   EXPECT_EQ(pane.Line(2 + 33),
+            u"The amounts of step 34 pass 64-bit integers; the table stops here."_s);
+  In(TLanguage::Russian, [&] { ShowMartingale(Plan(u"1,5"_s, 500), pane); });
+  EXPECT_EQ(pane.Line(2 + 33),
             u"Суммы шага 34 не помещаются в 64-битные числа: таблица остановлена (the amounts "
             "of step 34 pass 64-bit integers; the table stops here)."_s);
 }

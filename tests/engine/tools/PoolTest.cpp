@@ -7,6 +7,7 @@
 
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/analyses/EvenSleepy.h"
 #include "engine/base/Random.h"
 #include "engine/tools/BonusTable.h"
@@ -125,8 +126,11 @@ TEST(Pool, TheReportOfTheEdgeCases) {
   params.PoolSize = 3;
   params.AvailableBalls = u"1 2 3 4 5"_s;  // fewer than the range size: empty ranges
   TReportPane pane;
-  GenerateRandomPool(lottery, params, pane);
-  EXPECT_TRUE(MatchesGolden(u"pool/not-drawn-fewer-balls-than-the-range"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    In(golden.Language, [&] { GenerateRandomPool(lottery, params, pane); });
+    EXPECT_TRUE(MatchesGolden(u"pool/not-drawn-fewer-balls-than-the-range"_s + golden.Suffix,
+                              pane.Texts()));
+  }
 
   // As many available balls as the range size: every range holds them all.
   params.AvailableBalls = u"6 5 4 3 2 1"_s;
@@ -145,7 +149,7 @@ TEST(Pool, TheUsersTicketsAndTheResearchVariant) {
   params.Tickets = TTickets{{{2, 4, 7, 8, 9}, {30, 30, 99, 23, 1}}, {}};
   TReportPane pane;
   GenerateRandomPool(lottery, params, pane);
-  EXPECT_TRUE(pane.Line(5).startsWith(u"Совпадений  0      =           0 "_s));
+  EXPECT_TRUE(pane.Line(5).startsWith(u"Matches  0         =           0 "_s));
   const QStringList texts = pane.Texts();
   EXPECT_TRUE(texts.value(texts.size() - 2).startsWith(u"    1       9  8  7  4  2"_s));
   EXPECT_TRUE(texts.value(texts.size() - 1).startsWith(u"    2      30 23  1        "_s));
@@ -156,7 +160,25 @@ TEST(Pool, TheUsersTicketsAndTheResearchVariant) {
   params.PoolSize = 2;
   GenerateRandomPool(lottery, params, pane);
   EXPECT_EQ(pane.LineCount(), 11 + 2);
-  EXPECT_EQ(pane.Line(4), u"  Win           %%          Частота (Frequency)"_s);
-  EXPECT_EQ(pane.Line(10), u"Пул (Pool):"_s);
+  EXPECT_EQ(
+      pane.Texts().mid(0, 11),
+      (QStringList{u"Random Number Generator"_s, QString(), QString(), u"Pools Win Statistic"_s,
+                   u"  Win           %%          Frequency"_s, QString(), QString(),
+                   u"Pools Number Statistic"_s, QString(), QString(), u"Pool:"_s}));
   EXPECT_EQ(pane.Line(11).size(), 5 * 3 + 4 + 5);
+  In(TLanguage::Russian, [&] { GenerateRandomPool(lottery, params, pane); });
+  EXPECT_EQ(pane.Texts().mid(0, 11),
+            (QStringList{u"Генератор Случайных Чисел (Random Number Generator)"_s, QString(),
+                         QString(), u"Статистика выигрышей Пула (Pools Win Statistic)"_s,
+                         u"  Win           %%          Частота (Frequency)"_s, QString(), QString(),
+                         u"Статистика Чисел Пула (Pools Number Statistic)"_s, QString(), QString(),
+                         u"Пул (Pool):"_s}));
+}
+
+TEST(Pool, ADeviationOfBallsInNoRangeSaysHowMany) {
+  const iArray series = {0, 0, 1, 2, 2};
+  EXPECT_EQ(PoolDeviationText(series, u','), u"0,000 (balls in no range: 2)"_s);
+  EXPECT_EQ(In(TLanguage::Russian, [&] { return PoolDeviationText(series, u'.'); }),
+            u"0.000 (шаров вне пула: 2 / balls in no range: 2)"_s);
+  EXPECT_EQ(PoolDeviationText({0, 0}, u'.'), u"x.xxx"_s);  // no range holds any ball
 }

@@ -139,12 +139,20 @@ TEST(Pool, TheUsersTicketsCountedMainPlusSecond) {
   const QStringList texts = pane.Texts();
   // Every pair 0 + 0 … 5 + 1, each ticket in its own.
   ASSERT_EQ(texts.size(), 3 + 2 + 12 + 3 + 1 + 3);
-  EXPECT_EQ(texts[4], u"Всего Комбинаций   =           3"_s);
-  EXPECT_EQ(texts[5], u"Совпадений  0 + 0  =           0     0.000%"_s);
-  EXPECT_EQ(texts[6], u"Совпадений  0 + 1  =           1    33.333%"_s);
-  EXPECT_EQ(texts[7], u"Совпадений  1 + 0  =           1    33.333%"_s);
-  EXPECT_EQ(texts[12], u"Совпадений  3 + 1  =           1    33.333%"_s);
-  EXPECT_EQ(texts[16], u"Совпадений  5 + 1  =           0     0.000%"_s);
+  EXPECT_EQ(texts[4], u"Total combinations =           3"_s);
+  EXPECT_EQ(texts[5], u"Matches  0 + 0     =           0     0.000%"_s);
+  EXPECT_EQ(texts[6], u"Matches  0 + 1     =           1    33.333%"_s);
+  EXPECT_EQ(texts[7], u"Matches  1 + 0     =           1    33.333%"_s);
+  EXPECT_EQ(texts[12], u"Matches  3 + 1     =           1    33.333%"_s);
+  EXPECT_EQ(texts[16], u"Matches  5 + 1     =           0     0.000%"_s);
+  const QStringList russian = In(TLanguage::Russian, [&] {
+    TReportPane written;
+    GenerateRandomPool(Powerball(), params, written);
+    return written.Texts();
+  });
+  EXPECT_EQ(russian[3], u"Статистика выигрышей Пула \"Генератор Случайных Чисел\":"_s);
+  EXPECT_EQ(russian[4], u"Всего Комбинаций   =           3"_s);
+  EXPECT_EQ(russian[12], u"Совпадений  3 + 1  =           1    33.333%"_s);
   EXPECT_EQ(texts[21], u"    1      15 10  5  2  1   +  9            0"_s);
   // The draw's balls of each pool are marked: 15 10 5 of the main pool and the 9.
   const std::vector<THighlight> spans = pane.Spans(21);
