@@ -183,6 +183,14 @@
         <source>(where a draw kept more than %1: from %2 or more fair draws simulated against them, seeds %3 and the draw).</source>
         <translation>(wo eine Ziehung mehr als %1 behielt: aus %2 oder mehr dagegen simulierten fairen Ziehungen, Startwerte %3 und die Ziehung).</translation>
     </message>
+    <message>
+        <source>Backtest: survivors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backtest: hits against chance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Bias</name>
@@ -654,6 +662,10 @@
             <numerusform>Ziehungen %1 - %2 vor Ziehung %3 (%n insgesamt), %4 von %5.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Against chance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChanceTally</name>
@@ -681,6 +693,64 @@
     <message>
         <source>95 % band by chance</source>
         <translation>95-%-Band des Zufalls</translation>
+    </message>
+</context>
+<context>
+    <name>Differences</name>
+    <message>
+        <source>Difference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Draw        Balls                </source>
+        <comment>column heads, 34 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>column head, 10 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       WinCode</source>
+        <comment>column head, 14 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinCode of the differences for draw #%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History WinCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win in Zone%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of WinCodes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Differences&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences by zones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished">Differenzen</translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -712,6 +782,91 @@
     <message>
         <source>Give the balls to find, e.g. &quot;3 14 22&quot;.</source>
         <translation>Die zu suchenden Kugeln angeben, z. B. &quot;3 14 22&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawsMap</name>
+    <message>
+        <source>Draws map</source>
+        <translation type="unfinished">Ziehungskarte</translation>
+    </message>
+</context>
+<context>
+    <name>EvenConsecutive</name>
+    <message>
+        <source>Statistics of &quot;Even&quot; balls. Draws # %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Even</source>
+        <comment>column head, 8 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of &quot;Even&quot; balls in the next draw #%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of even balls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <comment>frequency column head</comment>
+        <translation type="unfinished">Gerade</translation>
+    </message>
+    <message>
+        <source>Statistics of &quot;Consecutive&quot; pairs. Draws # %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Pairs</source>
+        <comment>column head, 8 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of &quot;Consecutive&quot; pairs in the next draw #%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consecutive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of consecutive pairs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <comment>frequency column head</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw         Balls  </source>
+        <comment>column heads, 20 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <comment>chart title</comment>
+        <translation type="unfinished">Gerade</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <comment>chart title</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -918,6 +1073,51 @@
     </message>
 </context>
 <context>
+    <name>FirstLastBall</name>
+    <message>
+        <source>Last ball of draw #%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First ball of draw #%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Ball:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Ball:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of the last ball.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of the first ball.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation type="unfinished">Kugel</translation>
+    </message>
+    <message>
+        <source>Last Ball</source>
+        <comment>title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Ball</source>
+        <comment>title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>%1 available balls (%2): fewer than the %3 of a draw — list every ball; this field reads no ranges</source>
@@ -1034,6 +1234,61 @@
     <message>
         <source>Filter %1 (%2): %3</source>
         <translation>Filter %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Win statistic of all filtered combinations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the first %1 of %2 combinations in walk order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Auto Forecast&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball forecast for draw No.: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible combinations in all: %1<byte value="xd"/>Walking through more than 100,000,000 combinations is beyond the computer<byte value="xd"/>and makes no practical sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frequency</name>
+    <message>
+        <source>%1: %2 rows of %3 characters, more than %4 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Skip   ..   Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- Series &lt;-- &lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order of frequency: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1681,6 +1936,81 @@
         <source>the hot, warm or cold balls came in the next draw more often or less often than chance gives</source>
         <translation>die heißen, warmen oder kalten Kugeln kamen in der nächsten Ziehung öfter oder seltener, als der Zufall ergibt</translation>
     </message>
+    <message>
+        <source>Hot:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot, warm and cold balls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.Total     Balls for draw #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1. History Win.Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov chains. Hot balls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov chains. Warm balls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov chains. Cold balls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1. History Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of WinCodes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of balls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation type="unfinished">Kugel</translation>
+    </message>
+    <message>
+        <source>Hot / Warm / Cold</source>
+        <translation type="unfinished">Heiß / Warm / Kalt</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <comment>chart legend</comment>
+        <translation type="unfinished">Heiß</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <comment>chart legend</comment>
+        <translation type="unfinished">Warm</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <comment>chart legend</comment>
+        <translation type="unfinished">Kalt</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -2042,6 +2372,33 @@
     </message>
 </context>
 <context>
+    <name>Intervals</name>
+    <message>
+        <source>Interval %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals of balls. Draw # %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Interval %1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of Win in the interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Lottery</name>
     <message>
         <source>The history holds %1 draws, more than the draws editor holds: it shows the newest %2, read-only.<byte value="xd"/>Edit a history this long in a text editor.</source>
@@ -2206,6 +2563,13 @@
     <message>
         <source>The record &quot;%1&quot; is being written by another program (%2, process %3 on %4): nothing was written; try again when it has finished. If no other program is writing it, delete &quot;%5&quot;.</source>
         <translation>Das Protokoll &quot;%1&quot; wird gerade von einem anderen Programm geschrieben (%2, Prozess %3 auf %4): nichts wurde geschrieben; erneut versuchen, wenn es fertig ist. Wenn kein anderes Programm es schreibt, &quot;%5&quot; löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>Markov</name>
+    <message>
+        <source>Too many distinct values: %1 cells at most</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2784,124 @@
     <message>
         <source>Prize</source>
         <translation>Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>PastMatches</name>
+    <message>
+        <source>List cut: showing %1 of %2 lines; %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table to filter has more than 1,000,000 rows and was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No forecast was run: there is no table to filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no table to filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table to filter, from the Forecast. Rows: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table to filter, from the clipboard. Rows: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filtering reads them all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   No.    Source   Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>       matches:   0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering the source table by matches in the past %1 draws. Draws #%2 - %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy to the clipboard takes them all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Val.     Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches in the past %1 draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  No.        Draw    Balls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>          matches:   0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- Match history %1 &lt;--</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pool</name>
+    <message>
+        <source> (balls in no range: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  No.       Pool balls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>        Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win statistic of the pool &quot;Random Number Generator&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total combinations = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches %1 + %2     = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation type="unfinished">Zufallszahlengenerator</translation>
+    </message>
+    <message>
+        <source>Pools Win Statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Win           %%          Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pools Number Statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pool:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deviation = </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2744,6 +3226,55 @@
         <source>the balls repeated from the draw before</source>
         <translation>die aus der Ziehung davor wiederholten Kugeln</translation>
     </message>
+    <message>
+        <source>Randomness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeStatistic</name>
+    <message>
+        <source>The Range statistic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- Source Range &lt;-- &lt;--</source>
+        <translation type="unfinished">&lt;-- &lt;-- Quellreihe &lt;-- &lt;--</translation>
+    </message>
+    <message>
+        <source>Number of balls = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 values are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of balls:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation type="unfinished">Kugel</translation>
+    </message>
+    <message>
+        <source>Markov chains:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should be next:</source>
+        <comment>15 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <comment>chart title</comment>
+        <translation type="unfinished">Bereich</translation>
+    </message>
 </context>
 <context>
     <name>RecordCheck</name>
@@ -2837,6 +3368,46 @@
     </message>
 </context>
 <context>
+    <name>Repeats</name>
+    <message>
+        <source>Repeats</source>
+        <comment>chart title</comment>
+        <translation type="unfinished">Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Repeats of the previous draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats of the previous %1 draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win.Total     Balls for draw #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History Win.Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History Win. Indent = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Repeats&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov Table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportSave</name>
     <message>
         <source>This report has no chart: save it as HTML, text or PDF.</source>
@@ -2902,6 +3473,52 @@
     </message>
 </context>
 <context>
+    <name>Skips</name>
+    <message>
+        <source>List cut: %1 of %2 lines shown. Narrow it with the Filter, fewer available numbers or a shorter History.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List cut: %1 of %2 lines shown. Narrow it with fewer available numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution of the &quot;Skip&quot; parameter over the last draw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribution of the &quot;Skip&quot; parameter over the last %1 draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Slices</name>
+    <message>
+        <source>Slice #%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slices. Draw # %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of Win in the slice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TotalWin History.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Spots</name>
     <message>
         <source>Spots: %1 is more than this lottery allows (1 … %2, that is min(20, K)).</source>
@@ -2926,6 +3543,48 @@
     <message>
         <source>each draw a random %1 of %2 balls</source>
         <translation>jede Ziehung zufällige %1 von %2 Kugeln</translation>
+    </message>
+</context>
+<context>
+    <name>Sum</name>
+    <message>
+        <source>Sum of balls of draws # %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw         Balls  </source>
+        <comment>column heads, 20 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Sum</source>
+        <comment>column head, 7 characters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of balls in the next draw # %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-- &lt;-- # %1 - %2. History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of &quot;Sum of balls of a draw&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Summe</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <comment>chart title</comment>
+        <translation type="unfinished">Summe</translation>
     </message>
 </context>
 <context>
@@ -3572,6 +4231,21 @@
         <source>The start stake, %1, is the smallest stake: each step stakes (profit + all spent) / (k − n), rounded to a whole stake, and never less.</source>
         <translation>Der Starteinsatz, %1, ist der kleinste Einsatz: jeder Schritt setzt (Gewinn + alles Ausgegebene) / (k − n), auf einen ganzen Einsatz gerundet, und nie weniger.</translation>
     </message>
+    <message>
+        <source>The amounts of step %1 pass 64-bit integers; the table stops here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Triplets</name>
+    <message>
+        <source>Triplets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WheelMoney</name>
@@ -4005,6 +4679,17 @@
     <message>
         <source>%1 of %2 if %3</source>
         <translation>%1 für %2 if %3</translation>
+    </message>
+</context>
+<context>
+    <name>WinStatistic</name>
+    <message>
+        <source>Total combinations = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches %1         = </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
