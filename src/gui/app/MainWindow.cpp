@@ -133,6 +133,9 @@ void TfrmMain::Retranslate() {
     }
     (Menu.*(item.Member))->setText(caption);
   }
+  for (const TPanelDef* def : PanelDefs())
+    if (auto* panel = m_panels.value(QString::fromUtf16(def->Name)))
+      panel->SetCaption(CaptionOf(*def));
   const TControlTables tables = ControlTables();
   for (const TControlTable table : tables)
     for (const TControlDef& def : table) {
@@ -150,7 +153,8 @@ void TfrmMain::Retranslate() {
         label->adjustSize();
       }
     }
-  ApplyHints(*this, tables);
+  ApplyHintsAndGlosses(*this, tables);
+  PanelMain->SetForecastControlsVisible(PanelMain->ForecastControlsVisible());  // its glosses
   LayoutPanels();  // label sizes changed
 }
 
