@@ -541,6 +541,294 @@
         <source>Read again</source>
         <translation>Neu einlesen</translation>
     </message>
+    <message>
+        <source>Start stake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num stakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start cost</source>
+        <translation type="unfinished">Startkosten</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation type="unfinished">Gewinn</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov chains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval  12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markov Chains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of the Draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 x 36 Stoloto (Russia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 x 45 Stoloto (Russia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws tested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished">Gerade</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Summe</translation>
+    </message>
+    <message>
+        <source>First / Last ball</source>
+        <translation type="unfinished">Erste / Letzte Kugel</translation>
+    </message>
+    <message>
+        <source>Hot / Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished">Differenzen</translation>
+    </message>
+    <message>
+        <source>Backtest</source>
+        <translation type="unfinished">Backtest</translation>
+    </message>
+    <message>
+        <source>Range Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pool Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation type="unfinished">Zufallszahlengenerator</translation>
+    </message>
+    <message>
+        <source>Keno spots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORECAST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecasts number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto choise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches:  0 / 1 / 2 / 3 / 4 / 5 / ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished">Prognose</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -693,6 +981,18 @@
     <message>
         <source>95 % band by chance</source>
         <translation>95-%-Band des Zufalls</translation>
+    </message>
+    <message>
+        <source>Draw %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, expected %1, 95 %: %2 – %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2722,6 +3022,118 @@
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Import results…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ideas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair sums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-up Balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neural network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequent Balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes (Auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals (Pro)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triplets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even 5x36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Odds</name>
@@ -2784,6 +3196,113 @@
     <message>
         <source>Prize</source>
         <translation>Gewinn</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Neural network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Martingale strategy</source>
+        <translation type="unfinished">Martingale-Strategie</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished">Bereich</translation>
+    </message>
+    <message>
+        <source>Skips</source>
+        <translation type="unfinished">Pausen</translation>
+    </message>
+    <message>
+        <source>Slice</source>
+        <translation type="unfinished">Scheibe</translation>
+    </message>
+    <message>
+        <source>Wheeling systems</source>
+        <translation type="unfinished">Lottosysteme</translation>
+    </message>
+    <message>
+        <source>Bias of each ball</source>
+        <translation type="unfinished">Verzerrung jeder Kugel</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws map</source>
+        <translation type="unfinished">Ziehungskarte</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished">Gerade</translation>
+    </message>
+    <message>
+        <source>Consecutive numbers</source>
+        <translation type="unfinished">Aufeinanderfolgende Zahlen</translation>
+    </message>
+    <message>
+        <source>First ball / Last ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished">Summe</translation>
+    </message>
+    <message>
+        <source>Hot. Warm. Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation type="unfinished">Intervalle</translation>
+    </message>
+    <message>
+        <source>Randomness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished">Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Import results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished">Prognose</translation>
+    </message>
+    <message>
+        <source>My tickets</source>
+        <translation type="unfinished">Meine Tipps</translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation type="unfinished">Zufallszahlengenerator</translation>
+    </message>
+    <message>
+        <source>Even for 5x36</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals (Pro)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triplets</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3637,16 +4156,16 @@
         </translation>
     </message>
     <message>
-        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Es gibt nichts zu importieren: eine Ergebnisdatei mit Datei → Datenbestand aktualisieren (Ergebnisse importieren)… wählen oder eine Tabelle in das Fenster einfügen und &quot;Erkennen&quot; drücken.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
-        <translation>&quot;%1&quot; existiert: sie öffnen, dann die neuen Ziehungen mit Datei → Datenbestand aktualisieren (Ergebnisse importieren)… hinzufügen.</translation>
-    </message>
-    <message>
         <source>%1 · %2 draws · analysed draw %3</source>
         <translation>%1 · %2 Ziehungen · analysierte Ziehung %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Import results….</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3878,10 +4397,6 @@
         <translation>Importieren drücken: es fragt, welche Ziehung zuerst kommt, da weder Ziehungsnummern noch Daten es verraten (oder die Reihenfolge der Zeilen wählen und Vorschau drücken).</translation>
     </message>
     <message>
-        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Eine Ergebnisdatei mit Datei → Datenbestand aktualisieren (Ergebnisse importieren)… wählen oder eine Tabelle in das Fenster einfügen und &quot;Erkennen&quot; drücken.</translation>
-    </message>
-    <message>
         <source>Into the open lottery &quot;%1&quot; (%2)</source>
         <translation>In die geöffnete Lotterie &quot;%1&quot; (%2)</translation>
     </message>
@@ -3900,6 +4415,10 @@
     <message>
         <source>No lottery of the list is chosen: choose the one whose results listing is pasted into the result pane, or paste a table of results to import.</source>
         <translation>Keine Lotterie der Liste ist gewählt: die wählen, deren Ergebnisliste in das Ergebnisfenster eingefügt ist, oder eine Ergebnistabelle zum Importieren einfügen.</translation>
+    </message>
+    <message>
+        <source>Choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,294 @@
         <source>Read again</source>
         <translation>Прочитать заново</translation>
     </message>
+    <message>
+        <source>Start stake</source>
+        <translation>Начальная ставка</translation>
+    </message>
+    <message>
+        <source>Num stakes</source>
+        <translation>Число ставок</translation>
+    </message>
+    <message>
+        <source>Start cost</source>
+        <translation>Нач. затраты</translation>
+    </message>
+    <message>
+        <source>Profit</source>
+        <translation>Навар</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Коэф. (Odds)</translation>
+    </message>
+    <message>
+        <source>Win chance</source>
+        <translation>Шанс выигрыша</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Шаги (Steps)</translation>
+    </message>
+    <message>
+        <source>Sort by count</source>
+        <translation>Сортировать</translation>
+    </message>
+    <message>
+        <source>Show series</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Show steps</source>
+        <translation>Шаги</translation>
+    </message>
+    <message>
+        <source>Sort steps</source>
+        <translation>Сортировать</translation>
+    </message>
+    <message>
+        <source>Markov chains</source>
+        <translation>Цепи Маркова</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота (Frequency)</translation>
+    </message>
+    <message>
+        <source>Slice Size</source>
+        <translation>Размер Среза</translation>
+    </message>
+    <message>
+        <source>Max Skip</source>
+        <translation>Макс Пропуск</translation>
+    </message>
+    <message>
+        <source>Slices</source>
+        <translation>Срезы</translation>
+    </message>
+    <message>
+        <source>Win History</source>
+        <translation>История Win</translation>
+    </message>
+    <message>
+        <source>WinCode</source>
+        <translation>ВинКод (WinCode)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Зоны (Zone)</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>Сортировка (Sort)</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серия (Series)</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Interval  01</source>
+        <translation>Интервал (Interval)  01</translation>
+    </message>
+    <message>
+        <source>Interval  02</source>
+        <translation>Интервал (Interval)  02</translation>
+    </message>
+    <message>
+        <source>Interval  03</source>
+        <translation>Интервал (Interval)  03</translation>
+    </message>
+    <message>
+        <source>Interval  04</source>
+        <translation>Интервал (Interval)  04</translation>
+    </message>
+    <message>
+        <source>Interval  05</source>
+        <translation>Интервал (Interval)  05</translation>
+    </message>
+    <message>
+        <source>Interval  06</source>
+        <translation>Интервал (Interval)  06</translation>
+    </message>
+    <message>
+        <source>Interval  07</source>
+        <translation>Интервал (Interval)  07</translation>
+    </message>
+    <message>
+        <source>Interval  08</source>
+        <translation>Интервал (Interval)  08</translation>
+    </message>
+    <message>
+        <source>Interval  09</source>
+        <translation>Интервал (Interval)  09</translation>
+    </message>
+    <message>
+        <source>Interval  10</source>
+        <translation>Интервал (Interval)  10</translation>
+    </message>
+    <message>
+        <source>Interval  11</source>
+        <translation>Интервал (Interval)  11</translation>
+    </message>
+    <message>
+        <source>Interval  12</source>
+        <translation>Интервал (Interval)  12</translation>
+    </message>
+    <message>
+        <source>Markov Chains</source>
+        <translation>Цепи Маркова / Markov Chains</translation>
+    </message>
+    <message>
+        <source>Number of the Draws</source>
+        <translation>Число тиражей</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Отступ</translation>
+    </message>
+    <message>
+        <source>5 x 36 Stoloto (Russia)</source>
+        <translation>5 x 36 Столото (Россия)</translation>
+    </message>
+    <message>
+        <source>6 x 45 Stoloto (Russia)</source>
+        <translation>6 x 45 Столото (Россия)</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Draws tested</source>
+        <translation>Тиражи (Draws)</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Четные</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Слипы</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма Шаров (Sum)</translation>
+    </message>
+    <message>
+        <source>First / Last ball</source>
+        <translation>Первый / Последний (First / Last ball)</translation>
+    </message>
+    <message>
+        <source>Hot / Cold</source>
+        <translation>Горячие / Холодные (Hot / Cold)</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Разницы (Differences)</translation>
+    </message>
+    <message>
+        <source>Backtest</source>
+        <translation>Бэктест (Backtest)</translation>
+    </message>
+    <message>
+        <source>Range Size</source>
+        <translation>Длина Ряда (Range Size)</translation>
+    </message>
+    <message>
+        <source>Pool Size</source>
+        <translation>Размер Пула (Pool Size)</translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation>Генератор Случайных Чисел</translation>
+    </message>
+    <message>
+        <source>Keno spots</source>
+        <translation>Споты (Spots)</translation>
+    </message>
+    <message>
+        <source>Next Draw</source>
+        <translation>Тираж</translation>
+    </message>
+    <message>
+        <source>Available numbers</source>
+        <translation>Доступные Шары (Available numbers)</translation>
+    </message>
+    <message>
+        <source>FORECAST:</source>
+        <translation>ПРОГНОЗ (FORECAST):</translation>
+    </message>
+    <message>
+        <source>Forecasts number</source>
+        <translation>Число прогнозов</translation>
+    </message>
+    <message>
+        <source>Auto choise</source>
+        <translation>Автовыбор (Auto choise)</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>тиражей</translation>
+    </message>
+    <message>
+        <source>Matches:  0 / 1 / 2 / 3 / 4 / 5 / ...</source>
+        <translation>Совпадений:  0 / 1 / 2 / 3 / 4 / 5 / ...</translation>
+    </message>
+    <message>
+        <source>Match history</source>
+        <translation>История совпадений</translation>
+    </message>
+    <message>
+        <source>from Clipboard</source>
+        <translation>из Буфера</translation>
+    </message>
+    <message>
+        <source>from Forecast</source>
+        <translation>из Прогноза</translation>
+    </message>
+    <message>
+        <source>Filter rows</source>
+        <translation>Фильтровать</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>to Clipboard</source>
+        <translation>в Буфер</translation>
+    </message>
+    <message>
+        <source>Number of Sets</source>
+        <translation>Число Сетов</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Исходники</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счет (Score)</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Прогноз</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>График (Chart)</translation>
+    </message>
 </context>
 <context>
     <name>Chance</name>
@@ -701,6 +989,18 @@
         <source>95 % band by chance</source>
         <translation>Случайный коридор 95 %</translation>
     </message>
+    <message>
+        <source>Draw %1: %2</source>
+        <translation>Тираж (Draw) %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 times</source>
+        <translation>%1: %2 раз (times)</translation>
+    </message>
+    <message>
+        <source>, expected %1, 95 %: %2 – %3</source>
+        <translation>, ожидается (expected) %1, 95 %: %2 – %3</translation>
+    </message>
 </context>
 <context>
     <name>Differences</name>
@@ -824,7 +1124,7 @@
     <message>
         <source>Even</source>
         <comment>frequency column head</comment>
-        <translation>Четные</translation>
+        <translation>Четные (Even)</translation>
     </message>
     <message>
         <source>Statistics of &quot;Consecutive&quot; pairs. Draws # %1-%2</source>
@@ -2727,6 +3027,118 @@
         <translation>Смещение каждого шара</translation>
     </message>
     <message>
+        <source>Import results…</source>
+        <translation>Обновление баз (Import results)…</translation>
+    </message>
+    <message>
+        <source>Randomness</source>
+        <translation>Случайность (Randomness)</translation>
+    </message>
+    <message>
+        <source>Import results</source>
+        <translation>Обновление баз</translation>
+    </message>
+    <message>
+        <source>Photons</source>
+        <translation>Фотоны</translation>
+    </message>
+    <message>
+        <source>Ideas</source>
+        <translation>Идеи</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Pair sums</source>
+        <translation>Суммы пар</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Hot Balls</source>
+        <translation>Горячие Шары</translation>
+    </message>
+    <message>
+        <source>Pop-up Balls</source>
+        <translation>Всплывающие Шары</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Пары</translation>
+    </message>
+    <message>
+        <source>Ordinates</source>
+        <translation>Ординаты</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <translation>Кластеры</translation>
+    </message>
+    <message>
+        <source>Neural network</source>
+        <translation>Нейронная сеть</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серии</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Циклы</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Резерв</translation>
+    </message>
+    <message>
+        <source>Codes</source>
+        <translation>Коды</translation>
+    </message>
+    <message>
+        <source>Frequent Balls</source>
+        <translation>Частые Шары</translation>
+    </message>
+    <message>
+        <source>Codes (Auto)</source>
+        <translation>Коды (Авто)</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Дождик</translation>
+    </message>
+    <message>
+        <source>Intervals (Pro)</source>
+        <translation>Интервалы (Проф)</translation>
+    </message>
+    <message>
+        <source>Triplets</source>
+        <translation>Триплеты</translation>
+    </message>
+    <message>
+        <source>Even 5x36</source>
+        <translation>Четные 5х36</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Описание (Manual)</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -2792,6 +3204,113 @@
     <message>
         <source>Prize</source>
         <translation>Приз</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Neural network</source>
+        <translation>Нейронная сеть (Neural network)</translation>
+    </message>
+    <message>
+        <source>Martingale strategy</source>
+        <translation>Стратегия мартингейл (Martingale strategy)</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Ряд (Range)</translation>
+    </message>
+    <message>
+        <source>Skips</source>
+        <translation>Пропуски (Skips)</translation>
+    </message>
+    <message>
+        <source>Slice</source>
+        <translation>Срезы (Slice)</translation>
+    </message>
+    <message>
+        <source>Wheeling systems</source>
+        <translation>Карусели (Wheeling systems)</translation>
+    </message>
+    <message>
+        <source>Bias of each ball</source>
+        <translation>Смещение каждого шара (Bias of each ball)</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Разницы (Difference)</translation>
+    </message>
+    <message>
+        <source>Draws map</source>
+        <translation>Карта тиражей (Draws map)</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Четные (Even)</translation>
+    </message>
+    <message>
+        <source>Consecutive numbers</source>
+        <translation>Слипы (Consecutive numbers)</translation>
+    </message>
+    <message>
+        <source>First ball / Last ball</source>
+        <translation>Первый Шар (First ball) / Последний Шар (Last ball)</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма Шаров (Sum)</translation>
+    </message>
+    <message>
+        <source>Hot. Warm. Cold</source>
+        <translation>Горячие. Теплые. Холодные. (Hot. Warm. Cold)</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Интервалы (Intervals)</translation>
+    </message>
+    <message>
+        <source>Randomness</source>
+        <translation>Случайность (Randomness)</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Повторы (Repeats)</translation>
+    </message>
+    <message>
+        <source>Import results</source>
+        <translation>Обновление баз (Import results)</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Прогноз (Forecast)</translation>
+    </message>
+    <message>
+        <source>My tickets</source>
+        <translation>Мои билеты (My tickets)</translation>
+    </message>
+    <message>
+        <source>Random Number Generator</source>
+        <translation>Генератор Случайных Чисел (Random Number Generator)</translation>
+    </message>
+    <message>
+        <source>Even for 5x36</source>
+        <translation>Четные для 5х36</translation>
+    </message>
+    <message>
+        <source>Intervals (Pro)</source>
+        <translation>Интервалы (Проф)</translation>
+    </message>
+    <message>
+        <source>Past matches</source>
+        <translation>Совпадения в последних тиражах</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Тесты</translation>
+    </message>
+    <message>
+        <source>Triplets</source>
+        <translation>Триплеты (Triplets)</translation>
     </message>
 </context>
 <context>
@@ -3589,7 +4108,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <translation>Сумма</translation>
+        <translation>Сумма Шаров (Sum)</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -3648,16 +4167,16 @@
         </translation>
     </message>
     <message>
-        <source>There is nothing to import: choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+        <source>%1 · %2 draws · analysed draw %3</source>
+        <translation>%1 · %2 тиражей · анализ тиража %3</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Обновление баз (Import results)….</source>
+        <source>&quot;%1&quot; exists: open it, then add the new draws with File → Import results….</source>
         <translation>«%1» уже есть: откройте его и добавьте новые тиражи через Файл → Обновление баз (Import results)….</translation>
     </message>
     <message>
-        <source>%1 · %2 draws · analysed draw %3</source>
-        <translation>%1 · %2 тиражей · анализ тиража %3</translation>
+        <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
+        <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
 </context>
 <context>
@@ -3889,10 +4408,6 @@
         <translation>Нажмите «Импорт»: программа спросит, какой тираж был раньше, так как ни номера тиражей, ни даты этого не говорят (или выберите порядок строк и нажмите «Просмотр»).</translation>
     </message>
     <message>
-        <source>Choose a result file with File → Обновление баз (Import results)…, or paste a table into the pane and press &quot;Распознать&quot;.</source>
-        <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
-    </message>
-    <message>
         <source>Into the open lottery &quot;%1&quot; (%2)</source>
         <translation>В открытую лотерею «%1» (%2)</translation>
     </message>
@@ -3911,6 +4426,10 @@
     <message>
         <source>No lottery of the list is chosen: choose the one whose results listing is pasted into the result pane, or paste a table of results to import.</source>
         <translation>Лотерея из списка не выбрана: выберите ту, чьи результаты вставлены в окно результатов, или вставьте таблицу результатов для импорта.</translation>
+    </message>
+    <message>
+        <source>Choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
+        <translation>Выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "engine/analyses/FirstLastSum.h"
 #include "engine/analyses/HotColdReport.h"
 #include "engine/analyses/Repeats.h"
+#include "engine/base/Language.h"
 #include "engine/base/Settings.h"
 #include "engine/forecast/LotteryMenus.h"
 #include "gui/panels/AnalysisPanel.h"
@@ -157,6 +158,9 @@ void TAnalysisPanelsTest::panelsCarryTheirControls() {
   TScriptedHost host;
   TfrmMain form;  // as created, before any lottery is opened
   const TController controller(form, host);
+  // In Russian: its captions over their English glosses (English: ControlInventoryTests).
+  const TLanguageScope russian(TLanguage::Russian);
+  form.Retranslate();
 
   // Where each one sits: ControlInventoryTests.
   const struct {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTableView>
@@ -14,6 +15,7 @@
 
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
+#include "gui/app/CommandTable.h"
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/PanelMain.h"
 #include "gui/result/PanelShowResult.h"
@@ -98,6 +100,13 @@ void VerifyTexts(const TfrmMain& form, const QList<TDeclared>& declared, bool ru
       // Translated, or written in the code's English.
       QVERIFY2(russian == (caption != QString::fromUtf8(control.Def->Caption)), qPrintable(name));
     }
+    // A gloss shows in Russian only (where its panel shows it); a caption never is one.
+    if (control.Def->RussianOnly) {
+      QVERIFY2(control.Def->Caption == nullptr, qPrintable(name));
+      QVERIFY2(ShownInLanguage(*widget) == russian, qPrintable(name));
+      const bool forecast = form.PanelMain->ForecastControls().contains(widget);
+      if (!russian || !forecast) QVERIFY2(widget->isHidden() != russian, qPrintable(name));
+    }
     if (control.Def->Hint != nullptr) {
       const QString hint = QCoreApplication::translate("Hints", control.Def->Hint);
       QVERIFY2(russian == (hint != QString::fromUtf8(control.Def->Hint)), qPrintable(name));
@@ -107,6 +116,27 @@ void VerifyTexts(const TfrmMain& form, const QList<TDeclared>& declared, bool ru
       else
         QCOMPARE(widget->toolTip(), hint);
     }
+  }
+}
+
+// No caption of the window in a language other than Russian has a Russian letter: the menu's
+// items (but the switch back to Russian), the panels' captions, every label and button, and
+// the tips of the chart; the glosses shown in Russian only are hidden.
+void VerifyNoRussianShown(const TfrmMain& form) {
+  static const QRegularExpression russian(u"[\\x{0400}-\\x{04FF}]"_s);
+  for (const TMenuItemDef& item : MenuItems()) {
+    const QString name = QString::fromUtf16(item.Name);
+    if (item.Member == &TMainMenu::menuLanguage || QStringView(item.Parent) == u"menuReopen")
+      continue;
+    QVERIFY2(!CaptionOf(item).contains(russian), qPrintable(name + u": "_s + CaptionOf(item)));
+  }
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    if (!ShownInLanguage(*widget)) continue;
+    QString text;
+    if (const auto* panel = qobject_cast<const TAnalysisPanel*>(widget)) text = panel->Caption();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+    QVERIFY2(!text.contains(russian), qPrintable(widget->objectName() + u": "_s + text));
   }
 }
 
@@ -128,7 +158,8 @@ void TControlInventoryTest::everyDeclaredControlIsBuiltWithItsFacts() {
     const QString name = QString::fromUtf16(control.Def->Name);
     QVERIFY2(!names.contains(name), qPrintable(u"declared twice: "_s + name));
     names.insert(name);
-    QVERIFY2(control.Def->Caption != nullptr || control.Def->Hint != nullptr || control.Def->Busy,
+    QVERIFY2(control.Def->Caption != nullptr || control.Def->Hint != nullptr || control.Def->Busy ||
+                 control.Def->RussianOnly,
              qPrintable(u"a row without a fact: "_s + name));
     const QList<QWidget*> widgets = form.findChildren<QWidget*>(name);
     QVERIFY2(widgets.size() == 1, qPrintable(name + u": "_s + QString::number(widgets.size())));
@@ -141,6 +172,7 @@ void TControlInventoryTest::everyDeclaredControlIsBuiltWithItsFacts() {
   app.SwitchLanguage();
   app.Settle();
   VerifyTexts(form, declared, false);
+  VerifyNoRussianShown(form);
 
   // A busy guard disables the Busy controls and nothing else; all is back after it.
   const QList<QWidget*> everything = form.findChildren<QWidget*>();

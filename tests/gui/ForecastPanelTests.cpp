@@ -104,7 +104,7 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
   TPanelPrognoz* panel = form.Panel<TPanelPrognoz>();
   QVERIFY(panel != nullptr);
   QCOMPARE(form.AnalysisPanel(u"PanelPrognoz"_s), panel);
-  QCOMPARE(panel->Caption(), u"Прогноз (Forecast)"_s);
+  QCOMPARE(panel->Caption(), u"Forecast"_s);  // the code's English until a language is chosen
 
   // Their names and places: ControlInventoryTests.
   const struct {
@@ -113,15 +113,13 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
     QLineEdit* Field;
     const char16_t* Text;
   } filters[] = {
-      {panel->checkFilterChetnie, u"Четные", panel->poleFilterChetnie, u" 1 .. 4"},
-      {panel->checkFilterSleepy, u"Слипы", panel->poleFilterSleepy, u" 0 1"},
-      {panel->checkFilterSumBalls, u"Сумма Шаров (Sum)", panel->poleFilterSumBalls,
-       u" 72 .. 107 120 .. 124"},
-      {panel->checkFilterFirstBall, u"Первый / Последний (First / Last ball)",
-       panel->poleFilterFirstBall, u" 1 .. 10 / 25 .. 36"},
-      {panel->checkFilterHotCold, u"Горячие / Холодные (Hot / Cold)", panel->poleFilterHotCold,
-       u"212  122  0XX "},
-      {panel->checkFilterDifferences, u"Разницы (Differences)", panel->poleFilterDifferences,
+      {panel->checkFilterChetnie, u"Even", panel->poleFilterChetnie, u" 1 .. 4"},
+      {panel->checkFilterSleepy, u"Consecutive", panel->poleFilterSleepy, u" 0 1"},
+      {panel->checkFilterSumBalls, u"Sum", panel->poleFilterSumBalls, u" 72 .. 107 120 .. 124"},
+      {panel->checkFilterFirstBall, u"First / Last ball", panel->poleFilterFirstBall,
+       u" 1 .. 10 / 25 .. 36"},
+      {panel->checkFilterHotCold, u"Hot / Cold", panel->poleFilterHotCold, u"212  122  0XX "},
+      {panel->checkFilterDifferences, u"Differences", panel->poleFilterDifferences,
        u"211  121  0XX"},
   };
   for (const auto& row : filters) {
@@ -152,7 +150,7 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
   QCOMPARE(panel->poleFilterAnyRange7Win, wins[7]);
   for (size_t i = 0; i < 10; ++i) {
     const QString n = QString::number(i);
-    QCOMPARE(boxes[i]->text(), u"Произвольный ряд "_s + n);
+    QCOMPARE(boxes[i]->text(), u"Any range "_s + n);
     QVERIFY(!boxes[i]->isChecked());
     QVERIFY(ranges[i]->text().isEmpty());
     QVERIFY(wins[i]->text().isEmpty());
@@ -181,14 +179,14 @@ void TForecastPanelTest::controlsCarryTheirCaptionsDefaultsAndLimits() {
     const char16_t* Name;
     const char16_t* Text;
   } captions[] = {
-      {main->Label98, u"Label98", u"ПРОГНОЗ (FORECAST):"},
+      {main->Label98, u"Label98", u"FORECAST:"},
       {main->Label99, u"Label99", u"Новый"},
       {main->btnPrognozNew, u"btnPrognozNew", u"New"},
       {main->Label103, u"Label103", u"Показать"},
       {main->btnPrognozShow, u"btnPrognozShow", u"Show"},
-      {main->Label239, u"Label239", u"Число прогнозов"},
+      {main->Label239, u"Label239", u"Forecasts number"},
       {main->Label240, u"Label240", u"Forecasts number"},
-      {main->Label241, u"Label241", u"Автовыбор (Auto choise)"},
+      {main->Label241, u"Label241", u"Auto choise"},
   };
   for (const auto& row : captions) {
     QCOMPARE(row.Control->objectName(), QString::fromUtf16(row.Name));
@@ -458,9 +456,21 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
   app.SwitchLanguage();
   QCOMPARE(app.Controller().Language(), u"eng"_s);
   for (size_t i = 0; i < 10; ++i) QCOMPARE(boxes[i]->text(), u"Any range "_s + QString::number(i));
-  // The fixed captions stay.
-  QCOMPARE(form.Panel<TPanelPrognoz>()->checkFilterChetnie->text(), u"Четные"_s);
-  QCOMPARE(form.PanelMain->Label241->text(), u"Автовыбор (Auto choise)"_s);
+  // The Russian captions with them; their glosses (the Russian words over the buttons, the
+  // English beside a filter) are gone, and stay gone when the forecast shows its controls.
+  TPanelMain* main = form.PanelMain;
+  TPanelPrognoz* panel = form.Panel<TPanelPrognoz>();
+  const QList<const QWidget*> glosses = {main->Label99,          main->Label103,
+                                         main->Label240,         main->lbNextTiraEng,
+                                         panel->lbFilterChetnie, panel->lbFilterSleepy};
+  QCOMPARE(panel->checkFilterChetnie->text(), u"Even"_s);
+  QCOMPARE(main->Label241->text(), u"Auto choise"_s);
+  app.Trigger(u"menuPrognozCombi"_s);
+  QCOMPARE(main->Label98->text(), u"FORECAST:"_s);
+  QCOMPARE(main->Label239->text(), u"Forecasts number"_s);
+  QVERIFY(main->Label98->isVisible() && main->Label239->isVisible());
+  for (const QWidget* gloss : glosses)
+    QVERIFY2(!gloss->isVisible(), qPrintable(gloss->objectName()));
 
   // The run speaks the language too.
   app.Trigger(u"menuPrognozCombi"_s);
@@ -481,6 +491,13 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
   app.SwitchLanguage();
   for (size_t i = 0; i < 10; ++i)
     QCOMPARE(boxes[i]->text(), u"Произвольный ряд "_s + QString::number(i));
+  QCOMPARE(panel->checkFilterChetnie->text(), u"Четные"_s);
+  QCOMPARE(main->Label241->text(), u"Автовыбор (Auto choise)"_s);
+  for (const QWidget* gloss : glosses)
+    QVERIFY2(gloss->isVisible(), qPrintable(gloss->objectName()));
+  app.Settle();
+  app.Trigger(u"menuEven"_s);  // the forecast's own glosses go with its controls
+  QVERIFY(main->isVisible() && main->Label99->isHidden() && main->Label240->isHidden());
 }
 
 void TForecastPanelTest::everyCombinationOf5Of36IsShown() {

@@ -80,9 +80,8 @@ void TImportPanelTest::aFileIsPreviewedAndItsNewDrawsAdded() {
   const QByteArray before = Read(m_lotteryPath);
   Click(app, panel->btnImport);
   QCOMPARE(app.host.Messages.constLast(),
-           TController::tr("There is nothing to import: choose a result file with File → "
-                           "Обновление баз (Import results)…, or paste a table into the pane and "
-                           "press \"Распознать\"."));
+           u"Импортировать нечего: выберите файл результатов через Файл → Обновление баз "
+           u"(Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать»."_s);
   QCOMPARE(Read(m_lotteryPath), before);
 }
 

@@ -510,13 +510,22 @@ void TMainWindowTest::languageSwitchKeepsThePanelAndRerunsItsReport() {
   app.SwitchLanguage();
   QVERIFY(form.PanelTirazhi->isVisible());
   QVERIFY(!form.PanelMain->isVisible());
-  // Labels that read the same in both languages keep their words through every switch.
+  // A caption over its English gloss: both in Russian, the caption alone in English, through
+  // every switch (the window speaks English here).
   const TPanelHotCold* hotCold = form.Panel<TPanelHotCold>();
-  for (int i = 0; i < 2; ++i) {
+  const struct {
+    const char16_t *Okno, *History;
+    bool Glossed;
+  } languages[] = {{u"Window", u"History", false}, {u"Окно", u"История", true}};
+  for (int i = 0; i < 4; ++i) {
+    const auto& language = languages[i % 2];
     app.Trigger(u"menuHotCold"_s);
-    QCOMPARE(hotCold->lbHotColdOkno->text(), u"Окно"_s);
+    app.Settle();  // its report written: the switch waits for no work
+    QCOMPARE(hotCold->lbHotColdOkno->text(), QString::fromUtf16(language.Okno));
+    QCOMPARE(hotCold->lbHotColdHistory->text(), QString::fromUtf16(language.History));
     QCOMPARE(hotCold->lbHotColdOknoEng->text(), u"Okno"_s);
-    QCOMPARE(hotCold->lbHotColdHistoryEng->text(), u"History"_s);
+    QCOMPARE(hotCold->lbHotColdOknoEng->isVisible(), language.Glossed);
+    QCOMPARE(hotCold->lbHotColdHistoryEng->isVisible(), language.Glossed);
     app.SwitchLanguage();
     app.Settle();
   }
@@ -532,8 +541,9 @@ void TMainWindowTest::oneNameForEachThingInBothLanguages() {
     const char16_t* Wheels;  // the menu's word for them, and the report's for one of them
     const char16_t* Wheel;
     const char16_t* Numbers;  // other numbers each time: the library's (minimal) wheel again
-  } languages[] = {{u"Карусели", u"Карусель: ", u"1 .. 12"},
-                   {u"Wheeling systems", u"Wheel: ", u"2 .. 13"}};
+    const char16_t* Import;   // the import's item in Advanced
+  } languages[] = {{u"Карусели", u"Карусель: ", u"1 .. 12", u"Обновление баз"},
+                   {u"Wheeling systems", u"Wheel: ", u"2 .. 13", u"Import results"}};
   for (const auto& language : languages) {
     // The wheeling systems: the menu, the panel and the report say the same.
     QCOMPARE(app.Item(u"menuKarusel"_s)->text(), QString::fromUtf16(language.Wheels));
@@ -550,7 +560,7 @@ void TMainWindowTest::oneNameForEachThingInBothLanguages() {
     // The import: both items that open its panel, the panel and the words that send the user
     // to the file's item carry the one name the menu's own item has.
     const QString name = app.Item(u"menuBasesUpload"_s)->text();
-    QCOMPARE(name, u"Обновление баз"_s);
+    QCOMPARE(name, QString::fromUtf16(language.Import));
     const QString fileItem = app.Item(u"menuImportResults"_s)->text();
     QVERIFY2(fileItem.startsWith(name), qPrintable(fileItem));
     app.Trigger(u"menuBasesUpload"_s);

@@ -533,10 +533,19 @@ void TToolsTest::theChartsTellTheirValuesAndWhatChanceExpects() {
                              chart->series().front());
     QTest::mouseMove(view->viewport(), view->mapFromScene(chart->mapToScene(inChart)));
   };
-  moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
-  QCOMPARE(QToolTip::text(), u"Тираж (Draw) 400: 3"_s);
-  moveTo(result->ChartShowResult->BarsView, 0);
-  QVERIFY(QToolTip::text().contains(u" раз (times), ожидается (expected) "_s));
+  const struct {
+    const char16_t *Draw, *Bar;
+  } languages[] = {{u"Тираж (Draw) 400: 3", u" раз (times), ожидается (expected) "},
+                   {u"Draw 400: 3", u" times, expected "}};
+  for (const auto& language : languages) {
+    moveTo(result->ChartShowResult->SeriesView, 399.9);  // well below the line
+    QCOMPARE(QToolTip::text(), QString::fromUtf16(language.Draw));
+    moveTo(result->ChartShowResult->BarsView, 0);
+    QVERIFY2(QToolTip::text().contains(QString::fromUtf16(language.Bar)),
+             qPrintable(QToolTip::text()));
+    app.SwitchLanguage();
+    app.Settle();
+  }
   QTest::mouseMove(result->ChartShowResult->BarsView->viewport(), QPoint(1, 1));  // off the plot
   QTRY_VERIFY(!QToolTip::isVisible());
 }

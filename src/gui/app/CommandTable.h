@@ -101,7 +101,7 @@ struct TMenuItemDef {
   const char16_t* Name;
   const char16_t* Parent;  // nullptr: on the menu bar
   // The caption: an English text marked for translation (context "Menu"), or a caption the
-  // window keeps in every language ("Researches", "Фотоны").
+  // window keeps in every language ("Researches", "KENO").
   const char* Caption;
   uint8_t Flags;
   TCommandDef Command = {};  // none (the default) for a submenu or an item without a panel

@@ -140,6 +140,9 @@ void TfrmMain::Retranslate() {
     action->setCheckable(true);
     action->setChecked(language == CurrentLanguage());
   }
+  for (const TPanelDef* def : PanelDefs())
+    if (auto* panel = m_panels.value(QString::fromUtf16(def->Name)))
+      panel->SetCaption(CaptionOf(*def));
   const TControlTables tables = ControlTables();
   for (const TControlTable table : tables)
     for (const TControlDef& def : table) {
@@ -157,7 +160,8 @@ void TfrmMain::Retranslate() {
         label->adjustSize();
       }
     }
-  ApplyHints(*this, tables);
+  ApplyHintsAndGlosses(*this, tables);
+  PanelMain->SetForecastControlsVisible(PanelMain->ForecastControlsVisible());  // its glosses
   LayoutPanels();  // label sizes changed
 }
 

@@ -134,7 +134,7 @@ private:
   // Whether recent entry 1..4 reads as a history; the reason said when not, the list kept.
   bool RecentFileIsHistory(int entry);
   void CmdDraws();
-  // File → Обновление баз (Import results)… (into the open lottery) and … into a new lottery…:
+  // File → Import results… (into the open lottery) and … into a new lottery…:
   // a result file chosen, previewed on PanelUpload; its Import button reads, checks and writes
   // it as a long job (ControllerImport.cpp).
   void CmdImportResults();

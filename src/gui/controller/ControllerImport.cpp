@@ -1,4 +1,4 @@
-// File → Обновление баз (Import results)… (into the open lottery) and File → Import results
+// File → Import results… (into the open lottery) and File → Import results
 // into a new lottery…: a published result file (or a table pasted into the pane) previewed on
 // PanelUpload; Import reads, checks and writes it as a long job, asking which draw comes first
 // when the file does not tell.
@@ -62,7 +62,7 @@ void TController::CmdImportNewLottery() {
   if (path.isEmpty()) return;
   if (QFileInfo::exists(path)) {
     m_host.ShowMessage(tr("\"%1\" exists: open it, then add the new draws with File → "
-                          "Обновление баз (Import results)….")
+                          "Import results….")
                            .arg(path));
     return;
   }
@@ -82,8 +82,8 @@ void TController::ImportIntoLottery() {
   const bool intoNew = !panel->NewLotteryPath().isEmpty();
   if (panel->ImportText().isEmpty() || (!intoNew && !m_lottery.IsValid())) {
     m_host.ShowMessage(
-        tr("There is nothing to import: choose a result file with File → Обновление баз "
-           "(Import results)…, or paste a table into the pane and press \"Распознать\"."));
+        tr("There is nothing to import: choose a result file with File → Import results…, or "
+           "paste a table into the pane and press \"Recognize\"."));
     return;
   }
   // The save re-opens the lottery, which replaces the draws editor's text.

@@ -1,6 +1,7 @@
 #include "gui/panels/AnalysisPanel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -12,6 +13,10 @@
 #include "gui/panels/WrapLayout.h"
 
 using namespace Qt::StringLiterals;
+
+QString CaptionOf(const TPanelDef& def) {
+  return QCoreApplication::translate("Panels", def.Caption);
+}
 
 TAnalysisPanel::TAnalysisPanel(const QString& name, const QString& caption, QWidget* parent)
     : QFrame(parent), m_caption(new QLabel(caption, this)), m_body(new QWidget) {

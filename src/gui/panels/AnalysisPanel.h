@@ -69,15 +69,19 @@ class TAnalysisPanel;
 // written again.
 struct TPanelDef {
   const char16_t* Name;
-  const char16_t* Caption;
+  // English, translated in context "Panels"; unmarked, a caption kept in every language.
+  const char* Caption;
   TAnalysisPanel* (*Make)(const TPanelDef& def, QWidget* parent);
   TControlTable (*Controls)() = nullptr;  // none for a plain frame
   bool Placed = true;  // takes PanelEmpty's bounds; false for the draws map and PanelImage
 };
 
+// The panel's caption in the interface language.
+QString CaptionOf(const TPanelDef& def);
+
 template <typename TPanel>
 TAnalysisPanel* MakePanel(const TPanelDef& def, QWidget* parent) {
-  return new TPanel(QString::fromUtf16(def.Name), QString::fromUtf16(def.Caption), parent);
+  return new TPanel(QString::fromUtf16(def.Name), CaptionOf(def), parent);
 }
 
 class TAnalysisPanel : public QFrame {

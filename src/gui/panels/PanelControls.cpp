@@ -94,7 +94,7 @@ THistoryControls AddHistoryControls(QWidget* parent, QGridLayout* grid, const QS
                                     const TSpinEditDef& def, bool russianLabel) {
   const QString history = prefix + u"History"_s;
   THistoryControls controls{};
-  if (russianLabel) controls.Russian = MakeLabel(parent, u"lb"_s + history, u"История"_s);
+  if (russianLabel) controls.Russian = MakeLabel(parent, u"lb"_s + history, u"History"_s);
   controls.English =
       MakeLabel(parent, u"lb"_s + history + (russianLabel ? u"Eng"_s : QString()), u"History"_s);
   controls.Edit = MakeSpinEdit(parent, u"se"_s + history, def);

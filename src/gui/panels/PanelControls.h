@@ -38,12 +38,12 @@ QLineEdit* MakeLineEdit(QWidget* parent, const QString& name, const QString& tex
 QTableWidget* MakeGrid(QWidget* parent, const QString& name, int columns, int stretched,
                        int rowsShown);
 
-// A spin edit under its labels ("История" over "History"; a null label is left out), in
-// rows 0 to 2 of a grid column.
+// A spin edit under its labels (the caption over its English gloss, which the Russian window
+// alone shows; a null label is left out), in rows 0 to 2 of a grid column.
 void AddLabelledSpin(QGridLayout* grid, int column, QLabel* russian, QLabel* english,
                      QSpinBox* spin);
 
-// The history length of a report panel: "История", "History" and the spin edit, named
+// The history length of a report panel: "History", its gloss and the spin edit, named
 // lb<Prefix>History, lb<Prefix>HistoryEng and se<Prefix>History (with the English label
 // alone, that one is lb<Prefix>History), in column 0 of the grid.
 // The hints several panels give their controls of the same purpose (context "Hints").

@@ -32,6 +32,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbNextTira", .Caption = QT_TRANSLATE_NOOP("Captions", "Next Draw")},
+    {.Name = u"lbNextTiraEng", .RussianOnly = true},
+    {.Name = u"lbSharyEnable", .Caption = QT_TRANSLATE_NOOP("Captions", "Available numbers")},
+    {.Name = u"Label98", .Caption = QT_TRANSLATE_NOOP("Captions", "FORECAST:")},
+    {.Name = u"Label99", .RussianOnly = true},
+    {.Name = u"Label103", .RussianOnly = true},
+    {.Name = u"Label239", .Caption = QT_TRANSLATE_NOOP("Captions", "Forecasts number")},
+    {.Name = u"Label240", .RussianOnly = true},
+    {.Name = u"Label241", .Caption = QT_TRANSLATE_NOOP("Captions", "Auto choise")},
     {.Name = u"seNextTira",
      .Hint = QT_TRANSLATE_NOOP(
          "Hints", "The draw the reports and the forecast are for: only the draws before it count"),
@@ -102,15 +111,14 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
     return x + widget->width();
   };
 
-  lbNextTira = MakeLabel(this, u"lbNextTira"_s, u"Тираж"_s, 16, 12);
+  lbNextTira = MakeLabel(this, u"lbNextTira"_s, u"Next Draw"_s, 16, 12);
   lbNextTiraEng = MakeLabel(this, u"lbNextTiraEng"_s, u"Next Draw"_s, 16, 28);
   seNextTira = Make<QSpinBox>(this, u"seNextTira"_s);
   seNextTira->setGeometry(96, 14, 90, 24);
   seNextTira->setRange(1, 1);
   seNextTira->setKeyboardTracking(false);
 
-  lbSharyEnable =
-      MakeLabel(this, u"lbSharyEnable"_s, u"Доступные Шары (Available numbers)"_s, 16, 52);
+  lbSharyEnable = MakeLabel(this, u"lbSharyEnable"_s, u"Available numbers"_s, 16, 52);
   poleSharyEnable = Make<QLineEdit>(this, u"poleSharyEnable"_s);
   poleSharyEnable->setGeometry(16, 70, 297, 24);
   btnSharyEnableClear = Make<QPushButton>(this, u"btnSharyEnableClear"_s, u"X"_s);
@@ -125,14 +133,16 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   Bevel83 = Make<QFrame>(this, u"Bevel83"_s);
   Bevel83->setFrameShape(QFrame::HLine);
   Bevel83->setGeometry(8, 130, 313, 4);
-  Label98 = MakeLabel(this, u"Label98"_s, u"ПРОГНОЗ (FORECAST):"_s, 16, 140);
+  Label98 = MakeLabel(this, u"Label98"_s, u"FORECAST:"_s, 16, 140);
+  // The Russian words over the buttons (Label99, Label103) and the English under Label239 are
+  // glosses the Russian window alone shows.
   Label99 = MakeLabel(this, u"Label99"_s, u"Новый"_s, 16, 160);
   btnPrognozNew = Make<QPushButton>(this, u"btnPrognozNew"_s, u"New"_s);
   btnPrognozShow = Make<QPushButton>(this, u"btnPrognozShow"_s, u"Show"_s);
   const int show = place(btnPrognozNew, 16, 176, 26) + 8;
   Label103 = MakeLabel(this, u"Label103"_s, u"Показать"_s, show, 160);
   const int count = place(btnPrognozShow, show, 176, 26) + 10;
-  Label239 = MakeLabel(this, u"Label239"_s, u"Число прогнозов"_s, count, 160);
+  Label239 = MakeLabel(this, u"Label239"_s, u"Forecasts number"_s, count, 160);
   Label240 = MakeLabel(this, u"Label240"_s, u"Forecasts number"_s, count, 174);
   sePrognozNumCombiShow =
       MakeSpinEdit(this, u"sePrognozNumCombiShow"_s,
@@ -140,7 +150,7 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
   sePrognozNumCombiShow->setGeometry(count, 192, 70, 24);
   cbPrognozAuto = Make<QCheckBox>(this, u"cbPrognozAuto"_s);
   cbPrognozAuto->setGeometry(16, 214, 20, 20);
-  Label241 = MakeLabel(this, u"Label241"_s, u"Автовыбор (Auto choise)"_s, 40, 216);
+  Label241 = MakeLabel(this, u"Label241"_s, u"Auto choise"_s, 40, 216);
   BuildSurvivorWheel();
   BuildSecondPool();
   SetForecastControlsVisible(false);
@@ -148,10 +158,10 @@ TPanelMain::TPanelMain(QWidget* parent) : QFrame(parent) {
 
 // Under the survivors' wheel, the label in a slot that holds its caption in either language.
 void TPanelMain::BuildSecondPool() {
-  lbSecondBalls = MakeLabel(this, u"lbSecondBalls"_s, u"Второй пул"_s, 16, 318);
+  lbSecondBalls = MakeLabel(this, u"lbSecondBalls"_s, u"Second pool"_s, 16, 318);
   poleSecondBalls = Make<QLineEdit>(this, u"poleSecondBalls"_s);
   poleSecondBalls->setGeometry(96, 314, 120, 24);
-  cbSecondCycle = Make<QCheckBox>(this, u"cbSecondCycle"_s, u"По очереди"_s);
+  cbSecondCycle = Make<QCheckBox>(this, u"cbSecondCycle"_s, u"In turn"_s);
   cbSecondCycle->setGeometry(224, 316, 100, 20);
 }
 
@@ -163,14 +173,14 @@ void TPanelMain::SetSecondPool(const TSecondPool& pool) {
 // Under the forecast: the button, then t and the seconds, each label in a slot that holds
 // its caption in either language.
 void TPanelMain::BuildSurvivorWheel() {
-  btnWheelSurvivors = Make<QPushButton>(this, u"btnWheelSurvivors"_s, u"Колесо из выживших"_s);
+  btnWheelSurvivors = Make<QPushButton>(this, u"btnWheelSurvivors"_s, u"Wheel the survivors"_s);
   btnWheelSurvivors->setGeometry(16, 244, 160, 26);
   btnWheelSurvivors->setEnabled(false);
-  lbSurvivorGuarantee = MakeLabel(this, u"lbSurvivorGuarantee"_s, u"Гарантия t"_s, 16, 282);
+  lbSurvivorGuarantee = MakeLabel(this, u"lbSurvivorGuarantee"_s, u"Guarantee t"_s, 16, 282);
   seSurvivorGuarantee = MakeSpinEdit(this, u"seSurvivorGuarantee"_s,
                                      {kDefaultWheelGuarantee, 1, kMaxSurvivorBalls, 1});
   seSurvivorGuarantee->setGeometry(96, 278, 80, 24);
-  lbSurvivorSeconds = MakeLabel(this, u"lbSurvivorSeconds"_s, u"Секунд"_s, 186, 282);
+  lbSurvivorSeconds = MakeLabel(this, u"lbSurvivorSeconds"_s, u"Seconds"_s, 186, 282);
   seSurvivorSeconds = MakeSpinEdit(this, u"seSurvivorSeconds"_s, {60, 1, 3600, 4});
   seSurvivorSeconds->setGeometry(238, 278, 80, 24);
 }
@@ -224,7 +234,8 @@ QList<QWidget*> TPanelMain::ForecastControls() const {
 
 void TPanelMain::SetForecastControlsVisible(bool visible) {
   m_forecastShown = visible;
-  for (QWidget* control : ForecastControls()) control->setVisible(visible);
+  for (QWidget* control : ForecastControls())
+    control->setVisible(visible && ShownInLanguage(*control));
   for (QWidget* control :
        std::initializer_list<QWidget*>{lbSecondBalls, poleSecondBalls, cbSecondCycle})
     control->setVisible(visible && m_secondPool);

@@ -28,6 +28,7 @@ public:
   // Shows or hides Label98 ... Bevel83 and the survivors' wheel (and the second pool's balls
   // for a game of two pools).
   void SetForecastControlsVisible(bool visible);
+  bool ForecastControlsVisible() const { return m_forecastShown; }
   QList<QWidget*> ForecastControls() const;
   // From the top to 8 pixels below the lowest shown control.
   int NeededHeight() const;

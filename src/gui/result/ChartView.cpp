@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -26,6 +27,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The tips' texts, beside the chart's legend texts (context "Chart").
+struct TChartTip {
+  Q_DECLARE_TR_FUNCTIONS(Chart)
+};
 
 QChartView* MakeView(QWidget* parent, const QString& name) {
   auto* view = new QChartView(new QChart(), parent);
@@ -131,7 +137,7 @@ QString SeriesTip(const std::vector<int>& draws, const std::vector<int64_t>& val
   if (draws.empty()) return {};
   const auto at = std::lower_bound(draws.begin(), draws.end(), static_cast<int>(std::lround(x)));
   const size_t i = std::min<size_t>(static_cast<size_t>(at - draws.begin()), draws.size() - 1);
-  return u"Тираж (Draw) %1: %2"_s.arg(draws[i]).arg(values[i]);
+  return TChartTip::tr("Draw %1: %2").arg(draws[i]).arg(values[i]);
 }
 
 // The chart's values under a point of the view's viewport; nothing outside the plot area.
@@ -177,9 +183,10 @@ QString TChartView::TipAt(QChartView* view, QPoint at) const {
         .arg(model.Expected[i], 0, 'f', 3)
         .arg(model.BandLow[i], 0, 'f', 3)
         .arg(model.BandHigh[i], 0, 'f', 3);
-  QString tip = u"%1: %2 раз (times)"_s.arg(model.BarValues[i]).arg(model.Bars[i]);
+  QString tip = TChartTip::tr("%1: %2 times").arg(model.BarValues[i]).arg(model.Bars[i]);
   if (i < model.Expected.size())
-    tip += u", ожидается (expected) %1, 95 %: %2 – %3"_s.arg(model.Expected[i], 0, 'f', 1)
+    tip += TChartTip::tr(", expected %1, 95 %: %2 – %3")
+               .arg(model.Expected[i], 0, 'f', 1)
                .arg(model.BandLow[i], 0, 'f', 1)
                .arg(model.BandHigh[i], 0, 'f', 1);
   return tip;

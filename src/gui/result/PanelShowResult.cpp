@@ -31,6 +31,7 @@ QToolButton* FindButton(QWidget* parent, const QString& name, const QString& tex
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"cbShowChart", .Caption = QT_TRANSLATE_NOOP("Captions", "Chart")},
     {.Name = u"btnFindPrevious", .Hint = QT_TRANSLATE_NOOP("Hints", "The match before (Shift+F3)")},
     {.Name = u"btnFindNext", .Hint = QT_TRANSLATE_NOOP("Hints", "The next match (F3, Enter)")},
     {.Name = u"btnFindClose", .Hint = QT_TRANSLATE_NOOP("Hints", "Close the find field (Esc)")},
@@ -87,7 +88,7 @@ TPanelShowResult::TPanelShowResult(QWidget* parent) : QFrame(parent) {
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, close, &QToolButton::click);
 
-  cbShowChart = new QCheckBox(u"График (Chart)"_s, this);
+  cbShowChart = new QCheckBox(u"Chart"_s, this);
   cbShowChart->setObjectName(u"cbShowChart"_s);
   cbShowChart->hide();
   ChartShowResult = new TChartView(this);

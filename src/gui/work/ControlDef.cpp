@@ -4,7 +4,16 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include "engine/base/Language.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The property that marks a gloss shown in Russian only.
+constexpr const char* kRussianOnly = "lotrixRussianOnly";
+
+}  // namespace
 
 QString CaptionOf(const TControlDef& control) {
   return QCoreApplication::translate("Captions", control.Caption);
@@ -18,12 +27,20 @@ QString HintOf(const TControlDef& control, const QWidget& widget) {
   return tip;
 }
 
-void ApplyHints(QWidget& window, const TControlTables& tables) {
+void ApplyHintsAndGlosses(QWidget& window, const TControlTables& tables) {
+  const bool glossesShown = CurrentLanguage() == TLanguage::Russian;
   for (const TControlTable table : tables)
     for (const TControlDef& control : table) {
-      if (control.Hint == nullptr) continue;
       const QString name = QString::fromUtf16(control.Name);
-      for (QWidget* widget : window.findChildren<QWidget*>(name))
-        widget->setToolTip(HintOf(control, *widget));
+      for (QWidget* widget : window.findChildren<QWidget*>(name)) {
+        if (control.Hint != nullptr) widget->setToolTip(HintOf(control, *widget));
+        if (!control.RussianOnly) continue;
+        widget->setProperty(kRussianOnly, true);
+        widget->setVisible(glossesShown);
+      }
     }
+}
+
+bool ShownInLanguage(const QWidget& widget) {
+  return CurrentLanguage() == TLanguage::Russian || !widget.property(kRussianOnly).toBool();
 }

@@ -16,6 +16,9 @@ struct TControlDef {
                                   // control keeps the caption it was built with
   const char* Hint = nullptr;     // English, translated in context "Hints"
   bool Busy = false;              // disabled while a report runs
+  // A gloss the window shows in Russian only: the English label under a Russian caption (the
+  // caption itself follows the language) or the Russian label over an English button.
+  bool RussianOnly = false;
 };
 
 using TControlTable = std::span<const TControlDef>;
@@ -26,5 +29,9 @@ QString CaptionOf(const TControlDef& control);
 // A spin edit's hint ends with its range.
 QString HintOf(const TControlDef& control, const QWidget& widget);
 
-// Every hint of the tables set on its control under `window`; a control not built is skipped.
-void ApplyHints(QWidget& window, const TControlTables& tables);
+// Every hint of the tables set on its control under `window`, and every gloss shown in Russian
+// only shown or hidden by the language; a control not built is skipped.
+void ApplyHintsAndGlosses(QWidget& window, const TControlTables& tables);
+// Whether the control is shown in the interface language: false for a gloss shown in Russian
+// only, in any other language (for a panel that shows and hides its controls itself).
+bool ShownInLanguage(const QWidget& widget);

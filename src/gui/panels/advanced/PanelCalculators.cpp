@@ -85,11 +85,11 @@ TPanelCalculator::TPanelCalculator(const QString& name, const QString& caption, 
   grid->addWidget(seCalculatorBalls, 1, 1);
   grid->addWidget(lbNumbOfCombi, 2, 0, 1, 5);
   btnCalculatorToMartingale =
-      MakeButton(body, u"btnCalculatorToMartingale"_s, u"Шанс в мартингейл"_s);
+      MakeButton(body, u"btnCalculatorToMartingale"_s, u"Win chance to the martingale"_s);
   grid->addWidget(btnCalculatorToMartingale, 3, 0, 1, 4, Qt::AlignLeft);
-  btnCalculatorOdds = MakeButton(body, u"btnCalculatorOdds"_s, u"Шансы всех призов"_s);
+  btnCalculatorOdds = MakeButton(body, u"btnCalculatorOdds"_s, u"Odds of every prize tier"_s);
   seCalculatorSpots = MakeSpinEdit(body, u"seCalculatorSpots"_s, {0, 0, kMaxSpots, 2});
-  grid->addWidget(MakeLabel(body, u"lbCalculatorSpots"_s, u"Споты"_s), 4, 0);
+  grid->addWidget(MakeLabel(body, u"lbCalculatorSpots"_s, u"Spots"_s), 4, 0);
   grid->addWidget(seCalculatorSpots, 4, 1);
   grid->addWidget(btnCalculatorOdds, 4, 2, 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(4, 1);
@@ -269,6 +269,18 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelDogonControls = std::to_array<TControlDef>({
+    {.Name = u"lbDogonStartStake", .Caption = QT_TRANSLATE_NOOP("Captions", "Start stake")},
+    {.Name = u"lbDogonStartStakeEn", .RussianOnly = true},
+    {.Name = u"lbDogonNumStakes", .Caption = QT_TRANSLATE_NOOP("Captions", "Num stakes")},
+    {.Name = u"lbDogonNumStakesEn", .RussianOnly = true},
+    {.Name = u"lbDogonCost", .Caption = QT_TRANSLATE_NOOP("Captions", "Start cost")},
+    {.Name = u"lbDogonCostEn", .RussianOnly = true},
+    {.Name = u"lbDogonProfit", .Caption = QT_TRANSLATE_NOOP("Captions", "Profit")},
+    {.Name = u"lbDogonProfitEn", .RussianOnly = true},
+    {.Name = u"lbDogonOdds", .Caption = QT_TRANSLATE_NOOP("Captions", "Odds")},
+    {.Name = u"lbDogonWinChance", .Caption = QT_TRANSLATE_NOOP("Captions", "Win chance")},
+    {.Name = u"lbDogonWinChanceEn", .RussianOnly = true},
+    {.Name = u"lbDogonSteps", .Caption = QT_TRANSLATE_NOOP("Captions", "Steps")},
     {.Name = u"editDogonStartStake",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "The smallest stake: each step stakes what wins back all spent "
@@ -297,19 +309,17 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
   const TMartingaleParams defaults;
   struct TField {
     QLineEdit** Edit;
-    const char16_t *Name, *Russian, *English;
+    const char16_t *Name, *Caption;  // the caption in English (its translation follows)
+    bool Glossed;                    // the Russian caption has its English gloss under it
     QString Default;
   };
   const TField fields[] = {
-      {&editDogonStartStake, u"editDogonStartStake", u"Начальная ставка", u"Start stake",
-       defaults.StartStake},
-      {&editDogonNumStakes, u"editDogonNumStakes", u"Число ставок", u"Num stakes",
-       defaults.NumStakes},
-      {&editDogonCost, u"editDogonCost", u"Нач. затраты", u"Start cost", defaults.StartCost},
-      {&editDogonProfit, u"editDogonProfit", u"Навар", u"Profit", defaults.Profit},
-      {&editDogonOdds, u"editDogonOdds", u"Коэф. (Odds)", nullptr, defaults.Odds},
-      {&editDogonWinChance, u"editDogonWinChance", u"Шанс выигрыша", u"Win chance",
-       defaults.WinChance},
+      {&editDogonStartStake, u"editDogonStartStake", u"Start stake", true, defaults.StartStake},
+      {&editDogonNumStakes, u"editDogonNumStakes", u"Num stakes", true, defaults.NumStakes},
+      {&editDogonCost, u"editDogonCost", u"Start cost", true, defaults.StartCost},
+      {&editDogonProfit, u"editDogonProfit", u"Profit", true, defaults.Profit},
+      {&editDogonOdds, u"editDogonOdds", u"Odds", false, defaults.Odds},
+      {&editDogonWinChance, u"editDogonWinChance", u"Win chance", true, defaults.WinChance},
   };
   // One block per field, its labels over it: they wrap into rows on a narrow panel.
   QGridLayout* block = Grid();
@@ -321,11 +331,11 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
     const QString editName = QString::fromUtf16(field.Name);
     *field.Edit = MakeLineEdit(body, editName, field.Default);
     (*field.Edit)->setMaximumWidth(110);
-    block->addWidget(MakeLabel(body, u"lb"_s + editName.mid(4), QString::fromUtf16(field.Russian)),
+    block->addWidget(MakeLabel(body, u"lb"_s + editName.mid(4), QString::fromUtf16(field.Caption)),
                      0, 0);
-    if (field.English != nullptr)
+    if (field.Glossed)
       block->addWidget(
-          MakeLabel(body, u"lb"_s + editName.mid(4) + u"En"_s, QString::fromUtf16(field.English)),
+          MakeLabel(body, u"lb"_s + editName.mid(4) + u"En"_s, QString::fromUtf16(field.Caption)),
           1, 0);
     block->addWidget(*field.Edit, 2, 0);
     nextBlock();
@@ -334,7 +344,7 @@ TPanelDogon::TPanelDogon(const QString& name, const QString& caption, QWidget* p
       MakeSpinEdit(body, u"seDogonSteps"_s,
                    {kMartingaleStepsDefault, kMartingaleStepsMin, kMartingaleStepsMax, 3});
   btnDogonStart = MakeButton(body, u"btnDogonStart"_s, u"GO!"_s);
-  block->addWidget(MakeLabel(body, u"lbDogonSteps"_s, u"Шаги (Steps)"_s), 0, 0, 1, 2);
+  block->addWidget(MakeLabel(body, u"lbDogonSteps"_s, u"Steps"_s), 0, 0, 1, 2);
   block->addWidget(seDogonSteps, 2, 0);
   block->addWidget(btnDogonStart, 2, 1);
   block->setRowMinimumHeight(1, fontMetrics().height());

@@ -20,7 +20,7 @@ class TPanelCalculator : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelCalculator", u"Combinations Calculator",
+  static constexpr TPanelDef Def{u"PanelCalculator", "Combinations Calculator",
                                  &MakePanel<TPanelCalculator>, &Controls};
   TPanelCalculator(const QString& name, const QString& caption, QWidget* parent);
   TCalculatorParams Params() const;
@@ -71,7 +71,7 @@ class TPanelDogon : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelDogon", u"Стратегия мартингейл (Martingale strategy)",
+  static constexpr TPanelDef Def{u"PanelDogon", QT_TRANSLATE_NOOP("Panels", "Martingale strategy"),
                                  &MakePanel<TPanelDogon>, &Controls};
   TPanelDogon(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }

@@ -25,13 +25,20 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"btnRangeStatRefresh",
      .Caption = QT_TRANSLATE_NOOP("Captions", "Refresh"),
      .Hint = QT_TRANSLATE_NOOP("Hints", "Run the report for the series (F5)")},
-    {.Name = u"checkRangeStatSort", .Hint = kSortHint},
-    {.Name = u"checkRangeStatSeries", .Hint = kSeriesHint},
+    {.Name = u"checkRangeStatSort",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sort by count"),
+     .Hint = kSortHint},
+    {.Name = u"checkRangeStatSeries",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Show series"),
+     .Hint = kSeriesHint},
     {.Name = u"checkRangeStatSteps",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Show steps"),
      .Hint = QT_TRANSLATE_NOOP("Hints", "Show the gaps between the occurrences of each value")},
     {.Name = u"checkRangeStatStepsSort",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sort steps"),
      .Hint = QT_TRANSLATE_NOOP("Hints", "Sort the gaps after the first one")},
     {.Name = u"checkRangeStatMarkov",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Markov chains"),
      .Hint = QT_TRANSLATE_NOOP("Hints", "Add the Markov table of the series")},
 });
 
@@ -43,17 +50,17 @@ TPanelRangeStat::TPanelRangeStat(const QString& name, const QString& caption, QW
     : TReportPanel(name, caption, parent) {
   QWidget* body = Body();
   QGridLayout* grid = Grid();
-  Label287 = MakeLabel(body, u"Label287"_s, u"<-- <-- Исходный ряд <-- <--"_s);
+  Label287 = MakeLabel(body, u"Label287"_s, u"<-- <-- Source Range <-- <--"_s);
   poleRangeStatSource = MakeLineEdit(body, u"poleRangeStatSource"_s);
   poleRangeStatSource->setMinimumWidth(250);
   btnRangeStatClear = MakeButton(body, u"btnRangeStatClear"_s, u"X"_s);
-  btnRangeStatReverse = MakeButton(body, u"btnRangeStatReverse"_s, u"Реверс"_s);
-  btnRangeStatRefresh = MakeButton(body, u"btnRangeStatRefresh"_s, u"Обновить"_s);
-  checkRangeStatSort = MakeCheckBox(body, u"checkRangeStatSort"_s, u"Сортировать"_s);
-  checkRangeStatSeries = MakeCheckBox(body, u"checkRangeStatSeries"_s, u"Серия"_s);
-  checkRangeStatSteps = MakeCheckBox(body, u"checkRangeStatSteps"_s, u"Шаги"_s);
-  checkRangeStatStepsSort = MakeCheckBox(body, u"checkRangeStatStepsSort"_s, u"Сортировать"_s);
-  checkRangeStatMarkov = MakeCheckBox(body, u"checkRangeStatMarkov"_s, u"Цепи Маркова"_s);
+  btnRangeStatReverse = MakeButton(body, u"btnRangeStatReverse"_s, u"Reverse"_s);
+  btnRangeStatRefresh = MakeButton(body, u"btnRangeStatRefresh"_s, u"Refresh"_s);
+  checkRangeStatSort = MakeCheckBox(body, u"checkRangeStatSort"_s, u"Sort by count"_s);
+  checkRangeStatSeries = MakeCheckBox(body, u"checkRangeStatSeries"_s, u"Show series"_s);
+  checkRangeStatSteps = MakeCheckBox(body, u"checkRangeStatSteps"_s, u"Show steps"_s);
+  checkRangeStatStepsSort = MakeCheckBox(body, u"checkRangeStatStepsSort"_s, u"Sort steps"_s);
+  checkRangeStatMarkov = MakeCheckBox(body, u"checkRangeStatMarkov"_s, u"Markov chains"_s);
   grid->addWidget(Label287, 0, 0, 1, 3);
   grid->addWidget(poleRangeStatSource, 1, 0, 1, 3);
   grid->addWidget(btnRangeStatClear, 1, 3);

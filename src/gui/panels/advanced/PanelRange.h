@@ -11,8 +11,8 @@ class TPanelRangeStat : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelRangeStat", u"Ряд (Range)", &MakePanel<TPanelRangeStat>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelRangeStat", QT_TRANSLATE_NOOP("Panels", "Range"),
+                                 &MakePanel<TPanelRangeStat>, &Controls};
   TPanelRangeStat(const QString& name, const QString& caption, QWidget* parent);
 
   // The typed series and the switches; the analysed draw plays no part.

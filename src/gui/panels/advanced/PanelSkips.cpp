@@ -30,6 +30,7 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"btnSkipsFrequency", .Caption = QT_TRANSLATE_NOOP("Captions", "Frequency")},
     {.Name = u"Label281", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
     {.Name = u"seSkipsHistory", .Hint = kHistoryHint, .Busy = true},
     {.Name = u"cbSkipsDrop",
@@ -71,10 +72,10 @@ TPanelSkips::TPanelSkips(const QString& name, const QString& caption, QWidget* p
   checkSkipsLastSort = MakeCheckBox(body, u"checkSkipsLastSort"_s, u"Sort"_s);
   checkSkipsLastFiltered = MakeCheckBox(body, u"checkSkipsLastFiltered"_s, u"Filter"_s);
   poleSkipsLastFilter = MakeLineEdit(body, u"poleSkipsLastFilter"_s);
-  btnSkipsRefresh = MakeButton(body, u"btnSkipsRefresh"_s, u"Пропуски"_s);
+  btnSkipsRefresh = MakeButton(body, u"btnSkipsRefresh"_s, u"Refresh"_s);
   cbSkipsFreqShow20 = MakeCheckBox(body, u"cbSkipsFreqShow20"_s, u"Show 20"_s);
   cbSkipsFreqSort = MakeCheckBox(body, u"cbSkipsFreqSort"_s, u"Sort"_s);
-  btnSkipsFrequency = MakeButton(body, u"btnSkipsFrequency"_s, u"Частота (Frequency)"_s);
+  btnSkipsFrequency = MakeButton(body, u"btnSkipsFrequency"_s, u"Frequency"_s);
   // Three blocks, side by side where they fit: the history and the foton kind, the skip
   // list, the frequency of the skips.
   QGridLayout* kind = Grid();

@@ -18,8 +18,8 @@ class TPanelSkips : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelSkips", u"Пропуски (Skips)", &MakePanel<TPanelSkips>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelSkips", QT_TRANSLATE_NOOP("Panels", "Skips"),
+                                 &MakePanel<TPanelSkips>, &Controls};
   TPanelSkips(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

@@ -14,6 +14,16 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbSliceHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbSliceHistoryEng", .RussianOnly = true},
+    {.Name = u"lbSliceSize", .Caption = QT_TRANSLATE_NOOP("Captions", "Slice Size")},
+    {.Name = u"lbSliceSizeEng", .RussianOnly = true},
+    {.Name = u"lbSliceMaxSkip", .Caption = QT_TRANSLATE_NOOP("Captions", "Max Skip")},
+    {.Name = u"lbSliceMaxSkipEng", .RussianOnly = true},
+    {.Name = u"lbSliceShow", .Caption = QT_TRANSLATE_NOOP("Captions", "Slices")},
+    {.Name = u"lbSliceShowEng", .RussianOnly = true},
+    {.Name = u"lbSliceTotalWinHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "Win History")},
+    {.Name = u"lbSliceTotalWinHistoryEng", .RussianOnly = true},
     {.Name = u"seSliceHistory", .Hint = kHistoryHint},
     {.Name = u"seSliceSize", .Hint = QT_TRANSLATE_NOOP("Hints", "S: balls in each slice")},
     {.Name = u"seSliceMaxSkip",
@@ -34,20 +44,20 @@ TPanelSlice::TPanelSlice(const QString& name, const QString& caption, QWidget* p
   lbSliceHistory = history.Russian;
   lbSliceHistoryEng = history.English;
   seSliceHistory = history.Edit;
-  lbSliceSize = MakeLabel(body, u"lbSliceSize"_s, u"Размер Среза"_s);
+  lbSliceSize = MakeLabel(body, u"lbSliceSize"_s, u"Slice Size"_s);
   lbSliceSizeEng = MakeLabel(body, u"lbSliceSizeEng"_s, u"Slice Size"_s);
   seSliceSize =
       MakeSpinEdit(body, u"seSliceSize"_s, {kSliceSizeDefault, kSliceSizeMin, kSliceSizeMax, 2});
   AddLabelledSpin(grid, 1, lbSliceSize, lbSliceSizeEng, seSliceSize);
-  lbSliceMaxSkip = MakeLabel(body, u"lbSliceMaxSkip"_s, u"Макс Пропуск"_s);
+  lbSliceMaxSkip = MakeLabel(body, u"lbSliceMaxSkip"_s, u"Max Skip"_s);
   lbSliceMaxSkipEng = MakeLabel(body, u"lbSliceMaxSkipEng"_s, u"Max Skip"_s);
   seSliceMaxSkip = MakeSpinEdit(body, u"seSliceMaxSkip"_s,
                                 {kSliceMaxSkipDefault, kSliceMaxSkipMin, kSliceMaxSkipMax, 3});
   AddLabelledSpin(grid, 2, lbSliceMaxSkip, lbSliceMaxSkipEng, seSliceMaxSkip);
-  lbSliceShow = MakeLabel(body, u"lbSliceShow"_s, u"Срезы"_s);
+  lbSliceShow = MakeLabel(body, u"lbSliceShow"_s, u"Slices"_s);
   lbSliceShowEng = MakeLabel(body, u"lbSliceShowEng"_s, u"Slice"_s);
   btnSliceShow = MakeButton(body, u"btnSliceShow"_s, u"Show"_s);
-  lbSliceTotalWinHistory = MakeLabel(body, u"lbSliceTotalWinHistory"_s, u"История Win"_s);
+  lbSliceTotalWinHistory = MakeLabel(body, u"lbSliceTotalWinHistory"_s, u"Win History"_s);
   lbSliceTotalWinHistoryEng = MakeLabel(body, u"lbSliceTotalWinHistoryEng"_s, u"Win History"_s);
   btnSliceTotalWinHistory = MakeButton(body, u"btnSliceTotalWinHistory"_s, u"Show"_s);
   grid->addWidget(lbSliceShow, 3, 0);

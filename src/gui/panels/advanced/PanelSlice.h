@@ -11,8 +11,8 @@ class TPanelSlice : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelSlice", u"Срезы (Slice)", &MakePanel<TPanelSlice>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelSlice", QT_TRANSLATE_NOOP("Panels", "Slice"),
+                                 &MakePanel<TPanelSlice>, &Controls};
   TPanelSlice(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
   QList<TPanelButton> Buttons() override;

@@ -42,7 +42,7 @@ class TPanelWheel : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelKarusel", u"Карусели (Wheeling systems)",
+  static constexpr TPanelDef Def{u"PanelKarusel", QT_TRANSLATE_NOOP("Panels", "Wheeling systems"),
                                  &MakePanel<TPanelWheel>, &Controls};
   TPanelWheel(const QString& name, const QString& caption, QWidget* parent);
   QList<TPanelButton> Buttons() override;

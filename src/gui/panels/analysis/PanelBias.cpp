@@ -14,6 +14,8 @@ constexpr TSpinEditDef kHistory{kBiasHistoryDefault, kBiasHistoryMin, kBiasHisto
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbBiasHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbBiasHistoryEng", .RussianOnly = true},
     {.Name = u"seBiasHistory",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "How many draws before the analysed one the balls' "

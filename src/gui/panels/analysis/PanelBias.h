@@ -9,7 +9,7 @@ class TPanelBias : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelBias", u"Смещение каждого шара (Bias of each ball)",
+  static constexpr TPanelDef Def{u"PanelBias", QT_TRANSLATE_NOOP("Panels", "Bias of each ball"),
                                  &MakePanel<TPanelBias>, &Controls};
   TPanelBias(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -10,7 +10,7 @@ class TPanelDifference : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelDifference", u"Разницы (Difference)",
+  static constexpr TPanelDef Def{u"PanelDifference", QT_TRANSLATE_NOOP("Panels", "Difference"),
                                  &MakePanel<TPanelDifference>, &Controls};
   TPanelDifference(const QString& name, const QString& caption, QWidget* parent);
 

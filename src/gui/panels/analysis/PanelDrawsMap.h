@@ -28,7 +28,7 @@ class TPanelTiraMap : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelTiraMap", u"Карта тиражей (Draws map)",
+  static constexpr TPanelDef Def{u"PanelTiraMap", QT_TRANSLATE_NOOP("Panels", "Draws map"),
                                  &MakePanel<TPanelTiraMap>, &Controls, false};
   TPanelTiraMap(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }

@@ -25,6 +25,8 @@ TParams HistoryParams(int nextTira, const QSpinBox* history, QChar decimalSepara
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelEvenControls = std::to_array<TControlDef>({
+    {.Name = u"lbEvenHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbEvenHistoryEng", .RussianOnly = true},
     {.Name = u"seEvenHistory", .Hint = kHistoryHint},
 });
 
@@ -49,6 +51,8 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelSleepyControls = std::to_array<TControlDef>({
+    {.Name = u"lbSleepyHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbSleepyHistoryEng", .RussianOnly = true},
     {.Name = u"seSleepyHistory", .Hint = kHistoryHint},
 });
 

@@ -9,7 +9,8 @@ class TPanelEven : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelEven", u"Четные (Even)", &MakePanel<TPanelEven>, &Controls};
+  static constexpr TPanelDef Def{u"PanelEven", QT_TRANSLATE_NOOP("Panels", "Even"),
+                                 &MakePanel<TPanelEven>, &Controls};
   TPanelEven(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
 
@@ -22,7 +23,7 @@ class TPanelSleepy : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelSleepy", u"Слипы (Consecutive numbers)",
+  static constexpr TPanelDef Def{u"PanelSleepy", QT_TRANSLATE_NOOP("Panels", "Consecutive numbers"),
                                  &MakePanel<TPanelSleepy>, &Controls};
   TPanelSleepy(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -18,9 +18,15 @@ constexpr TSpinEditDef kLevel{kSumForBetsLevelDefault, kSumForBetsLevelMin, kSum
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelFirstBallControls = std::to_array<TControlDef>({
+    {.Name = u"lbFirstBallHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbFirstBallHistoryEng", .RussianOnly = true},
     {.Name = u"seFirstBallHistory", .Hint = kHistoryHint},
-    {.Name = u"checkFirstBallSort", .Hint = kSortHint},
-    {.Name = u"checkFirstBallSeriesShow", .Hint = kSeriesHint},
+    {.Name = u"checkFirstBallSort",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sorted"),
+     .Hint = kSortHint},
+    {.Name = u"checkFirstBallSeriesShow",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Series"),
+     .Hint = kSeriesHint},
 });
 
 }  // namespace
@@ -35,8 +41,8 @@ TPanelFirstBall::TPanelFirstBall(const QString& name, const QString& caption, QW
   lbFirstBallHistory = history.Russian;
   lbFirstBallHistoryEng = history.English;
   seFirstBallHistory = history.Edit;
-  checkFirstBallSort = MakeCheckBox(body, u"checkFirstBallSort"_s, u"Сортировка (Sort)"_s);
-  checkFirstBallSeriesShow = MakeCheckBox(body, u"checkFirstBallSeriesShow"_s, u"Серия (Series)"_s);
+  checkFirstBallSort = MakeCheckBox(body, u"checkFirstBallSort"_s, u"Sorted"_s);
+  checkFirstBallSeriesShow = MakeCheckBox(body, u"checkFirstBallSeriesShow"_s, u"Series"_s);
   grid->addWidget(checkFirstBallSort, 3, 0, 1, 2);
   grid->addWidget(checkFirstBallSeriesShow, 4, 0, 1, 2);
   RerunOnChange(seFirstBallHistory);
@@ -58,8 +64,13 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kPanelSummaBallsControls = std::to_array<TControlDef>({
+    {.Name = u"lbSummaBallsHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbSummaBallsHistoryEng", .RussianOnly = true},
     {.Name = u"seSummaBallsHistory", .Hint = kHistoryHint, .Busy = true},
-    {.Name = u"checkSummaBallsSort", .Hint = kSortHint, .Busy = true},
+    {.Name = u"checkSummaBallsSort",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sorted"),
+     .Hint = kSortHint,
+     .Busy = true},
 });
 
 }  // namespace
@@ -73,7 +84,7 @@ TPanelSummaBalls::TPanelSummaBalls(const QString& name, const QString& caption, 
   lbSummaBallsHistory = history.Russian;
   lbSummaBallsHistoryEng = history.English;
   seSummaBallsHistory = history.Edit;
-  checkSummaBallsSort = MakeCheckBox(body, u"checkSummaBallsSort"_s, u"Сортировка (Sort)"_s, true);
+  checkSummaBallsSort = MakeCheckBox(body, u"checkSummaBallsSort"_s, u"Sorted"_s, true);
   Grid()->addWidget(checkSummaBallsSort, 3, 0, 1, 2);
   RerunOnChange(seSummaBallsHistory);
   RerunOnChange(checkSummaBallsSort);

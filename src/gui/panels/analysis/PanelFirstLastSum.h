@@ -12,7 +12,7 @@ class TPanelFirstBall : public TReportPanel {
 public:
   static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelFirstBall",
-                                 u"Первый Шар (First ball) / Последний Шар (Last ball)",
+                                 QT_TRANSLATE_NOOP("Panels", "First ball / Last ball"),
                                  &MakePanel<TPanelFirstBall>, &Controls};
   TPanelFirstBall(const QString& name, const QString& caption, QWidget* parent);
 
@@ -29,7 +29,7 @@ class TPanelSummaBalls : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelSummaBalls", u"Сумма Шаров (Sum)",
+  static constexpr TPanelDef Def{u"PanelSummaBalls", QT_TRANSLATE_NOOP("Panels", "Sum"),
                                  &MakePanel<TPanelSummaBalls>, &Controls};
   TPanelSummaBalls(const QString& name, const QString& caption, QWidget* parent);
 
@@ -46,7 +46,7 @@ class TPanelSumForBets : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelSumForBets", u"Sum for Bets", &MakePanel<TPanelSumForBets>,
+  static constexpr TPanelDef Def{u"PanelSumForBets", "Sum for Bets", &MakePanel<TPanelSumForBets>,
                                  &Controls};
   TPanelSumForBets(const QString& name, const QString& caption, QWidget* parent);
 

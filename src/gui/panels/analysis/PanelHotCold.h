@@ -11,7 +11,7 @@ class TPanelHotCold : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelHotCold", u"Горячие. Теплые. Холодные. (Hot. Warm. Cold)",
+  static constexpr TPanelDef Def{u"PanelHotCold", QT_TRANSLATE_NOOP("Panels", "Hot. Warm. Cold"),
                                  &MakePanel<TPanelHotCold>, &Controls};
   TPanelHotCold(const QString& name, const QString& caption, QWidget* parent);
 

@@ -17,7 +17,7 @@ class TPanelIntervals : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelIntervals", u"Интервалы (Intervals)",
+  static constexpr TPanelDef Def{u"PanelIntervals", QT_TRANSLATE_NOOP("Panels", "Intervals"),
                                  &MakePanel<TPanelIntervals>, &Controls};
   TPanelIntervals(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -15,6 +15,8 @@ constexpr TSpinEditDef kHistory{kRandomnessHistoryDefault, kRandomnessHistoryMin
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbRandomnessHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbRandomnessHistoryEng", .RussianOnly = true},
     {.Name = u"seRandomnessHistory",
      .Hint = QT_TRANSLATE_NOOP("Hints", "How many draws before the analysed one the tests cover")},
 });

@@ -9,7 +9,7 @@ class TPanelRandomness : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelRandomness", u"Случайность (Randomness)",
+  static constexpr TPanelDef Def{u"PanelRandomness", QT_TRANSLATE_NOOP("Panels", "Randomness"),
                                  &MakePanel<TPanelRandomness>, &Controls};
   TPanelRandomness(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

@@ -12,6 +12,12 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbRepeatsHistory", .Caption = QT_TRANSLATE_NOOP("Captions", "History")},
+    {.Name = u"lbRepeatsHistoryEng", .RussianOnly = true},
+    {.Name = u"lbRepeatsCount", .Caption = QT_TRANSLATE_NOOP("Captions", "Number of the Draws")},
+    {.Name = u"lbRepeatsCountEng", .RussianOnly = true},
+    {.Name = u"lbRepeatsOtstup", .Caption = QT_TRANSLATE_NOOP("Captions", "Indent")},
+    {.Name = u"lbRepeatsOtstupEng", .RussianOnly = true},
     {.Name = u"seRepeatsHistory", .Hint = kHistoryHint},
     {.Name = u"seRepeatsCount",
      .Hint =
@@ -34,12 +40,12 @@ TPanelLastTira::TPanelLastTira(const QString& name, const QString& caption, QWid
   lbRepeatsHistory = history.Russian;
   lbRepeatsHistoryEng = history.English;
   seRepeatsHistory = history.Edit;
-  lbRepeatsCount = MakeLabel(body, u"lbRepeatsCount"_s, u"Число тиражей"_s);
+  lbRepeatsCount = MakeLabel(body, u"lbRepeatsCount"_s, u"Number of the Draws"_s);
   lbRepeatsCountEng = MakeLabel(body, u"lbRepeatsCountEng"_s, u"Number of the Draws"_s);
   seRepeatsCount = MakeSpinEdit(body, u"seRepeatsCount"_s,
                                 {defaults.Count, kRepeatsCountMin, kRepeatsCountMax, 2});
   AddLabelledSpin(grid, 1, lbRepeatsCount, lbRepeatsCountEng, seRepeatsCount);
-  lbRepeatsOtstup = MakeLabel(body, u"lbRepeatsOtstup"_s, u"Отступ"_s);
+  lbRepeatsOtstup = MakeLabel(body, u"lbRepeatsOtstup"_s, u"Indent"_s);
   lbRepeatsOtstupEng = MakeLabel(body, u"lbRepeatsOtstupEng"_s, u"Indent"_s);
   seRepeatsOtstup = MakeSpinEdit(body, u"seRepeatsOtstup"_s,
                                  {defaults.Otstup, kRepeatsOtstupMin, kRepeatsOtstupMax, 3});

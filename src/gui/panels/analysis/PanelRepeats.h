@@ -9,8 +9,8 @@ class TPanelLastTira : public TReportPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelLastTira", u"Повторы (Repeats)", &MakePanel<TPanelLastTira>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelLastTira", QT_TRANSLATE_NOOP("Panels", "Repeats"),
+                                 &MakePanel<TPanelLastTira>, &Controls};
   TPanelLastTira(const QString& name, const QString& caption, QWidget* parent);
 
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;

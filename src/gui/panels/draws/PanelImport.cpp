@@ -25,9 +25,11 @@ namespace {
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"rbBasesUpload01",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "5 x 36 Stoloto (Russia)"),
      .Hint = QT_TRANSLATE_NOOP(
          "Hints", "The lottery whose published results listing is pasted into the result pane")},
     {.Name = u"rbBasesUpload02",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "6 x 45 Stoloto (Russia)"),
      .Hint = QT_TRANSLATE_NOOP(
          "Hints", "The lottery whose published results listing is pasted into the result pane")},
     {.Name = u"rbBasesUpload03",
@@ -37,9 +39,11 @@ constexpr auto kControls = std::to_array<TControlDef>({
      .Hint = QT_TRANSLATE_NOOP(
          "Hints", "The lottery whose published results listing is pasted into the result pane")},
     {.Name = u"btnBasesRecognize",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Recognize"),
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Turn the listing pasted into the result pane into draw lines")},
     {.Name = u"btnBasesUpload",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Upload"),
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Not available: results are recognised from the pasted listing")},
     {.Name = u"lbImportBalls", .Caption = QT_TRANSLATE_NOOP("Captions", "Ball columns")},
@@ -102,14 +106,14 @@ TPanelUpload::TPanelUpload(const QString& name, const QString& caption, QWidget*
     : TAnalysisPanel(name, caption, parent) {
   QWidget* body = Body();
   QGridLayout* grid = Grid();
-  rbBasesUpload01 = MakeRadioButton(body, u"rbBasesUpload01"_s, u"5 x 36 Столото (Россия)"_s, true);
-  rbBasesUpload02 = MakeRadioButton(body, u"rbBasesUpload02"_s, u"6 x 45 Столото (Россия)"_s);
+  rbBasesUpload01 = MakeRadioButton(body, u"rbBasesUpload01"_s, u"5 x 36 Stoloto (Russia)"_s, true);
+  rbBasesUpload02 = MakeRadioButton(body, u"rbBasesUpload02"_s, u"6 x 45 Stoloto (Russia)"_s);
   rbBasesUpload03 = MakeRadioButton(body, u"rbBasesUpload03"_s, u"7 x 49 Irish 49s"_s);
   rbBasesUpload04 = MakeRadioButton(body, u"rbBasesUpload04"_s, u"20 x 80 KENO UNL"_s);
   rbBasesUpload03->setEnabled(false);
   rbBasesUpload04->setEnabled(false);
-  btnBasesRecognize = MakeButton(body, u"btnBasesRecognize"_s, u"Распознать"_s);
-  btnBasesUpload = MakeButton(body, u"btnBasesUpload"_s, u"Загрузить"_s);
+  btnBasesRecognize = MakeButton(body, u"btnBasesRecognize"_s, u"Recognize"_s);
+  btnBasesUpload = MakeButton(body, u"btnBasesUpload"_s, u"Upload"_s);
   btnBasesUpload->setEnabled(false);
   grid->addWidget(rbBasesUpload01, 0, 0);
   grid->addWidget(rbBasesUpload02, 1, 0);
@@ -298,9 +302,10 @@ TImportOptions TPanelUpload::ImportOptions(const TLottery& open) const {
 
 TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
   if (m_importText.isEmpty() || context.Lottery == nullptr)
-    return [said = tr("Choose a result file with File → Обновление баз (Import results)…, or "
-                      "paste a table into the pane and press \"Распознать\".")](
-               THost&, TReportPane& pane) { pane.AddLine(said); };
+    return [said = tr("Choose a result file with File → Import results…, or paste a "
+                      "table into the pane and press \"Recognize\".")](THost&, TReportPane& pane) {
+      pane.AddLine(said);
+    };
   const TLottery* lottery = &TargetLottery(*context.Lottery);
   const QString title =
       tr("Import of %1 into \"%2\" (%3):").arg(m_importName, lottery->Name, lottery->GameText());

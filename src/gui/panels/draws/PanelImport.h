@@ -1,7 +1,7 @@
 #pragma once
 // The results-recognition panel: which listing was pasted into the result pane, and the
 // button that turns it into draw lines. Also the import of a published result file (File →
-// Обновление баз (Import results)…) or of a table pasted into the pane: its columns as fields, a
+// Import results…) or of a table pasted into the pane: its columns as fields, a
 // preview in the pane, and Import, which adds the new draws to the open lottery.
 
 #include <optional>
@@ -23,7 +23,7 @@ class TPanelUpload : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelUpload", u"Обновление баз (Import results)",
+  static constexpr TPanelDef Def{u"PanelUpload", QT_TRANSLATE_NOOP("Panels", "Import results"),
                                  &MakePanel<TPanelUpload>, &Controls};
   TPanelUpload(const QString& name, const QString& caption, QWidget* parent);
 

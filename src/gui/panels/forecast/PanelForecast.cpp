@@ -45,28 +45,49 @@ constexpr const char* kBallSetWin =
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
-    {.Name = u"checkFilterChetnie", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"lbFilterChetnie", .RussianOnly = true},
+    {.Name = u"lbFilterSleepy", .RussianOnly = true},
+    {.Name = u"lbBacktest", .Caption = QT_TRANSLATE_NOOP("Captions", "Draws tested")},
+    {.Name = u"checkFilterChetnie",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Even"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterChetnie",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed numbers of even balls, e.g. \" 1 .. 4\""),
      .Busy = true},
-    {.Name = u"checkFilterSleepy", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"checkFilterSleepy",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Consecutive"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterSleepy",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed numbers of neighbouring pairs, e.g. \" 0 1\""),
      .Busy = true},
-    {.Name = u"checkFilterSumBalls", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"checkFilterSumBalls",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Sum"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterSumBalls",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed sums, e.g. \" 72 .. 107\""),
      .Busy = true},
-    {.Name = u"checkFilterFirstBall", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"checkFilterFirstBall",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "First / Last ball"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterFirstBall",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed first / last balls, e.g. \" 1 .. 10 / 25 .. 36\""),
      .Busy = true},
-    {.Name = u"checkFilterHotCold", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"checkFilterHotCold",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Hot / Cold"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterHotCold",
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Allowed hot/warm/cold codes, X for any digit, e.g. \"212  0XX\""),
      .Busy = true},
-    {.Name = u"checkFilterDifferences", .Hint = kUseFilter, .Busy = true},
+    {.Name = u"checkFilterDifferences",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Differences"),
+     .Hint = kUseFilter,
+     .Busy = true},
     {.Name = u"poleFilterDifferences",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Allowed difference zone codes, X for any digit"),
      .Busy = true},
@@ -76,6 +97,7 @@ constexpr auto kControls = std::to_array<TControlDef>({
     {.Name = u"seBacktestTo",
      .Hint = QT_TRANSLATE_NOOP("Hints", "The last draw the backtest tests; auto: the last draw")},
     {.Name = u"btnBacktest",
+     .Caption = QT_TRANSLATE_NOOP("Captions", "Backtest"),
      .Hint = QT_TRANSLATE_NOOP("Hints",
                                "Run these filters as of every draw of the range and judge them")},
     {.Name = u"lbBacktestTries", .Caption = QT_TRANSLATE_NOOP("Captions", "Chains tried:")},
@@ -204,27 +226,24 @@ void TPanelPrognoz::BuildFilters() {
     field->setMinimumWidth(120);
     field->setFixedHeight(20);
   };
-  checkFilterChetnie = MakeCheckBox(body, u"checkFilterChetnie"_s, u"Четные"_s);
+  checkFilterChetnie = MakeCheckBox(body, u"checkFilterChetnie"_s, u"Even"_s);
   lbFilterChetnie = MakeLabel(body, u"lbFilterChetnie"_s, u"(Even)"_s);
   poleFilterChetnie = MakeLineEdit(body, u"poleFilterChetnie"_s, defaults.Chetnie.Text);
   leftRow(0, checkFilterChetnie, lbFilterChetnie, poleFilterChetnie);
-  checkFilterSleepy = MakeCheckBox(body, u"checkFilterSleepy"_s, u"Слипы"_s);
+  checkFilterSleepy = MakeCheckBox(body, u"checkFilterSleepy"_s, u"Consecutive"_s);
   lbFilterSleepy = MakeLabel(body, u"lbFilterSleepy"_s, u"(Consecutive)"_s);
   poleFilterSleepy = MakeLineEdit(body, u"poleFilterSleepy"_s, defaults.Sleepy.Text);
   leftRow(1, checkFilterSleepy, lbFilterSleepy, poleFilterSleepy);
-  checkFilterSumBalls = MakeCheckBox(body, u"checkFilterSumBalls"_s, u"Сумма Шаров (Sum)"_s);
+  checkFilterSumBalls = MakeCheckBox(body, u"checkFilterSumBalls"_s, u"Sum"_s);
   poleFilterSumBalls = MakeLineEdit(body, u"poleFilterSumBalls"_s, defaults.SumBalls.Text);
   leftRow(2, checkFilterSumBalls, nullptr, poleFilterSumBalls);
-  checkFilterFirstBall =
-      MakeCheckBox(body, u"checkFilterFirstBall"_s, u"Первый / Последний (First / Last ball)"_s);
+  checkFilterFirstBall = MakeCheckBox(body, u"checkFilterFirstBall"_s, u"First / Last ball"_s);
   poleFilterFirstBall = MakeLineEdit(body, u"poleFilterFirstBall"_s, defaults.FirstBall.Text);
   leftRow(3, checkFilterFirstBall, nullptr, poleFilterFirstBall);
-  checkFilterHotCold =
-      MakeCheckBox(body, u"checkFilterHotCold"_s, u"Горячие / Холодные (Hot / Cold)"_s);
+  checkFilterHotCold = MakeCheckBox(body, u"checkFilterHotCold"_s, u"Hot / Cold"_s);
   poleFilterHotCold = MakeLineEdit(body, u"poleFilterHotCold"_s, defaults.HotCold.Text);
   leftRow(4, checkFilterHotCold, nullptr, poleFilterHotCold);
-  checkFilterDifferences =
-      MakeCheckBox(body, u"checkFilterDifferences"_s, u"Разницы (Differences)"_s);
+  checkFilterDifferences = MakeCheckBox(body, u"checkFilterDifferences"_s, u"Differences"_s);
   poleFilterDifferences = MakeLineEdit(body, u"poleFilterDifferences"_s, defaults.Differences.Text);
   leftRow(5, checkFilterDifferences, nullptr, poleFilterDifferences);
 }
@@ -235,7 +254,7 @@ void TPanelPrognoz::BuildBacktestRange() {
   seBacktestFrom = MakeSpinEdit(body, u"seBacktestFrom"_s, {0, 0, 9'999'999, 11});
   seBacktestTo = MakeSpinEdit(body, u"seBacktestTo"_s, {0, 0, 9'999'999, 11});
   ShowAutoText();
-  btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Бэктест (Backtest)"_s);
+  btnBacktest = MakeButton(body, u"btnBacktest"_s, u"Backtest"_s);
   // As tall as the filters' fields: every filter stays in view at 800 x 600.
   for (QWidget* control :
        std::initializer_list<QWidget*>{seBacktestFrom, seBacktestTo, btnBacktest})
@@ -249,14 +268,14 @@ void TPanelPrognoz::BuildBacktestRange() {
   rangeRow->addWidget(btnBacktest);
   rangeRow->addStretch(1);
   // The chains tried beside the heading of the range.
-  lbBacktestTries = MakeLabel(body, u"lbBacktestTries"_s, u"Испытано цепочек:"_s);
+  lbBacktestTries = MakeLabel(body, u"lbBacktestTries"_s, u"Chains tried:"_s);
   lbBacktestTriesCount = MakeLabel(body, u"lbBacktestTriesCount"_s, QString());
-  btnBacktestReset = MakeButton(body, u"btnBacktestReset"_s, u"Сброс"_s);
+  btnBacktestReset = MakeButton(body, u"btnBacktestReset"_s, u"Reset"_s);
   btnBacktestReset->setFixedHeight(20);
   auto* headRow = new QHBoxLayout();
   headRow->setContentsMargins(0, 0, 0, 0);
   headRow->setSpacing(4);
-  headRow->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Тиражи (Draws)"_s));
+  headRow->addWidget(MakeLabel(body, u"lbBacktest"_s, u"Draws tested"_s));
   headRow->addStretch(1);
   headRow->addWidget(lbBacktestTries);
   headRow->addWidget(lbBacktestTriesCount);
@@ -330,7 +349,7 @@ void TPanelPrognoz::BuildAnyRange(int i, QCheckBox*& box, QLineEdit*& field, QLa
   const size_t index = static_cast<size_t>(i);
   QWidget* body = Body();
   // The caption follows the language (set with the other captions at every opening).
-  box = MakeCheckBox(body, u"checkFilterAnyRange"_s + n, u"Произвольный ряд "_s + n);
+  box = MakeCheckBox(body, u"checkFilterAnyRange"_s + n, u"Any range "_s + n);
   field = MakeLineEdit(body, u"poleFilterAnyRange"_s + n, defaults.AnyRange[index].Text);
   field->setMinimumWidth(120);
   field->setFixedHeight(20);

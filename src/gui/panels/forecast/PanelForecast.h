@@ -22,8 +22,8 @@ class TPanelPrognoz : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelPrognoz", u"Прогноз (Forecast)", &MakePanel<TPanelPrognoz>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelPrognoz", QT_TRANSLATE_NOOP("Panels", "Forecast"),
+                                 &MakePanel<TPanelPrognoz>, &Controls};
   TPanelPrognoz(const QString& name, const QString& caption, QWidget* parent);
 
   // The check boxes and texts as the panel shows them.

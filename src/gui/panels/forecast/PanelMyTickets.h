@@ -26,7 +26,7 @@ class TPanelMyTickets : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelMyTickets", u"Мои билеты (My tickets)",
+  static constexpr TPanelDef Def{u"PanelMyTickets", QT_TRANSLATE_NOOP("Panels", "My tickets"),
                                  &MakePanel<TPanelMyTickets>, &Controls};
   TPanelMyTickets(const QString& name, const QString& caption, QWidget* parent);
   QList<TPanelButton> Buttons() override;

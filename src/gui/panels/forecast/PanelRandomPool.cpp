@@ -32,6 +32,11 @@ namespace {
 
 // The captions that follow the language, the hints and the busy state of its controls.
 constexpr auto kControls = std::to_array<TControlDef>({
+    {.Name = u"lbRNGRangeSize", .Caption = QT_TRANSLATE_NOOP("Captions", "Range Size")},
+    {.Name = u"lbRNGPoolSize", .Caption = QT_TRANSLATE_NOOP("Captions", "Pool Size")},
+    {.Name = u"lbRNGRussian", .Caption = QT_TRANSLATE_NOOP("Captions", "Random Number Generator")},
+    {.Name = u"lbRNGEnglish", .RussianOnly = true},
+    {.Name = u"lbRNGSpots", .Caption = QT_TRANSLATE_NOOP("Captions", "Keno spots")},
     {.Name = u"seRNGRangeSize",
      .Hint = QT_TRANSLATE_NOOP("Hints", "Balls in each range of the pool"),
      .Busy = true},
@@ -86,17 +91,17 @@ TPanelRandomNumberGenerator::TPanelRandomNumberGenerator(const QString& name,
   seRNGSpots = MakeSpinEdit(body, u"seRNGSpots"_s, {0, 0, kMaxSpots, 2});
   seRNGSpots->setSpecialValueText(u"—"_s);  // tickets of the range size
   btnRandomNumberGenerator = MakeButton(body, u"btnRandomNumberGenerator"_s, u"Go!"_s);
-  grid->addWidget(MakeLabel(body, u"lbRNGRangeSize"_s, u"Длина Ряда (Range Size)"_s), 0, 0);
+  grid->addWidget(MakeLabel(body, u"lbRNGRangeSize"_s, u"Range Size"_s), 0, 0);
   grid->addWidget(seRNGRangeSize, 0, 1);
-  grid->addWidget(MakeLabel(body, u"lbRNGPoolSize"_s, u"Размер Пула (Pool Size)"_s), 1, 0);
+  grid->addWidget(MakeLabel(body, u"lbRNGPoolSize"_s, u"Pool Size"_s), 1, 0);
   grid->addWidget(seRNGPoolSize, 1, 1);
-  grid->addWidget(MakeLabel(body, u"lbRNGRussian"_s, u"Генератор Случайных Чисел"_s), 2, 0);
+  grid->addWidget(MakeLabel(body, u"lbRNGRussian"_s, u"Random Number Generator"_s), 2, 0);
   grid->addWidget(MakeLabel(body, u"lbRNGEnglish"_s, u"Random Number Generator"_s), 3, 0);
   grid->addWidget(btnRandomNumberGenerator, 3, 1);
   grid->setColumnStretch(2, 1);
   // Keno spots in a block of their own, beside the sizes where it fits, else under them.
   QGridLayout* spots = AddBlock();
-  spots->addWidget(MakeLabel(body, u"lbRNGSpots"_s, u"Споты (Spots)"_s), 0, 0);
+  spots->addWidget(MakeLabel(body, u"lbRNGSpots"_s, u"Keno spots"_s), 0, 0);
   spots->addWidget(seRNGSpots, 0, 1);
 }
 

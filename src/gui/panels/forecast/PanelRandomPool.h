@@ -11,7 +11,7 @@ class TPanelRandomNumberGenerator : public TAnalysisPanel {
 public:
   static TControlTable Controls();
   static constexpr TPanelDef Def{u"PanelRandomNumberGenerator",
-                                 u"Генератор Случайных Чисел (Random Number Generator)",
+                                 QT_TRANSLATE_NOOP("Panels", "Random Number Generator"),
                                  &MakePanel<TPanelRandomNumberGenerator>, &Controls};
   TPanelRandomNumberGenerator(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }

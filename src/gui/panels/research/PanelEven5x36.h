@@ -9,8 +9,8 @@ class TPanelEven5x36 : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelEven5x36", u"Четные для 5х36", &MakePanel<TPanelEven5x36>,
-                                 &Controls};
+  static constexpr TPanelDef Def{u"PanelEven5x36", QT_TRANSLATE_NOOP("Panels", "Even for 5x36"),
+                                 &MakePanel<TPanelEven5x36>, &Controls};
   TPanelEven5x36(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

@@ -9,7 +9,8 @@ class QPushButton;
 class TPanelIntervalsProf : public TAnalysisPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelIntervalsProf", u"Интервалы (Проф)",
+  static constexpr TPanelDef Def{u"PanelIntervalsProf",
+                                 QT_TRANSLATE_NOOP("Panels", "Intervals (Pro)"),
                                  &MakePanel<TPanelIntervalsProf>};
   TPanelIntervalsProf(const QString& name, const QString& caption, QWidget* parent);
   QList<TPanelButton> Buttons() override;

@@ -15,7 +15,8 @@ class TPanelFilterFromLast : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelFilterFromLast", u"Совпадения в последних тиражах",
+  static constexpr TPanelDef Def{u"PanelFilterFromLast",
+                                 QT_TRANSLATE_NOOP("Panels", "Past matches"),
                                  &MakePanel<TPanelFilterFromLast>, &Controls};
   TPanelFilterFromLast(const QString& name, const QString& caption, QWidget* parent);
   bool FollowsNextTira() const override { return false; }

@@ -10,7 +10,8 @@ class TPanelTest : public TAnalysisPanel {
   Q_OBJECT
 public:
   static TControlTable Controls();
-  static constexpr TPanelDef Def{u"PanelTest", u"Тесты", &MakePanel<TPanelTest>, &Controls};
+  static constexpr TPanelDef Def{u"PanelTest", QT_TRANSLATE_NOOP("Panels", "Tests"),
+                                 &MakePanel<TPanelTest>, &Controls};
   TPanelTest(const QString& name, const QString& caption, QWidget* parent);
   bool HasJob() const override { return true; }
   bool FollowsNextTira() const override { return false; }

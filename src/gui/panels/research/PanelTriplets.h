@@ -1,5 +1,5 @@
 #pragma once
-// The Triplets panel (Researches): "Обновить" lists the close triples of the analysed draw.
+// The Triplets panel (Researches): Refresh lists the close triples of the analysed draw.
 // Its other controls stand as they did in the research build and do nothing.
 
 #include "gui/panels/AnalysisPanel.h"
@@ -9,8 +9,9 @@ class QPushButton;
 class TPanelTriplets : public TReportPanel {
   Q_OBJECT
 public:
-  static constexpr TPanelDef Def{u"PanelTriplets", u"Триплеты (Triplets)",
-                                 &MakePanel<TPanelTriplets>};
+  static TControlTable Controls();
+  static constexpr TPanelDef Def{u"PanelTriplets", QT_TRANSLATE_NOOP("Panels", "Triplets"),
+                                 &MakePanel<TPanelTriplets>, &Controls};
   TPanelTriplets(const QString& name, const QString& caption, QWidget* parent);
   TReportParams Params(int nextTira, QChar decimalSeparator) const override;
   QList<TPanelButton> Buttons() override;
