@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>Backtest: survivors</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest: Verbliebene</translation>
     </message>
     <message>
         <source>Backtest: hits against chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest: Treffer gegen den Zufall</translation>
     </message>
 </context>
 <context>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>Against chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Zufall</translation>
     </message>
 </context>
 <context>
@@ -999,58 +999,58 @@
     <name>Differences</name>
     <message>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz:</translation>
     </message>
     <message>
         <source> Draw        Balls                </source>
         <comment>column heads, 34 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation> Ziehung     Kugeln               </translation>
     </message>
     <message>
         <source>Difference</source>
         <comment>column head, 10 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Differenz </translation>
     </message>
     <message>
         <source>       WinCode</source>
         <comment>column head, 14 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>       WinCode</translation>
     </message>
     <message>
         <source>WinCode of the differences for draw #%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>WinCode der Differenzen für Ziehung #%1: %2</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History WinCode</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie WinCode</translation>
     </message>
     <message>
         <source>Win in Zone%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Win in Zone%1:</translation>
     </message>
     <message>
         <source>Frequency of WinCodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der WinCodes:</translation>
     </message>
     <message>
         <source>Frequency of &quot;Differences&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der &quot;Differenzen&quot;.</translation>
     </message>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>Differences by zones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzen nach Zonen:</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished">Differenzen</translation>
+        <translation>Differenzen</translation>
     </message>
     <message>
         <source>WinCode</source>
-        <translation type="unfinished"></translation>
+        <translation>WinCode</translation>
     </message>
 </context>
 <context>
@@ -1088,85 +1088,85 @@
     <name>DrawsMap</name>
     <message>
         <source>Draws map</source>
-        <translation type="unfinished">Ziehungskarte</translation>
+        <translation>Ziehungskarte</translation>
     </message>
 </context>
 <context>
     <name>EvenConsecutive</name>
     <message>
         <source>Statistics of &quot;Even&quot; balls. Draws # %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik der &quot;geraden&quot; Kugeln. Ziehungen # %1-%2</translation>
     </message>
     <message>
         <source>    Even</source>
         <comment>column head, 8 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>  Gerade</translation>
     </message>
     <message>
         <source>Number of &quot;Even&quot; balls in the next draw #%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl &quot;gerader&quot; Kugeln in der nächsten Ziehung #%1: %2</translation>
     </message>
     <message>
         <source>Even:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade:</translation>
     </message>
     <message>
         <source>Frequency of even balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit gerader Kugeln.</translation>
     </message>
     <message>
         <source>Even</source>
         <comment>frequency column head</comment>
-        <translation type="unfinished">Gerade</translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Statistics of &quot;Consecutive&quot; pairs. Draws # %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik der Paare &quot;aufeinanderfolgender Zahlen&quot;. Ziehungen # %1-%2</translation>
     </message>
     <message>
         <source>   Pairs</source>
         <comment>column head, 8 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>   Paare</translation>
     </message>
     <message>
         <source>Number of &quot;Consecutive&quot; pairs in the next draw #%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Paare &quot;aufeinanderfolgender Zahlen&quot; in der nächsten Ziehung #%1: %2</translation>
     </message>
     <message>
         <source>Consecutive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufeinanderfolgende:</translation>
     </message>
     <message>
         <source>Frequency of consecutive pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der Paare aufeinanderfolgender Zahlen.</translation>
     </message>
     <message>
         <source>Pairs</source>
         <comment>frequency column head</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <source>Draw         Balls  </source>
         <comment>column heads, 20 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung      Kugeln </translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie</translation>
     </message>
     <message>
         <source>Markov Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Tabelle.</translation>
     </message>
     <message>
         <source>Even</source>
         <comment>chart title</comment>
-        <translation type="unfinished">Gerade</translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Consecutive</source>
         <comment>chart title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufeinanderfolgende Zahlen</translation>
     </message>
 </context>
 <context>
@@ -1376,45 +1376,45 @@
     <name>FirstLastBall</name>
     <message>
         <source>Last ball of draw #%1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Kugel der Ziehung #%1 : %2</translation>
     </message>
     <message>
         <source>First ball of draw #%1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Kugel der Ziehung #%1 : %2</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie</translation>
     </message>
     <message>
         <source>Last Ball:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Kugel:</translation>
     </message>
     <message>
         <source>First Ball:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Kugel:</translation>
     </message>
     <message>
         <source>Frequency of the last ball.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der letzten Kugel.</translation>
     </message>
     <message>
         <source>Frequency of the first ball.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der ersten Kugel.</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Kugel</translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Last Ball</source>
         <comment>title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Kugel</translation>
     </message>
     <message>
         <source>First Ball</source>
         <comment>title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erste Kugel</translation>
     </message>
 </context>
 <context>
@@ -1537,58 +1537,58 @@
     </message>
     <message>
         <source>Win statistic of all filtered combinations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstatistik aller gefilterten Kombinationen:</translation>
     </message>
     <message>
         <source>(the first %1 of %2 combinations in walk order)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die ersten %1 von %2 Kombinationen in Durchlaufreihenfolge)</translation>
     </message>
     <message>
         <source>Win statistic of the pool &quot;Auto Forecast&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstatistik des Pools &quot;Auto-Prognose&quot;:</translation>
     </message>
     <message>
         <source>Ball forecast for draw No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugelprognose für Ziehung Nr. %1</translation>
     </message>
     <message>
         <source>Ball forecast for draw No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugelprognose für Ziehung Nr.: %1</translation>
     </message>
     <message>
         <source>Possible combinations in all: %1<byte value="xd"/>Walking through more than 100,000,000 combinations is beyond the computer<byte value="xd"/>and makes no practical sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Kombinationen insgesamt: %1</translation>
     </message>
 </context>
 <context>
     <name>Frequency</name>
     <message>
         <source>%1: %2 rows of %3 characters, more than %4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Zeilen zu %3 Zeichen, mehr als %4 Zeichen.</translation>
     </message>
     <message>
         <source>Steps not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte nicht gezeigt</translation>
     </message>
     <message>
         <source>Series not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe nicht gezeigt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source> Skip   ..   Steps</source>
-        <translation type="unfinished"></translation>
+        <translation> Pause  ..   Schritte</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- Series &lt;-- &lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- Reihe &lt;-- &lt;--</translation>
     </message>
     <message>
         <source>In order of frequency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Häufigkeit geordnet: </translation>
     </message>
 </context>
 <context>
@@ -2238,78 +2238,78 @@
     </message>
     <message>
         <source>Hot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiß:</translation>
     </message>
     <message>
         <source>Warm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm:</translation>
     </message>
     <message>
         <source>Cold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalt:</translation>
     </message>
     <message>
         <source>Hot, warm and cold balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiße, warme und kalte Kugeln.</translation>
     </message>
     <message>
         <source>Win.Total     Balls for draw #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Win.Total     Kugeln für Ziehung #%1</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1. History Win.Total</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1. Historie Win.Total</translation>
     </message>
     <message>
         <source>Markov chains. Hot balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten. Heiße Kugeln.</translation>
     </message>
     <message>
         <source>Markov chains. Warm balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten. Warme Kugeln.</translation>
     </message>
     <message>
         <source>Markov chains. Cold balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten. Kalte Kugeln.</translation>
     </message>
     <message>
         <source>WinCode</source>
-        <translation type="unfinished"></translation>
+        <translation>WinCode</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1. History Win</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1. Historie Win</translation>
     </message>
     <message>
         <source>Frequency of WinCodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der WinCodes:</translation>
     </message>
     <message>
         <source>Frequency of balls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der Kugeln:</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Kugel</translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Hot / Warm / Cold</source>
-        <translation type="unfinished">Heiß / Warm / Kalt</translation>
+        <translation>Heiß / Warm / Kalt</translation>
     </message>
     <message>
         <source>Hot</source>
         <comment>chart legend</comment>
-        <translation type="unfinished">Heiß</translation>
+        <translation>Heiß</translation>
     </message>
     <message>
         <source>Warm</source>
         <comment>chart legend</comment>
-        <translation type="unfinished">Warm</translation>
+        <translation>Warm</translation>
     </message>
     <message>
         <source>Cold</source>
         <comment>chart legend</comment>
-        <translation type="unfinished">Kalt</translation>
+        <translation>Kalt</translation>
     </message>
 </context>
 <context>
@@ -2675,27 +2675,27 @@
     <name>Intervals</name>
     <message>
         <source>Interval %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall %1</translation>
     </message>
     <message>
         <source>Markov Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Tabelle.</translation>
     </message>
     <message>
         <source>Intervals of balls. Draw # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle der Kugeln. Ziehung # %1</translation>
     </message>
     <message>
         <source>&quot;Interval %1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Intervall %1&quot;:</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Win-Historie</translation>
     </message>
     <message>
         <source>Frequency of Win in the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit von Win im Intervall.</translation>
     </message>
 </context>
 <context>
@@ -2869,7 +2869,7 @@
     <name>Markov</name>
     <message>
         <source>Too many distinct values: %1 cells at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele verschiedene Werte: höchstens %1 Zellen</translation>
     </message>
 </context>
 <context>
@@ -3309,118 +3309,118 @@
     <name>PastMatches</name>
     <message>
         <source>List cut: showing %1 of %2 lines; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste gekürzt: %1 von %2 Zeilen gezeigt; %3.</translation>
     </message>
     <message>
         <source>The table to filter has more than 1,000,000 rows and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu filternde Tabelle hat mehr als 1.000.000 Zeilen und wurde nicht geladen.</translation>
     </message>
     <message>
         <source>No forecast was run: there is no table to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Prognose ausgeführt: es gibt keine zu filternde Tabelle.</translation>
     </message>
     <message>
         <source>The clipboard holds no table to filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine zu filternde Tabelle.</translation>
     </message>
     <message>
         <source>The table to filter, from the Forecast. Rows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu filternde Tabelle, aus der Prognose. Zeilen: %1.</translation>
     </message>
     <message>
         <source>The table to filter, from the clipboard. Rows: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu filternde Tabelle, aus der Zwischenablage. Zeilen: %1.</translation>
     </message>
     <message>
         <source>the filtering reads them all</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filterung liest alle</translation>
     </message>
     <message>
         <source>   No.    Source   Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>   Nr.   Quelle  Zeile:</translation>
     </message>
     <message>
         <source>       matches:   0</source>
-        <translation type="unfinished"></translation>
+        <translation>      Richtige:   0</translation>
     </message>
     <message>
         <source>Filtering the source table by matches in the past %1 draws. Draws #%2 - %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterung der Quelltabelle nach Richtigen in den vergangenen %1 Ziehungen. Ziehungen #%2 - %3.</translation>
     </message>
     <message>
         <source>the copy to the clipboard takes them all</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie in die Zwischenablage nimmt alle</translation>
     </message>
     <message>
         <source>  Val.     Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>  Wert    Häufigkeit</translation>
     </message>
     <message>
         <source>Matches in the past %1 draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige in den vergangenen %1 Ziehungen.</translation>
     </message>
     <message>
         <source>  No.        Draw    Balls:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nr.     Ziehung   Kugeln:</translation>
     </message>
     <message>
         <source>          matches:   0</source>
-        <translation type="unfinished"></translation>
+        <translation>         Richtige:   0</translation>
     </message>
     <message>
         <source>&lt;-- Match history %1 &lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- Historie der Richtigen %1 &lt;--</translation>
     </message>
 </context>
 <context>
     <name>Pool</name>
     <message>
         <source> (balls in no range: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kugeln in keinem Bereich: %1)</translation>
     </message>
     <message>
         <source>  No.       Pool balls:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Nr.       Poolkugeln:</translation>
     </message>
     <message>
         <source>        Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>        Bonus</translation>
     </message>
     <message>
         <source>Win statistic of the pool &quot;Random Number Generator&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstatistik des Pools &quot;Zufallszahlengenerator&quot;:</translation>
     </message>
     <message>
         <source>Total combinations = </source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationen ges. = </translation>
     </message>
     <message>
         <source>Matches %1 + %2     = </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige %1 + %2    = </translation>
     </message>
     <message>
         <source>Random Number Generator</source>
-        <translation type="unfinished">Zufallszahlengenerator</translation>
+        <translation>Zufallszahlengenerator</translation>
     </message>
     <message>
         <source>Pools Win Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnstatistik der Pools</translation>
     </message>
     <message>
         <source>  Win           %%          Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>  Win           %%          Häufigkeit</translation>
     </message>
     <message>
         <source>Pools Number Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenstatistik der Pools</translation>
     </message>
     <message>
         <source>Pool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool:</translation>
     </message>
     <message>
         <source>Deviation = </source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung = </translation>
     </message>
 </context>
 <context>
@@ -3747,52 +3747,52 @@
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälligkeit</translation>
     </message>
 </context>
 <context>
     <name>RangeStatistic</name>
     <message>
         <source>The Range statistic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereichsstatistik.</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- Source Range &lt;-- &lt;--</source>
-        <translation type="unfinished">&lt;-- &lt;-- Quellreihe &lt;-- &lt;--</translation>
+        <translation>&lt;-- &lt;-- Quellreihe &lt;-- &lt;--</translation>
     </message>
     <message>
         <source>Number of balls = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kugeln = %1</translation>
     </message>
     <message>
         <source>Only the first %1 values are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ersten %1 Werte werden verwendet.</translation>
     </message>
     <message>
         <source>Frequency of balls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der Kugeln:</translation>
     </message>
     <message>
         <source>Ball</source>
-        <translation type="unfinished">Kugel</translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Markov chains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten:</translation>
     </message>
     <message>
         <source>Last value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <source>Should be next:</source>
         <comment>15 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sollte folgen:</translation>
     </message>
     <message>
         <source>Range</source>
         <comment>chart title</comment>
-        <translation type="unfinished">Bereich</translation>
+        <translation>Bereich</translation>
     </message>
 </context>
 <context>
@@ -3891,39 +3891,39 @@
     <message>
         <source>Repeats</source>
         <comment>chart title</comment>
-        <translation type="unfinished">Wiederholungen</translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Repeats of the previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen der vorigen Ziehung.</translation>
     </message>
     <message>
         <source>Repeats of the previous %1 draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen der vorigen %1 Ziehungen.</translation>
     </message>
     <message>
         <source>Win.Total     Balls for draw #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Win.Total     Kugeln für Ziehung #%1</translation>
     </message>
     <message>
         <source>Repeats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen:</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History Win.Total</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie Win.Total</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History Win. Indent = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie Win. Versatz = %3</translation>
     </message>
     <message>
         <source>Frequency of &quot;Repeats&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der &quot;Wiederholungen&quot;.</translation>
     </message>
     <message>
         <source>Markov Table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Tabelle.</translation>
     </message>
 </context>
 <context>
@@ -3995,46 +3995,46 @@
     <name>Skips</name>
     <message>
         <source>List cut: %1 of %2 lines shown. Narrow it with the Filter, fewer available numbers or a shorter History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste gekürzt: %1 von %2 Zeilen gezeigt. Mit dem Filter, weniger verfügbaren Zahlen oder einer kürzeren Historie eingrenzen.</translation>
     </message>
     <message>
         <source>List cut: %1 of %2 lines shown. Narrow it with fewer available numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste gekürzt: %1 von %2 Zeilen gezeigt. Mit weniger verfügbaren Zahlen eingrenzen.</translation>
     </message>
     <message>
         <source>Distribution of the &quot;Skip&quot; parameter over the last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung des Parameters &quot;Pause&quot; über die letzte Ziehung:</translation>
     </message>
     <message>
         <source>Distribution of the &quot;Skip&quot; parameter over the last %1 draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung des Parameters &quot;Pause&quot; über die letzten %1 Ziehungen:</translation>
     </message>
     <message>
         <source>Flash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash.</translation>
     </message>
 </context>
 <context>
     <name>Slices</name>
     <message>
         <source>Slice #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe #%1</translation>
     </message>
     <message>
         <source>Slices. Draw # %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiben. Ziehung # %1</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. Win History</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Win-Historie</translation>
     </message>
     <message>
         <source>Frequency of Win in the slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit von Win in der Scheibe.</translation>
     </message>
     <message>
         <source>TotalWin History.</source>
-        <translation type="unfinished"></translation>
+        <translation>TotalWin-Historie.</translation>
     </message>
 </context>
 <context>
@@ -4068,42 +4068,42 @@
     <name>Sum</name>
     <message>
         <source>Sum of balls of draws # %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Kugeln der Ziehungen # %1-%2</translation>
     </message>
     <message>
         <source>Draw         Balls  </source>
         <comment>column heads, 20 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung      Kugeln </translation>
     </message>
     <message>
         <source>    Sum</source>
         <comment>column head, 7 characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>  Summe</translation>
     </message>
     <message>
         <source>Sum of balls in the next draw # %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Kugeln in der nächsten Ziehung # %1: %2</translation>
     </message>
     <message>
         <source>&lt;-- &lt;-- # %1 - %2. History</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-- &lt;-- # %1 - %2. Historie</translation>
     </message>
     <message>
         <source>Sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe:</translation>
     </message>
     <message>
         <source>Frequency of &quot;Sum of balls of a draw&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit der &quot;Summe der Kugeln einer Ziehung&quot;.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Sum</source>
         <comment>chart title</comment>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
@@ -4752,18 +4752,18 @@
     </message>
     <message>
         <source>The amounts of step %1 pass 64-bit integers; the table stops here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beträge von Schritt %1 übersteigen 64-Bit-Ganzzahlen; die Tabelle endet hier.</translation>
     </message>
 </context>
 <context>
     <name>Triplets</name>
     <message>
         <source>Triplets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripel:</translation>
     </message>
     <message>
         <source>Source Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellreihe:</translation>
     </message>
 </context>
 <context>
@@ -5204,11 +5204,11 @@
     <name>WinStatistic</name>
     <message>
         <source>Total combinations = </source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationen ges. = </translation>
     </message>
     <message>
         <source>Matches %1         = </source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige %1        = </translation>
     </message>
 </context>
 </TS>
