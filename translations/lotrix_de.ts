@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Häufigkeit</translation>
     </message>
     <message>
         <source>Slice Size</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>WinCode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">WinCode</translation>
     </message>
     <message>
         <source>Zone</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aufeinanderfolgende Zahlen</translation>
     </message>
     <message>
         <source>Sum</source>
@@ -3028,7 +3028,7 @@
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zufälligkeit</translation>
     </message>
     <message>
         <source>Import results</source>
@@ -3072,7 +3072,7 @@
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paare</translation>
     </message>
     <message>
         <source>Ordinates</source>
@@ -3230,7 +3230,7 @@
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Differenz </translation>
     </message>
     <message>
         <source>Draws map</source>
@@ -3262,7 +3262,7 @@
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zufälligkeit</translation>
     </message>
     <message>
         <source>Repeats</source>
