@@ -1124,7 +1124,7 @@
     <message>
         <source>Even</source>
         <comment>frequency column head</comment>
-        <translation>Четные (Even)</translation>
+        <translation>Четные</translation>
     </message>
     <message>
         <source>Statistics of &quot;Consecutive&quot; pairs. Draws # %1-%2</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Sum</source>
-        <translation>Сумма Шаров (Sum)</translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>Sum</source>
