@@ -543,291 +543,291 @@
     </message>
     <message>
         <source>Start stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Starteinsatz</translation>
     </message>
     <message>
         <source>Num stakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz. Einsätze</translation>
     </message>
     <message>
         <source>Start cost</source>
-        <translation type="unfinished">Startkosten</translation>
+        <translation>Startkosten</translation>
     </message>
     <message>
         <source>Profit</source>
-        <translation type="unfinished">Gewinn</translation>
+        <translation>Gewinn</translation>
     </message>
     <message>
         <source>Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote</translation>
     </message>
     <message>
         <source>Win chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnchance</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Sort by count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Anzahl sortieren</translation>
     </message>
     <message>
         <source>Show series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe zeigen</translation>
     </message>
     <message>
         <source>Show steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte zeigen</translation>
     </message>
     <message>
         <source>Sort steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte sortieren</translation>
     </message>
     <message>
         <source>Markov chains</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Häufigkeit</translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source>Slice Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibengröße</translation>
     </message>
     <message>
         <source>Max Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Pause</translation>
     </message>
     <message>
         <source>Slices</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiben</translation>
     </message>
     <message>
         <source>Win History</source>
-        <translation type="unfinished"></translation>
+        <translation>Win-Historie</translation>
     </message>
     <message>
         <source>WinCode</source>
-        <translation type="unfinished">WinCode</translation>
+        <translation>WinCode</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz</translation>
     </message>
     <message>
         <source>Interval  01</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 01</translation>
     </message>
     <message>
         <source>Interval  02</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 02</translation>
     </message>
     <message>
         <source>Interval  03</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 03</translation>
     </message>
     <message>
         <source>Interval  04</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 04</translation>
     </message>
     <message>
         <source>Interval  05</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 05</translation>
     </message>
     <message>
         <source>Interval  06</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 06</translation>
     </message>
     <message>
         <source>Interval  07</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 07</translation>
     </message>
     <message>
         <source>Interval  08</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 08</translation>
     </message>
     <message>
         <source>Interval  09</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 09</translation>
     </message>
     <message>
         <source>Interval  10</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 10</translation>
     </message>
     <message>
         <source>Interval  11</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 11</translation>
     </message>
     <message>
         <source>Interval  12</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 12</translation>
     </message>
     <message>
         <source>Markov Chains</source>
-        <translation type="unfinished"></translation>
+        <translation>Markov-Ketten</translation>
     </message>
     <message>
         <source>Number of the Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Ziehungen</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>5 x 36 Stoloto (Russia)</source>
-        <translation type="unfinished"></translation>
+        <translation>5 x 36 Stoloto (Russland)</translation>
     </message>
     <message>
         <source>6 x 45 Stoloto (Russia)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 45 Stoloto (Russland)</translation>
     </message>
     <message>
         <source>Recognize</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Draws tested</source>
-        <translation type="unfinished"></translation>
+        <translation>Getestete Ziehungen</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished">Gerade</translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished">Aufeinanderfolgende Zahlen</translation>
+        <translation>Aufeinanderfolgende</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>First / Last ball</source>
-        <translation type="unfinished">Erste / Letzte Kugel</translation>
+        <translation>Erste / Letzte Kugel</translation>
     </message>
     <message>
         <source>Hot / Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiß / Kalt</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished">Differenzen</translation>
+        <translation>Differenzen</translation>
     </message>
     <message>
         <source>Backtest</source>
-        <translation type="unfinished">Backtest</translation>
+        <translation>Backtest</translation>
     </message>
     <message>
         <source>Range Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsgröße</translation>
     </message>
     <message>
         <source>Pool Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Poolgröße</translation>
     </message>
     <message>
         <source>Random Number Generator</source>
-        <translation type="unfinished">Zufallszahlengenerator</translation>
+        <translation>Zufallszahlengenerator</translation>
     </message>
     <message>
         <source>Keno spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Keno-Kreuze</translation>
     </message>
     <message>
         <source>Next Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung</translation>
     </message>
     <message>
         <source>Available numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Zahlen</translation>
     </message>
     <message>
         <source>FORECAST:</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGNOSE:</translation>
     </message>
     <message>
         <source>Forecasts number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Prognosen</translation>
     </message>
     <message>
         <source>Auto choise</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoauswahl</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen</translation>
     </message>
     <message>
         <source>Matches:  0 / 1 / 2 / 3 / 4 / 5 / ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige:  0 / 1 / 2 / 3 / 4 / 5 / ...</translation>
     </message>
     <message>
         <source>Match history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie der Richtigen</translation>
     </message>
     <message>
         <source>from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Zwischenablage</translation>
     </message>
     <message>
         <source>from Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>aus Prognose</translation>
     </message>
     <message>
         <source>Filter rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen filtern</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>in Zwischenablage</translation>
     </message>
     <message>
         <source>Number of Sets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anzahl Sätze</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Forecast</source>
-        <translation type="unfinished">Prognose</translation>
+        <translation>Prognose</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
 </context>
 <context>
@@ -984,15 +984,15 @@
     </message>
     <message>
         <source>Draw %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung %1: %2</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2-mal</translation>
     </message>
     <message>
         <source>, expected %1, 95 %: %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, erwartet %1, 95 %: %2 – %3</translation>
     </message>
 </context>
 <context>
@@ -3024,115 +3024,115 @@
     </message>
     <message>
         <source>Import results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse importieren…</translation>
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished">Zufälligkeit</translation>
+        <translation>Zufälligkeit</translation>
     </message>
     <message>
         <source>Import results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse importieren</translation>
     </message>
     <message>
         <source>Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotonen</translation>
     </message>
     <message>
         <source>Ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideen</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen</translation>
     </message>
     <message>
         <source>Pair sums</source>
-        <translation type="unfinished"></translation>
+        <translation>Paarsummen</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Hot Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiße Kugeln</translation>
     </message>
     <message>
         <source>Pop-up Balls</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Auftauchende Kugeln</translation>
     </message>
     <message>
         <source>Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished">Paare</translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <source>Ordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinaten</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Neural network</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen</translation>
     </message>
     <message>
         <source>Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklen</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes</translation>
     </message>
     <message>
         <source>Frequent Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Kugeln</translation>
     </message>
     <message>
         <source>Codes (Auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes (Auto)</translation>
     </message>
     <message>
         <source>Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Regen</translation>
     </message>
     <message>
         <source>Intervals (Pro)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (Pro)</translation>
     </message>
     <message>
         <source>Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripel</translation>
     </message>
     <message>
         <source>Even 5x36</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade 5x36</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
 </context>
 <context>
@@ -3202,107 +3202,107 @@
     <name>Panels</name>
     <message>
         <source>Neural network</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuronales Netz</translation>
     </message>
     <message>
         <source>Martingale strategy</source>
-        <translation type="unfinished">Martingale-Strategie</translation>
+        <translation>Martingale-Strategie</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished">Bereich</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Skips</source>
-        <translation type="unfinished">Pausen</translation>
+        <translation>Pausen</translation>
     </message>
     <message>
         <source>Slice</source>
-        <translation type="unfinished">Scheibe</translation>
+        <translation>Scheibe</translation>
     </message>
     <message>
         <source>Wheeling systems</source>
-        <translation type="unfinished">Lottosysteme</translation>
+        <translation>Lottosysteme</translation>
     </message>
     <message>
         <source>Bias of each ball</source>
-        <translation type="unfinished">Verzerrung jeder Kugel</translation>
+        <translation>Verzerrung jeder Kugel</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished">Differenz </translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Draws map</source>
-        <translation type="unfinished">Ziehungskarte</translation>
+        <translation>Ziehungskarte</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished">Gerade</translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Consecutive numbers</source>
-        <translation type="unfinished">Aufeinanderfolgende Zahlen</translation>
+        <translation>Aufeinanderfolgende Zahlen</translation>
     </message>
     <message>
         <source>First ball / Last ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Kugel / Letzte Kugel</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Hot. Warm. Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiß. Warm. Kalt</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished">Intervalle</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Randomness</source>
-        <translation type="unfinished">Zufälligkeit</translation>
+        <translation>Zufälligkeit</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished">Wiederholungen</translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Import results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse importieren</translation>
     </message>
     <message>
         <source>Forecast</source>
-        <translation type="unfinished">Prognose</translation>
+        <translation>Prognose</translation>
     </message>
     <message>
         <source>My tickets</source>
-        <translation type="unfinished">Meine Tipps</translation>
+        <translation>Meine Tipps</translation>
     </message>
     <message>
         <source>Random Number Generator</source>
-        <translation type="unfinished">Zufallszahlengenerator</translation>
+        <translation>Zufallszahlengenerator</translation>
     </message>
     <message>
         <source>Even for 5x36</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade für 5x36</translation>
     </message>
     <message>
         <source>Intervals (Pro)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle (Pro)</translation>
     </message>
     <message>
         <source>Past matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige in früheren Ziehungen</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tripel</translation>
     </message>
 </context>
 <context>
@@ -4161,11 +4161,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; exists: open it, then add the new draws with File → Import results….</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; existiert bereits: die Datei öffnen und dann die neuen Ziehungen mit Datei → Ergebnisse importieren… hinzufügen.</translation>
     </message>
     <message>
         <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu importieren: eine Ergebnisdatei mit Datei → Ergebnisse importieren… wählen oder eine Tabelle in das Fenster einfügen und &quot;Erkennen&quot; drücken.</translation>
     </message>
 </context>
 <context>
@@ -4418,7 +4418,7 @@
     </message>
     <message>
         <source>Choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ergebnisdatei mit Datei → Ergebnisse importieren… wählen oder eine Tabelle in das Fenster einfügen und &quot;Erkennen&quot; drücken.</translation>
     </message>
 </context>
 <context>
