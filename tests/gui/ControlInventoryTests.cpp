@@ -120,13 +120,13 @@ void VerifyTexts(const TfrmMain& form, const QList<TDeclared>& declared, bool ru
 }
 
 // No caption of the window in a language other than Russian has a Russian letter: the menu's
-// items (but the switch back to Russian), the panels' captions, every label and button, and
+// items (but the one naming Russian in Russian), the panels' captions, every label and button, and
 // the tips of the chart; the glosses shown in Russian only are hidden.
 void VerifyNoRussianShown(const TfrmMain& form) {
   static const QRegularExpression russian(u"[\\x{0400}-\\x{04FF}]"_s);
   for (const TMenuItemDef& item : MenuItems()) {
     const QString name = QString::fromUtf16(item.Name);
-    if (item.Member == &TMainMenu::menuLanguage || QStringView(item.Parent) == u"menuReopen")
+    if (item.Member == &TMainMenu::menuRussian || QStringView(item.Parent) == u"menuReopen")
       continue;
     QVERIFY2(!CaptionOf(item).contains(russian), qPrintable(name + u": "_s + CaptionOf(item)));
   }

@@ -275,12 +275,14 @@ void TMainWindowTest::manualOpensFromHelp() {
     const char16_t* Setting;
     const char16_t* FileName;
     const char16_t* NoViewer;
+    const char16_t* MenuText;
   };
   const TCase cases[] = {
       {u"rus", u"/Lotrix. Описание.pdf",
-       u"Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:\r"},
+       u"Описание не открылось: нет программы для файлов PDF. Оно лежит здесь:\r",
+       u"Описание (Manual)"},
       {u"eng", u"/Lotrix. Manual.pdf",
-       u"No program could open the manual (a PDF viewer is needed). It is here:\r"},
+       u"No program could open the manual (a PDF viewer is needed). It is here:\r", u"Manual"},
   };
   QStringList opened;
   for (const TCase& c : cases) {
@@ -299,7 +301,7 @@ void TMainWindowTest::manualOpensFromHelp() {
     QTest::keyClick(app.form.get(), Qt::Key_F1);
     QCOMPARE(app.host.OpenedDocuments, QStringList({manual, manual}));
     QVERIFY(app.form->AnalysisPanel(u"PanelEven"_s)->isVisible());  // the manual hides nothing
-    QCOMPARE(app.Item(u"menuManual"_s)->text(), u"Описание (Manual)"_s);
+    QCOMPARE(app.Item(u"menuManual"_s)->text(), QString::fromUtf16(c.MenuText));
     // Without a PDF viewer: no program opened it, and the message says where it is.
     app.host.OpensDocuments = false;
     app.Trigger(u"menuManual"_s);
