@@ -84,11 +84,7 @@ namespace {
 std::optional<TLanguage> LanguageOfLocaleName(QStringView locale) {
   qsizetype end = 0;
   while (end < locale.size() && locale[end].isLetter()) ++end;
-  const QStringView code = locale.first(end);
-  if (code.compare(u"ru", Qt::CaseInsensitive) == 0) return TLanguage::Russian;
-  if (code.compare(u"de", Qt::CaseInsensitive) == 0) return TLanguage::German;
-  if (code.compare(u"en", Qt::CaseInsensitive) == 0) return TLanguage::English;
-  return std::nullopt;
+  return LanguageOfName(locale.first(end));
 }
 
 }  // namespace
