@@ -31,15 +31,15 @@ TEST(ForecastCli, TextIsTheResultPane) {
   const QStringList lines = run.Out.split(u'\n');
   EXPECT_EQ(lines.mid(0, 4), (QStringList{u"Ball forecast for draw No. 400"_s, QString(),
                                           u"Win statistic of all filtered combinations:"_s,
-                                          u"Total combinations =      64.862"_s}));
+                                          u"Total combinations =      64,862"_s}));
   EXPECT_EQ(lines[11], u"Win statistic of the pool \"Auto Forecast\":"_s);
   EXPECT_EQ(lines[12], u"Total combinations =           5"_s);
   EXPECT_EQ(lines[20], u"      No.        Numbers                 Win"_s);
   EXPECT_TRUE(lines.contains(
-      u"Filter statistic 10 (Any range 0):               Accepted=      64.862       Denied=      38.656     -37.3 %"_s))
+      u"Filter statistic 10 (Any range 0):               Accepted=      64,862       Denied=      38,656     -37.3 %"_s))
       << run.Out.toStdString();
   EXPECT_TRUE(lines.contains(
-      u"Filter statistic 11 (Any range 1):               Accepted=      64.862       Denied=           0"_s));
+      u"Filter statistic 11 (Any range 1):               Accepted=      64,862       Denied=           0"_s));
 
   EXPECT_EQ(Forecast(options).Out, run.Out);  // the same seed, the same selection
   QStringList otherSeed = options;
@@ -97,7 +97,7 @@ TEST(ForecastCli, NoForecastAndBadUsage) {
     return line.startsWith(u"Filter statistic 01 (Even):"_s);
   });
   ASSERT_NE(even, statistics.end()) << none.Out.toStdString();
-  EXPECT_TRUE(even->contains(u"376.992"_s)) << even->toStdString();  // every one denied
+  EXPECT_TRUE(even->contains(u"376,992"_s)) << even->toStdString();  // every one denied
   EXPECT_EQ(none.Err,
             u"No forecast was made or no combinations for the marked filters.\n"
             "Set the filters differently and press the \"New\" button.\n"_s);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/base/Language.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -272,12 +274,15 @@ QString ZeroPad(int width, int64_t value) {
 
 QString RepeatText(int n, const QString& text) { return n <= 0 ? QString() : text.repeated(n); }
 
+// Full stops where a comma is the decimal sign (Russian, German); an English reader takes a full
+// stop for a decimal one.
 QString GroupThousands(const QString& digits) {
+  const QChar separator = CurrentLanguage() == TLanguage::English ? u',' : u'.';
   QString result;
   const qsizetype n = digits.size();
   result.reserve(n + n / 3);
   for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) result += u'.';
+    if (i > 0 && (n - i) % 3 == 0) result += separator;
     result += digits[i];
   }
   return result;

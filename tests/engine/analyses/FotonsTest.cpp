@@ -172,7 +172,7 @@ TEST(Fotons, AFlashListingIsCutAtAMillionLines) {
   ShowFlashListing(MakeLottery(20, 80, {}), flash, pane);
   ASSERT_EQ(pane.LineCount(), 3 + kMaxSkipListLines + 1);
   EXPECT_EQ(pane.Line(pane.LineCount() - 1),
-            u"List cut: 1.000.000 of 1.581.580 lines shown. Narrow it with fewer available "
+            u"List cut: 1,000,000 of 1,581,580 lines shown. Narrow it with fewer available "
             "numbers."_s);
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <ostream>
 
+#include "TestLanguage.h"
 #include "engine/document/ReportPane.h"
 #include "engine/document/ReportRender.h"
 
@@ -69,14 +71,16 @@ TEST(ReportPaneText, RepeatText) {
 }
 
 TEST(ReportPaneText, GroupThousands) {
-  EXPECT_EQ(GroupThousands(u"1000"_s), u"1.000"_s);
-  EXPECT_EQ(GroupThousands(u"100"_s), u"100"_s);
-  EXPECT_EQ(GroupThousands(QString()), QString());
-  EXPECT_EQ(GroupThousands(u"1234567"_s), u"1.234.567"_s);
-  EXPECT_EQ(GroupThousands(u"123456"_s), u"123.456"_s);
-  EXPECT_EQ(GroupThousands(u"12345"_s), u"12.345"_s);
-  EXPECT_EQ(GroupThousands(u"7"_s), u"7"_s);
-  EXPECT_EQ(GroupThousands(u"100000000"_s), u"100.000.000"_s);
+  const std::pair<QString, QString> cases[] = {
+      {u"1000"_s, u"1.000"_s},        {u"100"_s, u"100"_s},         {QString(), QString()},
+      {u"1234567"_s, u"1.234.567"_s}, {u"123456"_s, u"123.456"_s}, {u"12345"_s, u"12.345"_s},
+      {u"7"_s, u"7"_s},               {u"100000000"_s, u"100.000.000"_s}};
+  for (const auto& [digits, grouped] : cases) {
+    EXPECT_EQ(In(TLanguage::Russian, [&] { return GroupThousands(digits); }), grouped);
+    EXPECT_EQ(In(TLanguage::German, [&] { return GroupThousands(digits); }), grouped);
+    QString english = grouped;
+    EXPECT_EQ(GroupThousands(digits), english.replace(u'.', u','));  // tests start in English
+  }
 }
 
 TEST(ReportPaneText, NumbersToTextWithAndWithoutWidth) {

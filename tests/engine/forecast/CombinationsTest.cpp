@@ -112,7 +112,7 @@ TEST(PrognozExt, TooLargeASpaceIsCountedButNotStored) {
   EXPECT_EQ(space.NumCombTotal, 622614630);
   EXPECT_EQ(space.NumCombPrognoz, 0);
   EXPECT_EQ(host.Messages,
-            QStringList{u"Possible combinations in all: 622.614.630\rWalking through more than "
+            QStringList{u"Possible combinations in all: 622,614,630\rWalking through more than "
                         "100,000,000 combinations is beyond the computer\rand makes no practical "
                         "sense."_s});
   EXPECT_EQ(In(TLanguage::Russian, [] { return TooManyCombinationsMessage(u"622614630"_s); }),

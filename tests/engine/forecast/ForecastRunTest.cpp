@@ -155,7 +155,7 @@ TEST(ForecastRunStatistics, FilterLinesInBothLanguages) {
   EXPECT_EQ(In(true, [&] { return FilterStatisticLine(statistics, 3, u','); }),
             u"   Принято=            3    Отклонено=           5     -62,5 %"_s);
   EXPECT_EQ(In(false, [&] { return FilterStatisticLine(statistics, 4, u'.'); }),
-            u"   Accepted=           0       Denied=   1.234.567    -100.0 %"_s);
+            u"   Accepted=           0       Denied=   1,234,567    -100.0 %"_s);
   EXPECT_EQ(In(true, [&] { return FilterStatisticLine(statistics, 5, u'.'); }),
             u"   Принято=            0    Отклонено=           0"_s);
 }
@@ -172,7 +172,7 @@ TEST(ForecastRunStatistics, ACutTableWithoutMatchCountsSaysWhichRowsItCounts) {
     bool Russian;
     QString Line;
   } languages[] = {
-      {false, u"(the first 2 of 1.234.567 combinations in walk order)"_s},
+      {false, u"(the first 2 of 1,234,567 combinations in walk order)"_s},
       {true,
        u"(первые 2 из 1.234.567 комбинаций в порядке перебора / the first 2 of 1.234.567 "
        u"combinations in walk order)"_s}};
@@ -250,10 +250,10 @@ TEST(ForecastRunStatistics, AFilterDenyingEverything) {
     EXPECT_EQ(report.Line(5), u" "_s);
     EXPECT_EQ(report.Line(6),
               russian ? u"Всего комбинаций:                                              376.992"_s
-                      : u"Total combinations:                                    376.992"_s);
-    EXPECT_EQ(report.Line(6).indexOf(u"    376.992"_s), russian ? 59 : 51);
+                      : u"Total combinations:                                    376,992"_s);
+    EXPECT_EQ(report.Line(6).indexOf(u"    376,992"_s), russian ? 59 : 51);
     const QString lines01[] = {
-        u"Filter statistic 01 (Even):                      Accepted=           0       Denied=     376.992    -100.0 %"_s,
+        u"Filter statistic 01 (Even):                      Accepted=           0       Denied=     376,992    -100.0 %"_s,
         u"Статистика фильтра 01 (Четные):                  Принято=            0    Отклонено=     376.992    -100.0 %"_s};
     EXPECT_EQ(report.Line(7), lines01[russian]);
     EXPECT_EQ(
@@ -277,7 +277,7 @@ TEST(ForecastRunStatistics, AFilterDenyingEverything) {
         report.Line(24),
         russian
             ? u"Общая статистика:                                Принято=            0    Отклонено=     376.992    -100.0 %"_s
-            : u"Common statistic:                                Accepted=           0       Denied=     376.992    -100.0 %"_s);
+            : u"Common statistic:                                Accepted=           0       Denied=     376,992    -100.0 %"_s);
     EXPECT_EQ(report.Line(25), QString());
   }
 }
@@ -426,7 +426,7 @@ TEST(ForecastRun, MoreThanAMillionRowsShowsTheChoiceAfterTheMessage) {
                            [](TForecastParams& p) { p.NumCombiShow = 7; });
   EXPECT_EQ(run->Result.Shown, TForecastShown::Auto);
   EXPECT_EQ(run->Host.Messages,
-            QStringList{u"Total possible combinations: 8.145.060\rFiltered 8.145.060\r"
+            QStringList{u"Total possible combinations: 8,145,060\rFiltered 8,145,060\r"
                         "You must change the filter values\r"
                         "to reduce the number of the filtered combinations less than 1.000.000.\r"
                         "Random 7 combinations will be shown."_s});

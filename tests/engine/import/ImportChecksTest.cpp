@@ -280,6 +280,6 @@ TEST(ImportChecks, NoWriteGoesPastTheBoundsTheReaderReads) {
   EXPECT_EQ(SaveDrawsTables(lottery, {&history}, u"/nonexistent/1x2 coin.txt"_s, host),
             TSaveOutcome::NotWritten);
   EXPECT_EQ(host.Messages,
-            QStringList{u"The draws would take 2.000.001 lines, more than the 2.000.000 lines with "
+            QStringList{u"The draws would take 2,000,001 lines, more than the 2,000,000 lines with "
                         u"numbers this program reads: nothing was written."_s});
 }

@@ -377,7 +377,7 @@ TEST_F(LotteryFiles, RefusedFilesSayWhyInBothLanguages) {
   }
   EXPECT_EQ(messagesOf(path, kEng),
             QStringList({u"The draws file \""_s + path +
-                             u"\" is larger than 134.217.728 bytes (128 MB), the largest file "
+                             u"\" is larger than 134,217,728 bytes (128 MB), the largest file "
                              u"this program reads."_s,
                          loadFailed}));
   EXPECT_EQ(messagesOf(path, kRus).value(0),
@@ -389,7 +389,7 @@ TEST_F(LotteryFiles, RefusedFilesSayWhyInBothLanguages) {
   WriteBytes(path, lines);
   EXPECT_EQ(messagesOf(path, kEng),
             QStringList({u"The draws file \""_s + path +
-                             u"\" holds more than 2.000.000 lines with numbers, the most draws "
+                             u"\" holds more than 2,000,000 lines with numbers, the most draws "
                              u"this program reads."_s,
                          loadFailed}));
   EXPECT_EQ(messagesOf(path, kRus).value(0),
@@ -497,8 +497,8 @@ TEST(LotteryDraws, EditorsOfALongHistoryHoldItsNewestDrawsThatFit) {
   EXPECT_EQ(texts.MemoTirazhiUp.size(), texts.MemoTirazhi.size());
   EXPECT_EQ(
       In(u"eng"_s, [&] { return PartialEditorMessage(texts.Rows, texts.ShownRows); }),
-      u"The history holds 230.000 draws, more than the draws editor holds: it shows the newest "
-      u"219.780, read-only.\rEdit a history this long in a text editor."_s);
+      u"The history holds 230,000 draws, more than the draws editor holds: it shows the newest "
+      u"219,780, read-only.\rEdit a history this long in a text editor."_s);
   EXPECT_EQ(In(u"rus"_s, [&] { return PartialEditorMessage(texts.Rows, texts.ShownRows); }),
             u"В истории 230.000 тиражей - больше, чем помещается в редактор тиражей: он показывает "
             u"последние 219.780 и только для чтения.\rРедактируйте такую длинную историю в "

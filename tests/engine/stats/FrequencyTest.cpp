@@ -497,7 +497,7 @@ TEST(FrequencyPrint, ColumnsTooWideForEveryRowAreLeftOutAndSaidSo) {
   f.Print(pane);
   EXPECT_EQ(pane.LineCount(), 2 + 1 + 5000);
   EXPECT_EQ(pane.Line(1),
-            u"Series not shown: 5.000 rows of 5.500 characters, more than 16.000.000 "
+            u"Series not shown: 5,000 rows of 5,500 characters, more than 16,000,000 "
             u"characters."_s);
   EXPECT_FALSE(pane.Line(2).contains(u"Series"_s));
   EXPECT_TRUE(pane.Line(2).contains(u"Steps"_s));
@@ -510,8 +510,8 @@ TEST(FrequencyPrint, ColumnsTooWideForEveryRowAreLeftOutAndSaidSo) {
   EXPECT_TRUE(f.StepsLeftOut && f.SeriesLeftOut);
   pane.Clear();
   f.Print(pane);
-  EXPECT_TRUE(pane.Line(1).startsWith(u"Steps not shown: 5.001 rows of "_s));
-  EXPECT_TRUE(pane.Line(2).startsWith(u"Series not shown: 5.001 rows of 11.000 "_s));
+  EXPECT_TRUE(pane.Line(1).startsWith(u"Steps not shown: 5,001 rows of "_s));
+  EXPECT_TRUE(pane.Line(2).startsWith(u"Series not shown: 5,001 rows of 11,000 "_s));
   EXPECT_EQ(pane.Line(3), Heading(u"V"_s).leftJustified(70));
   EXPECT_EQ(pane.Line(4).size(), 70);
   pane.Clear();

@@ -83,7 +83,7 @@ TEST(MarkovBuild, TooManyDistinctValuesLeaveTheGridEmpty) {
   const struct {
     TLanguage Language;
     QString Why;
-  } languages[] = {{TLanguage::English, u"Too many distinct values: 4.000.000 cells at most"_s},
+  } languages[] = {{TLanguage::English, u"Too many distinct values: 4,000,000 cells at most"_s},
                    {TLanguage::Russian,
                     u"Слишком много разных значений для таблицы (too many distinct values): "
                     u"4.000.000 клеток (cells) наибольшее"_s}};

@@ -63,8 +63,8 @@ TEST(StatisticWin, LargeCountsAreGrouped) {
   statistic.WinStat = {376991, 1};
   TReportPane pane;
   statistic.Print(pane, 0);
-  EXPECT_EQ(pane.Line(1), u"Total combinations =     376.992"_s);
-  EXPECT_EQ(pane.Line(2), u"Matches  0         =     376.991    100.000%"_s);
+  EXPECT_EQ(pane.Line(1), u"Total combinations =     376,992"_s);
+  EXPECT_EQ(pane.Line(2), u"Matches  0         =     376,991    100.000%"_s);
 }
 
 TEST(StatisticDeviation, TenthsOfTheSeries) {

@@ -477,7 +477,7 @@ TEST(WheelFile, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   std::vector<std::pair<QString, QString>> cases = {
       {dir.path(), u"is not a plain-text file: it is a folder, a device or a pipe."_s},
       {large,
-       u"is larger than 67.108.864 bytes (64 MB), the largest wheel file this program "
+       u"is larger than 67,108,864 bytes (64 MB), the largest wheel file this program "
        "reads."_s}};
 #ifdef Q_OS_UNIX
   const QString zero = dir.filePath(u"zero.txt"_s), pipe = dir.filePath(u"pipe.txt"_s);
