@@ -483,7 +483,7 @@ void TForecastPanelTest::languageSwitchChangesTheAnyRangeCaptions() {
   Click(form.PanelMain->btnPrognozNew);
   app.Settle();
   QCOMPARE(LineStartingWith(app, u"Total combinations:"_s),
-           u"Total combinations:                                    376.992"_s);
+           u"Total combinations:                                    376,992"_s);
   QVERIFY(LineStartingWith(app, u"Filter statistic 10 (Any range 0):            "_s)
               .contains(u"Denied="_s));
   QCOMPARE(form.Panel<TPanelPrognoz>()->poleFilterAnyRange0->text(), u" 1 ... 9"_s);

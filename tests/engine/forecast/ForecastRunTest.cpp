@@ -251,7 +251,7 @@ TEST(ForecastRunStatistics, AFilterDenyingEverything) {
     EXPECT_EQ(report.Line(6),
               russian ? u"Всего комбинаций:                                              376.992"_s
                       : u"Total combinations:                                    376,992"_s);
-    EXPECT_EQ(report.Line(6).indexOf(u"    376,992"_s), russian ? 59 : 51);
+    EXPECT_EQ(report.Line(6).indexOf(russian ? u"    376.992"_s : u"    376,992"_s), russian ? 59 : 51);
     const QString lines01[] = {
         u"Filter statistic 01 (Even):                      Accepted=           0       Denied=     376,992    -100.0 %"_s,
         u"Статистика фильтра 01 (Четные):                  Принято=            0    Отклонено=     376.992    -100.0 %"_s};

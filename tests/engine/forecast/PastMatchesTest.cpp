@@ -100,7 +100,7 @@ TEST(PastMatches, TheSourceListingSaysWhereTheTableCameFrom) {
        u"Исходная таблица для фильтрации из Буфера обмена. Всего строк 1."_s},
       {TLanguage::English, u"The clipboard holds no table to filter."_s,
        u"No forecast was run: there is no table to filter."_s,
-       u"The table to filter, from the Forecast. Rows: 1.234."_s,
+       u"The table to filter, from the Forecast. Rows: 1,234."_s,
        u"The table to filter, from the clipboard. Rows: 1."_s},
   };
   iArray2D source(1234, iArray{1, 22, 333});
