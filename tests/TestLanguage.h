@@ -23,11 +23,15 @@ auto In(bool russian, F&& call) -> decltype(call()) {
   return In(russian ? TLanguage::Russian : TLanguage::English, std::forward<F>(call));
 }
 
-// The languages of a report's golden files: "<case>.txt" in Russian, its twin "<case>-en.txt"
-// in English.
+// The languages of a report's golden files: "<case>.txt" in Russian, its twins "<case>-en.txt"
+// in English and "<case>-de.txt" in German, each with the decimal sign its window writes (the
+// Russian reports keep the point their form fixes).
 struct TGoldenLanguage {
   TLanguage Language;
   QString Suffix;
+  QChar Decimal;
 };
-inline const TGoldenLanguage kGoldenLanguages[] = {{TLanguage::Russian, QString()},
-                                                   {TLanguage::English, QStringLiteral("-en")}};
+inline const TGoldenLanguage kGoldenLanguages[] = {
+    {TLanguage::Russian, QString(), u'.'},
+    {TLanguage::English, QStringLiteral("-en"), u'.'},
+    {TLanguage::German, QStringLiteral("-de"), u','}};

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Sekunden</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>History from draw</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Wheel the survivors</source>
-        <translation>System aus den Verbliebenen</translation>
+        <translation>Übrige als System</translation>
     </message>
     <message>
         <source>Odds of every prize tier</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>from Clipboard</source>
-        <translation>aus Zwischenablage</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>from Forecast</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>to Clipboard</source>
-        <translation>in Zwischenablage</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Number of Sets</source>

@@ -54,6 +54,13 @@ struct TRunningApp {
     Trigger(Controller().Language() == u"rus" ? QStringLiteral("menuEnglish")
                                               : QStringLiteral("menuRussian"));
   }
+  // "rus", "eng" or "deu", through the language menu.
+  void SwitchLanguage(const QString& language) const {
+    if (language == Controller().Language()) return;
+    Trigger(language == u"rus"   ? QStringLiteral("menuRussian")
+            : language == u"deu" ? QStringLiteral("menuGerman")
+                                 : QStringLiteral("menuEnglish"));
+  }
   QString MemoText() const { return form->PanelTirazhi->MemoTirazhi->toPlainText(); }
   TController& Controller() const { return *controller; }
   // Waits until no report runs any more, also the re-run that a change during a report

@@ -126,12 +126,13 @@ void TWindowLayoutTest::everyPanelShowsWhole() {
   TRunningApp app;
   QWidget* client = app.form->centralWidget();
   QStringList faults;
-  // Russian at 800 x 600, English at 800 x 600 and at 1280 x 800.
+  // Russian, English and German at 800 x 600, English at 1280 x 800.
   for (const auto& [language, size] : {std::pair{u"rus"_s, QSize(800, 600)},
                                        {u"eng"_s, QSize(800, 600)},
+                                       {u"deu"_s, QSize(800, 600)},
                                        {u"eng"_s, QSize(1280, 800)}}) {
     ShowAt(app, size);
-    if (language != app.Controller().Language()) app.SwitchLanguage();
+    app.SwitchLanguage(language);
     int panels = 0;
     for (const TMenuItemDef& item : MenuItems()) {
       QAction* action = app.form->Menu.*(item.Member);
@@ -201,8 +202,8 @@ void TWindowLayoutTest::everyReportHasRoomAt800x600() {
   TPanelShowResult* pane = app.form->PanelShowResult;
   const int line = QFontMetrics(ResultPaneFont()).lineSpacing();
   QStringList cramped;
-  for (const QString& language : {u"eng"_s, u"rus"_s}) {
-    if (language != app.Controller().Language()) app.SwitchLanguage();
+  for (const QString& language : {u"eng"_s, u"rus"_s, u"deu"_s}) {
+    app.SwitchLanguage(language);
     for (const TMenuItemDef& item : MenuItems()) {
       QAction* action = app.form->Menu.*(item.Member);
       if (item.Command.Panel == nullptr || !action->isEnabled()) continue;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <utility>
 #include <ostream>
+#include <utility>
 
 #include "TestLanguage.h"
 #include "engine/document/ReportPane.h"
@@ -71,10 +71,14 @@ TEST(ReportPaneText, RepeatText) {
 }
 
 TEST(ReportPaneText, GroupThousands) {
-  const std::pair<QString, QString> cases[] = {
-      {u"1000"_s, u"1.000"_s},        {u"100"_s, u"100"_s},         {QString(), QString()},
-      {u"1234567"_s, u"1.234.567"_s}, {u"123456"_s, u"123.456"_s}, {u"12345"_s, u"12.345"_s},
-      {u"7"_s, u"7"_s},               {u"100000000"_s, u"100.000.000"_s}};
+  const std::pair<QString, QString> cases[] = {{u"1000"_s, u"1.000"_s},
+                                               {u"100"_s, u"100"_s},
+                                               {QString(), QString()},
+                                               {u"1234567"_s, u"1.234.567"_s},
+                                               {u"123456"_s, u"123.456"_s},
+                                               {u"12345"_s, u"12.345"_s},
+                                               {u"7"_s, u"7"_s},
+                                               {u"100000000"_s, u"100.000.000"_s}};
   for (const auto& [digits, grouped] : cases) {
     EXPECT_EQ(In(TLanguage::Russian, [&] { return GroupThousands(digits); }), grouped);
     EXPECT_EQ(In(TLanguage::German, [&] { return GroupThousands(digits); }), grouped);

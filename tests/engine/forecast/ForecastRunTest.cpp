@@ -192,8 +192,10 @@ struct TForecastRun {
 };
 
 std::unique_ptr<TForecastRun> RunWith(const TLottery& lottery,
-                                      const std::function<void(TForecastParams&)>& setup) {
+                                      const std::function<void(TForecastParams&)>& setup,
+                                      QChar decimal = u'.') {
   auto run = std::make_unique<TForecastRun>();
+  run->Host.Separator = decimal;
   run->Params.NextTira = lottery.NewTira;
   run->Params.Seed = 1;
   run->Params.Threads = 2;
@@ -251,7 +253,8 @@ TEST(ForecastRunStatistics, AFilterDenyingEverything) {
     EXPECT_EQ(report.Line(6),
               russian ? u"Всего комбинаций:                                              376.992"_s
                       : u"Total combinations:                                    376,992"_s);
-    EXPECT_EQ(report.Line(6).indexOf(russian ? u"    376.992"_s : u"    376,992"_s), russian ? 59 : 51);
+    EXPECT_EQ(report.Line(6).indexOf(russian ? u"    376.992"_s : u"    376,992"_s),
+              russian ? 59 : 51);
     const QString lines01[] = {
         u"Filter statistic 01 (Even):                      Accepted=           0       Denied=     376,992    -100.0 %"_s,
         u"Статистика фильтра 01 (Четные):                  Принято=            0    Отклонено=     376.992    -100.0 %"_s};
@@ -307,13 +310,16 @@ TEST(ForecastRun, FieldsComeBackInNormalFormAfterARun) {
 // A past draw with every filter off: all 376,992 combinations are listed as plain text.
 TEST(ForecastRun, AllCombinationsOfAPastDraw) {
   const TLottery lottery = Sample();
-  std::unique_ptr<TForecastRun> run;
+  std::unique_ptr<TForecastRun> run;  // the English one, looked at below
   for (const TGoldenLanguage& golden : kGoldenLanguages) {
-    run = In(golden.Language,
-             [&] { return RunWith(lottery, [](TForecastParams& p) { p.NextTira = 400; }); });
+    auto ran = In(golden.Language, [&] {
+      return RunWith(
+          lottery, [](TForecastParams& p) { p.NextTira = 400; }, golden.Decimal);
+    });
     // The head: the statistic of every combination and the first one listed.
     EXPECT_TRUE(MatchesGolden(u"forecast/all-combinations-draw-400-head"_s + golden.Suffix,
-                              run->Pane.Texts().mid(0, 13)));
+                              ran->Pane.Texts().mid(0, 13)));
+    if (golden.Language == TLanguage::English) run = std::move(ran);
   }
   ASSERT_EQ(run->Result.Shown, TForecastShown::All);
   EXPECT_TRUE(run->Host.Messages.isEmpty());

@@ -349,8 +349,9 @@ TEST(FrequencyPrint, StepsAndSeriesColumnsWithTheirHeadings) {
   f.Otbor.ValueTitle = u"Val"_s;
   f.Otbor.PrintSteps = true;
   f.Otbor.PrintSeries = true;
-  f.CreateFrequencyTable({3, 5, 3, 3, 4, 3});
   for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    f.DecimalSeparator = golden.Decimal;
+    f.CreateFrequencyTable({3, 5, 3, 3, 4, 3});
     pane.Clear();
     In(golden.Language, [&] { f.Print(pane); });
     EXPECT_TRUE(MatchesGolden(u"frequency/steps-and-series"_s + golden.Suffix, pane.Texts()));

@@ -19,6 +19,7 @@ TEST(StatisticWin, CountsMatchesAndPrintsTheBlock) {
   for (const TGoldenLanguage& golden : kGoldenLanguages) {
     TReportPane pane;
     pane.AddLine(u"before"_s);
+    statistic.DecimalSeparator = golden.Decimal;
     statistic.Zagolovok = golden.Language == TLanguage::Russian ? u"Пул:"_s : u"Pool:"_s;
     In(golden.Language, [&] { statistic.Print(pane, -1); });
     EXPECT_TRUE(

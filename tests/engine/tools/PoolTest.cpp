@@ -127,12 +127,14 @@ TEST(Pool, TheReportOfTheEdgeCases) {
   params.AvailableBalls = u"1 2 3 4 5"_s;  // fewer than the range size: empty ranges
   TReportPane pane;
   for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    params.DecimalSeparator = golden.Decimal;
     In(golden.Language, [&] { GenerateRandomPool(lottery, params, pane); });
     EXPECT_TRUE(MatchesGolden(u"pool/not-drawn-fewer-balls-than-the-range"_s + golden.Suffix,
                               pane.Texts()));
   }
 
   // As many available balls as the range size: every range holds them all.
+  params.DecimalSeparator = u'.';
   params.AvailableBalls = u"6 5 4 3 2 1"_s;
   params.NextTira = 400;
   GenerateRandomPool(lottery, params, pane);
