@@ -4,6 +4,7 @@
 
 #include "Golden.h"
 #include "LotteryFixtures.h"
+#include "TestLanguage.h"
 #include "engine/base/Combinatorics.h"
 #include "engine/base/Language.h"
 #include "engine/reports/Reports.h"
@@ -90,9 +91,15 @@ TEST(ReportValue, ThePricedPastMatchesReport) {
         {"main": 2, "prize": 3}, {"main": 3, "prize": "jackpot"}]})");
   ASSERT_TRUE(read.Fault.isEmpty()) << read.Fault.toStdString();
   TReportPane pane;
-  WriteReport(&lottery, params, pane);
-  ShowReportValue(lottery, params, {std::make_shared<const TPrizeTable>(read.Table), 2000.0}, pane);
-  EXPECT_TRUE(MatchesGolden(u"past-matches/priced"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    pane.Clear();
+    In(golden.Language, [&] {
+      WriteReport(&lottery, params, pane);
+      ShowReportValue(lottery, params, {std::make_shared<const TPrizeTable>(read.Table), 2000.0},
+                      pane);
+    });
+    EXPECT_TRUE(MatchesGolden(u"past-matches/priced"_s + golden.Suffix, pane.Texts()));
+  }
   // 6 tickets at 1.50; a ticket wins 3 with 2 of 3 (C(3,2) C(6,1) / C(9,3) = 18/84) and the
   // jackpot with 3 (1/84).
   const QJsonObject value = pane.JsonKeys.value(u"value"_s).toObject();

@@ -65,9 +65,11 @@ TEST(MartingaleNumbers, IntegerAndDecimalFields) {
 }
 
 TEST(Martingale, TheDefaultsAndTheirFirstSteps) {
-  TReportPane pane;
-  ShowMartingale(Plan(u"45,0"_s, 3), pane);
-  EXPECT_TRUE(MatchesGolden(u"martingale/defaults-three-steps"_s, pane.Texts()));
+  for (const TGoldenLanguage& golden : kGoldenLanguages) {
+    TReportPane pane;
+    In(golden.Language, [&] { ShowMartingale(Plan(u"45,0"_s, 3), pane); });
+    EXPECT_TRUE(MatchesGolden(u"martingale/defaults-three-steps"_s + golden.Suffix, pane.Texts()));
+  }
 }
 
 TEST(Martingale, AStartStakeAboveEveryStakeAndOddsNotAboveTheStakes) {
