@@ -1295,5 +1295,86 @@ Exit-Status: 0 Erfolg, 1 ungültige Daten, 2 falscher Aufruf.
 Beispiele:
 </translation>
     </message>
+    <message>
+        <source>The preset: a shipped or your own preset&apos;s id (&quot;powerball&quot;), or a preset file (default: the one the history was last updated with).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the results from this address or file instead of the preset&apos;s (works offline with a file).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give a download up when the source sends nothing for S seconds (default 30; tried three times).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say what would be appended; write nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the draws of a later game (the game&apos;s rules changed) to the history of that game beside this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing new: %1 already holds every draw of the source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would append %1 new draws to %2 (--dry-run: nothing written).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>append the draws a history lacks from its publisher&apos;s result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the results a preset describes (presets/ beside the program, or your own in the
+configuration directory&apos;s presets folder) from the preset&apos;s address, or from
+--address, and appends to the history NAME the draws of its game that it lacks,
+checked as an import checks them (every draw both hold is compared). The address
+is shown before it is used; nothing is contacted otherwise. A source unchanged
+since the last update is not downloaded again. Where the game&apos;s rules changed (its
+ranges), the draws of the new rules are never appended to NAME: they are named, and
+--split writes them to the history of the new game beside NAME. Nothing is written
+on any failure. Exits 0 when up to date, 1 on a failure or a problem in the rows,
+2 on bad input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draws file (&quot;5x69+1x26 powerball.txt&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lotrix-cli update: give one NAME (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lotrix-cli update: %1 has no preset yet: name one with --preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source: %1 (preset %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing new: the source has not changed since the last update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing new: the source holds no draw of %1&apos;s game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 the game is %2: the source&apos;s %3 draws of it are not appended to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--split writes them to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset could not be remembered beside %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

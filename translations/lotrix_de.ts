@@ -1054,6 +1054,41 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>%1 is larger than a result file may be (%2 MB): nothing was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2 for %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sent nothing for %2 s: the download was given up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download of %1 ended early: %2 of %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no http, https or file address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrawFind</name>
     <message>
         <source>&quot;%1&quot; is no second-pool ball: give whole numbers 1 … %2, ranges as &quot;1 .. 4&quot;.</source>
@@ -4764,6 +4799,120 @@
     <message>
         <source>Source Range:</source>
         <translation>Quellreihe:</translation>
+    </message>
+</context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>rule %1 needs a &quot;from&quot; date (yyyy-MM-dd) and a &quot;game&quot; (&quot;6x49&quot;, &quot;5x70+1x24&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rules must run oldest first (rule %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;rules&quot; must list at least one game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot; must name the &quot;date&quot; column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;columns&quot; must name the &quot;balls&quot; columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;second&quot; and &quot;skip&quot; must be lists of column names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over %1 KB, no preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;title&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;address&quot; must be an http, https or file address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; must be one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;file&quot; must be a file name without a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset %1 is not read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset file %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preset &quot;%1&quot; (the presets: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is no zip archive, though its preset says it is zipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The zip archive holds no single table (%n member(s)).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The table in the zip archive is larger than a result file may be (%1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip archive is damaged: its table does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is larger than a result file may be (%1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is no text: binary data where a result table was expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source gave a web page, not a result file: the publisher may have moved the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source reads as %1, not as the preset&apos;s %2: the publisher changed its layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history&apos;s game, %1, is none of the preset&apos;s (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ std::unique_ptr<TCommand> MakeBacktestCommand();
 std::unique_ptr<TCommand> MakeWheelCommand();
 std::unique_ptr<TCommand> MakeTicketsCommand();
 std::unique_ptr<TCommand> MakeImportCommand();
+std::unique_ptr<TCommand> MakeUpdateCommand();
 
 std::vector<std::unique_ptr<TCommand>> MakeCommands() {
   std::vector<std::unique_ptr<TCommand>> commands;
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<TCommand>> MakeCommands() {
   commands.push_back(MakeWheelCommand());
   commands.push_back(MakeTicketsCommand());
   commands.push_back(MakeImportCommand());
+  commands.push_back(MakeUpdateCommand());
   return commands;
 }
 

@@ -1,0 +1,67 @@
+#include "engine/update/Update.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TText {
+  Q_DECLARE_TR_FUNCTIONS(Update)
+};
+
+// The source's table no longer reads as the preset says: a changed layout.
+QString LayoutFault(const TImport& import, const TPreset& preset) {
+  if (import.Table.Format == preset.Format || import.Table.Fault.size() > 0) return {};
+  return TText::tr("The source reads as %1, not as the preset's %2: the publisher changed its "
+                   "layout.")
+      .arg(TableFormatKey(import.Table.Format), TableFormatKey(preset.Format));
+}
+
+}  // namespace
+
+QString GameFileName(const QString& historyPath, const TGame& game, const TPreset& preset) {
+  const QFileInfo info(historyPath);
+  const QString name = info.fileName();
+  const TGame own = ReadGame(name);
+  QString renamed = game.Name() + u' ' + preset.File;
+  if (own.BallsInDraw > 0) {
+    // The name's game is its first run up to the second pool's size: cut it and what follows.
+    static const QRegularExpression pattern(
+        u"^\\s*\\d+\\s*[xXхХ×*]\\s*\\d+(?:\\s*\\+\\s*\\d+\\s*[xXхХ×*]\\s*\\d+)?"_s);
+    renamed = game.Name() + name.mid(pattern.match(name).capturedLength());
+  }
+  return info.path() == u"." ? renamed : info.dir().filePath(renamed);
+}
+
+TUpdate ReadUpdate(const QString& text, const TPreset& preset, const QString& historyPath) {
+  TUpdate update;
+  const TGame game = ReadGame(QFileInfo(historyPath).fileName());
+  const int rule = preset.RuleOf(game);
+  if (rule < 0) {
+    QStringList games;
+    for (const TPresetRule& r : preset.Rules) games << r.Game.Name();
+    update.Fault = TText::tr("The history's game, %1, is none of the preset's (%2).")
+                       .arg(game.Name(), games.join(u", "_s));
+    return update;
+  }
+  update.Import = ImportResults(text, preset.Options(game));
+  if (const QString fault = LayoutFault(update.Import, preset); !fault.isEmpty()) {
+    update.Fault = fault;
+    return update;
+  }
+  for (size_t later = static_cast<size_t>(rule) + 1; later < preset.Rules.size(); ++later) {
+    const TPresetRule& next = preset.Rules[later];
+    TImport import = ImportResults(text, preset.Options(next.Game));
+    if (!import.Draws.empty())
+      update.Later.push_back(
+          {next, std::move(import), GameFileName(historyPath, next.Game, preset)});
+  }
+  // A source with no draw of the history's game (all of them later): nothing to append.
+  if (update.Import.Draws.empty() && !update.Later.empty()) return update;
+  update.Fault = update.Import.Fault;
+  return update;
+}
