@@ -74,14 +74,16 @@ private:
   }
 
   static void Send(QTcpSocket& socket, const TRoute& route, const QByteArray& request) {
-    const bool unchanged =
-        !route.ETag.isEmpty() && request.contains(QByteArray(QByteArray("If-None-Match: ") + route.ETag));
+    const bool unchanged = !route.ETag.isEmpty() &&
+                           request.contains(QByteArray(QByteArray("If-None-Match: ") + route.ETag));
     const int status = unchanged ? 304 : route.Status;
     const QByteArray body = unchanged ? QByteArray() : route.Body;
     const qint64 length =
         route.Behaviour == TRoute::Truncated ? route.AnnouncedLength : body.size();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " " +
-                      (status == 200 ? "OK" : status == 304 ? "Not Modified" : "Not Found") +
+                      (status == 200   ? "OK"
+                       : status == 304 ? "Not Modified"
+                                       : "Not Found") +
                       "\r\nContent-Length: " + QByteArray::number(length) +
                       "\r\nConnection: close\r\n";
     if (!route.ETag.isEmpty()) head += "ETag: " + route.ETag + "\r\n";

@@ -1297,35 +1297,35 @@ Beispiele:
     </message>
     <message>
         <source>The preset: a shipped or your own preset&apos;s id (&quot;powerball&quot;), or a preset file (default: the one the history was last updated with).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung: die ID einer mitgelieferten oder eigenen Voreinstellung (&quot;powerball&quot;) oder eine Voreinstellungsdatei (Standard: die, mit der die Historie zuletzt aktualisiert wurde).</translation>
     </message>
     <message>
         <source>Read the results from this address or file instead of the preset&apos;s (works offline with a file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse von dieser Adresse oder Datei lesen statt von der der Voreinstellung (mit einer Datei auch offline).</translation>
     </message>
     <message>
         <source>Give a download up when the source sends nothing for S seconds (default 30; tried three times).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Download abbrechen, wenn die Quelle S Sekunden lang nichts sendet (Standard 30; drei Versuche).</translation>
     </message>
     <message>
         <source>Say what would be appended; write nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen, was angefügt würde; nichts schreiben.</translation>
     </message>
     <message>
         <source>Write the draws of a later game (the game&apos;s rules changed) to the history of that game beside this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehungen eines späteren Spiels (die Regeln des Spiels haben sich geändert) in die Historie jenes Spiels neben dieser schreiben.</translation>
     </message>
     <message>
         <source>Nothing new: %1 already holds every draw of the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Neues: %1 enthält schon jede Ziehung der Quelle.</translation>
     </message>
     <message>
         <source>Would append %1 new draws to %2 (--dry-run: nothing written).</source>
-        <translation type="unfinished"></translation>
+        <translation>Würde %1 neue Ziehungen an %2 anfügen (--dry-run: nichts geschrieben).</translation>
     </message>
     <message>
         <source>append the draws a history lacks from its publisher&apos;s result file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehungen, die einer Historie fehlen, aus der Ergebnisdatei ihres Herausgebers anfügen</translation>
     </message>
     <message>
         <source>Reads the results a preset describes (presets/ beside the program, or your own in the
@@ -1338,43 +1338,53 @@ ranges), the draws of the new rules are never appended to NAME: they are named, 
 --split writes them to the history of the new game beside NAME. Nothing is written
 on any failure. Exits 0 when up to date, 1 on a failure or a problem in the rows,
 2 on bad input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Ergebnisse, die eine Voreinstellung beschreibt (presets/ neben dem Programm oder
+eigene im Ordner presets des Konfigurationsverzeichnisses), von der Adresse der
+Voreinstellung oder von --address und fügt der Historie NAME die Ziehungen ihres Spiels
+an, die ihr fehlen, geprüft wie bei einem Import (jede Ziehung, die beide enthalten, wird
+verglichen). Die Adresse wird vor ihrer Verwendung angezeigt; sonst wird nichts
+kontaktiert. Eine seit der letzten Aktualisierung unveränderte Quelle wird nicht erneut
+heruntergeladen. Wo sich die Regeln des Spiels geändert haben (seine Bereiche), werden
+die Ziehungen der neuen Regeln nie an NAME angefügt: sie werden genannt, und --split
+schreibt sie in die Historie des neuen Spiels neben NAME. Bei jedem Fehler wird nichts
+geschrieben. Endet mit 0, wenn aktuell, 1 bei einem Fehler oder einem Problem in den
+Zeilen, 2 bei falscher Eingabe.</translation>
     </message>
     <message>
         <source>The draws file (&quot;5x69+1x26 powerball.txt&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehungsdatei (&quot;5x69+1x26 powerball.txt&quot;).</translation>
     </message>
     <message>
         <source>lotrix-cli update: give one NAME (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>lotrix-cli update: einen NAME angeben (siehe --help)</translation>
     </message>
     <message>
         <source>lotrix-cli update: %1 has no preset yet: name one with --preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>lotrix-cli update: %1 hat noch keine Voreinstellung: eine mit --preset nennen.</translation>
     </message>
     <message>
         <source>Source: %1 (preset %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle: %1 (Voreinstellung %2)</translation>
     </message>
     <message>
         <source>Nothing new: the source has not changed since the last update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Neues: die Quelle hat sich seit der letzten Aktualisierung nicht geändert.</translation>
     </message>
     <message>
         <source>Nothing new: the source holds no draw of %1&apos;s game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Neues: die Quelle enthält keine Ziehung des Spiels von %1.</translation>
     </message>
     <message>
         <source>From %1 the game is %2: the source&apos;s %3 draws of it are not appended to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab %1 ist das Spiel %2: die %3 Ziehungen der Quelle davon werden nicht an %4 angefügt.</translation>
     </message>
     <message>
         <source>--split writes them to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--split schreibt sie in %1.</translation>
     </message>
     <message>
         <source>The preset could not be remembered beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht neben %1 gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -1301,35 +1301,35 @@ lotrix-cli COMMAND --help показывает опции одной коман�
     </message>
     <message>
         <source>The preset: a shipped or your own preset&apos;s id (&quot;powerball&quot;), or a preset file (default: the one the history was last updated with).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет: id поставляемого или вашего собственного пресета (&quot;powerball&quot;) или файл пресета (по умолчанию: тот, с которым история обновлялась в последний раз).</translation>
     </message>
     <message>
         <source>Read the results from this address or file instead of the preset&apos;s (works offline with a file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Читать результаты с этого адреса или из этого файла вместо адреса пресета (с файлом работает без сети).</translation>
     </message>
     <message>
         <source>Give a download up when the source sends nothing for S seconds (default 30; tried three times).</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать загрузку, если источник ничего не присылает S секунд (по умолчанию 30; три попытки).</translation>
     </message>
     <message>
         <source>Say what would be appended; write nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить, что было бы дописано; ничего не записывать.</translation>
     </message>
     <message>
         <source>Write the draws of a later game (the game&apos;s rules changed) to the history of that game beside this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать тиражи более поздней игры (правила игры изменились) в историю той игры рядом с этой.</translation>
     </message>
     <message>
         <source>Nothing new: %1 already holds every draw of the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего нового: в %1 уже есть все тиражи источника.</translation>
     </message>
     <message>
         <source>Would append %1 new draws to %2 (--dry-run: nothing written).</source>
-        <translation type="unfinished"></translation>
+        <translation>Было бы дописано в %2: новых тиражей %1 (--dry-run: ничего не записано).</translation>
     </message>
     <message>
         <source>append the draws a history lacks from its publisher&apos;s result file</source>
-        <translation type="unfinished"></translation>
+        <translation>дописать в историю недостающие тиражи из файла результатов её издателя</translation>
     </message>
     <message>
         <source>Reads the results a preset describes (presets/ beside the program, or your own in the
@@ -1342,43 +1342,52 @@ ranges), the draws of the new rules are never appended to NAME: they are named, 
 --split writes them to the history of the new game beside NAME. Nothing is written
 on any failure. Exits 0 when up to date, 1 on a failure or a problem in the rows,
 2 on bad input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает результаты, описанные пресетом (presets/ рядом с программой или ваши собственные
+в папке presets каталога настроек), с адреса пресета или с --address и дописывает
+в историю NAME недостающие в ней тиражи её игры, проверенные так же, как при импорте
+(сравнивается каждый тираж, который есть в обоих). Адрес показывается перед
+использованием; больше ни к чему программа не обращается. Источник, не изменившийся
+с последнего обновления, повторно не загружается. Если правила игры изменились (её
+диапазоны), тиражи по новым правилам никогда не дописываются в NAME: они называются,
+а --split записывает их в историю новой игры рядом с NAME. При любой ошибке ничего
+не записывается. Код 0 — история актуальна, 1 — ошибка или проблема в строках,
+2 — неверный ввод.</translation>
     </message>
     <message>
         <source>The draws file (&quot;5x69+1x26 powerball.txt&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл тиражей (&quot;5x69+1x26 powerball.txt&quot;).</translation>
     </message>
     <message>
         <source>lotrix-cli update: give one NAME (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>lotrix-cli update: укажите один NAME (см. --help)</translation>
     </message>
     <message>
         <source>lotrix-cli update: %1 has no preset yet: name one with --preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>lotrix-cli update: у %1 ещё нет пресета: укажите его с --preset.</translation>
     </message>
     <message>
         <source>Source: %1 (preset %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник: %1 (пресет %2)</translation>
     </message>
     <message>
         <source>Nothing new: the source has not changed since the last update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего нового: источник не изменился с последнего обновления.</translation>
     </message>
     <message>
         <source>Nothing new: the source holds no draw of %1&apos;s game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего нового: в источнике нет ни одного тиража игры %1.</translation>
     </message>
     <message>
         <source>From %1 the game is %2: the source&apos;s %3 draws of it are not appended to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>С %1 игра — %2: её тиражи из источника (%3) не дописываются в %4.</translation>
     </message>
     <message>
         <source>--split writes them to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--split записывает их в %1.</translation>
     </message>
     <message>
         <source>The preset could not be remembered beside %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запомнить пресет рядом с %1.</translation>
     </message>
 </context>
 </TS>

@@ -1057,35 +1057,35 @@
     <name>Download</name>
     <message>
         <source>%1 is larger than a result file may be (%2 MB): nothing was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer, als eine Ergebnisdatei sein darf (%2 MB): nichts wurde behalten.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete %1 %2 für %3.</translation>
     </message>
     <message>
         <source>%1 sent nothing for %2 s: the download was given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 s lang nichts gesendet: der Download wurde abgebrochen.</translation>
     </message>
     <message>
         <source>%1 could not be downloaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht heruntergeladen werden: %2.</translation>
     </message>
     <message>
         <source>The download of %1 ended early: %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download von %1 endete vorzeitig: %2 von %3 Bytes.</translation>
     </message>
     <message>
         <source>%1 is no http, https or file address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine http-, https- oder file-Adresse.</translation>
     </message>
 </context>
 <context>
@@ -4805,114 +4805,114 @@
     <name>Update</name>
     <message>
         <source>rule %1 needs a &quot;from&quot; date (yyyy-MM-dd) and a &quot;game&quot; (&quot;6x49&quot;, &quot;5x70+1x24&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 braucht ein Datum &quot;from&quot; (yyyy-MM-dd) und ein Spiel &quot;game&quot; (&quot;6x49&quot;, &quot;5x70+1x24&quot;)</translation>
     </message>
     <message>
         <source>the rules must run oldest first (rule %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Regeln müssen nach Alter geordnet sein, die älteste zuerst (Regel %1)</translation>
     </message>
     <message>
         <source>&quot;rules&quot; must list at least one game</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;rules&quot; muss mindestens ein Spiel nennen</translation>
     </message>
     <message>
         <source>&quot;columns&quot; must name the &quot;date&quot; column</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;columns&quot; muss die Spalte &quot;date&quot; nennen</translation>
     </message>
     <message>
         <source>&quot;columns&quot; must name the &quot;balls&quot; columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;columns&quot; muss die Spalten &quot;balls&quot; nennen</translation>
     </message>
     <message>
         <source>&quot;second&quot; and &quot;skip&quot; must be lists of column names</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;second&quot; und &quot;skip&quot; müssen Listen von Spaltennamen sein</translation>
     </message>
     <message>
         <source>over %1 KB, no preset</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1 KB, keine Voreinstellung</translation>
     </message>
     <message>
         <source>not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Objekt</translation>
     </message>
     <message>
         <source>&quot;title&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;title&quot; fehlt</translation>
     </message>
     <message>
         <source>&quot;address&quot; must be an http, https or file address</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;address&quot; muss eine http-, https- oder file-Adresse sein</translation>
     </message>
     <message>
         <source>&quot;format&quot; must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;format&quot; muss eines von %1 sein</translation>
     </message>
     <message>
         <source>&quot;file&quot; must be a file name without a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;file&quot; muss ein Dateiname ohne Ordner sein</translation>
     </message>
     <message>
         <source>The preset %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung %1 wurde nicht gelesen: %2.</translation>
     </message>
     <message>
         <source>The preset file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellungsdatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No preset &quot;%1&quot; (the presets: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Voreinstellung &quot;%1&quot; (die Voreinstellungen: %2).</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>The source is no zip archive, though its preset says it is zipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle ist kein Zip-Archiv, obwohl ihre Voreinstellung sie als gezippt angibt.</translation>
     </message>
     <message numerus="yes">
         <source>The zip archive holds no single table (%n member(s)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Zip-Archiv enthält nicht genau eine Tabelle (%n Eintrag).</numerusform>
+            <numerusform>Das Zip-Archiv enthält nicht genau eine Tabelle (%n Einträge).</numerusform>
         </translation>
     </message>
     <message>
         <source>The table in the zip archive is larger than a result file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle im Zip-Archiv ist größer, als eine Ergebnisdatei sein darf (%1 MB).</translation>
     </message>
     <message>
         <source>The zip archive is damaged: its table does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zip-Archiv ist beschädigt: seine Tabelle lässt sich nicht lesen.</translation>
     </message>
     <message>
         <source>The source is larger than a result file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle ist größer, als eine Ergebnisdatei sein darf (%1 MB).</translation>
     </message>
     <message>
         <source>The source is no text: binary data where a result table was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle ist kein Text: Binärdaten, wo eine Ergebnistabelle erwartet wurde.</translation>
     </message>
     <message>
         <source>The source gave a web page, not a result file: the publisher may have moved the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle lieferte eine Webseite, keine Ergebnisdatei: der Herausgeber hat die Datei vielleicht verschoben.</translation>
     </message>
     <message>
         <source>The source is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle ist leer.</translation>
     </message>
     <message>
         <source>The source reads as %1, not as the preset&apos;s %2: the publisher changed its layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle liest sich als %1, nicht wie in der Voreinstellung als %2: der Herausgeber hat ihren Aufbau geändert.</translation>
     </message>
     <message>
         <source>The history&apos;s game, %1, is none of the preset&apos;s (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel der Historie, %1, ist keines der Voreinstellung (%2).</translation>
     </message>
 </context>
 <context>

@@ -1064,35 +1064,35 @@
     <name>Download</name>
     <message>
         <source>%1 is larger than a result file may be (%2 MB): nothing was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше, чем может быть файл результатов (%2 МБ): ничего не сохранено.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не удаётся прочитать: %2.</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>такого файла нет</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 %2 на запрос %3.</translation>
     </message>
     <message>
         <source>%1 sent nothing for %2 s: the download was given up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ничего не присылал %2 с: загрузка прекращена.</translation>
     </message>
     <message>
         <source>%1 could not be downloaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить %1: %2.</translation>
     </message>
     <message>
         <source>The download of %1 ended early: %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 оборвалась раньше времени: получено %2 из %3 байт.</translation>
     </message>
     <message>
         <source>%1 is no http, https or file address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не адрес http, https или file.</translation>
     </message>
 </context>
 <context>
@@ -4816,115 +4816,115 @@
     <name>Update</name>
     <message>
         <source>rule %1 needs a &quot;from&quot; date (yyyy-MM-dd) and a &quot;game&quot; (&quot;6x49&quot;, &quot;5x70+1x24&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>правилу %1 нужны дата &quot;from&quot; (yyyy-MM-dd) и игра &quot;game&quot; (&quot;6x49&quot;, &quot;5x70+1x24&quot;)</translation>
     </message>
     <message>
         <source>the rules must run oldest first (rule %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>правила должны идти от старых к новым (правило %1)</translation>
     </message>
     <message>
         <source>&quot;rules&quot; must list at least one game</source>
-        <translation type="unfinished"></translation>
+        <translation>в &quot;rules&quot; должна быть хотя бы одна игра</translation>
     </message>
     <message>
         <source>&quot;columns&quot; must name the &quot;date&quot; column</source>
-        <translation type="unfinished"></translation>
+        <translation>в &quot;columns&quot; должен быть назван столбец &quot;date&quot;</translation>
     </message>
     <message>
         <source>&quot;columns&quot; must name the &quot;balls&quot; columns</source>
-        <translation type="unfinished"></translation>
+        <translation>в &quot;columns&quot; должны быть названы столбцы &quot;balls&quot;</translation>
     </message>
     <message>
         <source>&quot;second&quot; and &quot;skip&quot; must be lists of column names</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;second&quot; и &quot;skip&quot; должны быть списками имён столбцов</translation>
     </message>
     <message>
         <source>over %1 KB, no preset</source>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 КБ, это не пресет</translation>
     </message>
     <message>
         <source>not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не JSON (%1 в байте %2)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>не объект JSON</translation>
     </message>
     <message>
         <source>&quot;title&quot; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>нет &quot;title&quot;</translation>
     </message>
     <message>
         <source>&quot;address&quot; must be an http, https or file address</source>
-        <translation type="unfinished"></translation>
+        <translation>значение &quot;address&quot; должно быть адресом http, https или file</translation>
     </message>
     <message>
         <source>&quot;format&quot; must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>значение &quot;format&quot; должно быть одним из %1</translation>
     </message>
     <message>
         <source>&quot;file&quot; must be a file name without a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>значение &quot;file&quot; должно быть именем файла без папки</translation>
     </message>
     <message>
         <source>The preset %1 is not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пресет %1 не прочитан: %2.</translation>
     </message>
     <message>
         <source>The preset file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пресета %1 не удаётся прочитать.</translation>
     </message>
     <message>
         <source>No preset &quot;%1&quot; (the presets: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет пресета &quot;%1&quot; (пресеты: %2).</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>The source is no zip archive, though its preset says it is zipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник — не zip-архив, хотя по его пресету он упакован в zip.</translation>
     </message>
     <message numerus="yes">
         <source>The zip archive holds no single table (%n member(s)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В zip-архиве нет единственной таблицы (%n файл).</numerusform>
+            <numerusform>В zip-архиве нет единственной таблицы (%n файла).</numerusform>
+            <numerusform>В zip-архиве нет единственной таблицы (%n файлов).</numerusform>
         </translation>
     </message>
     <message>
         <source>The table in the zip archive is larger than a result file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица в zip-архиве больше, чем может быть файл результатов (%1 МБ).</translation>
     </message>
     <message>
         <source>The zip archive is damaged: its table does not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-архив повреждён: его таблица не читается.</translation>
     </message>
     <message>
         <source>The source is larger than a result file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник больше, чем может быть файл результатов (%1 МБ).</translation>
     </message>
     <message>
         <source>The source is no text: binary data where a result table was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник — не текст: двоичные данные там, где ожидалась таблица результатов.</translation>
     </message>
     <message>
         <source>The source gave a web page, not a result file: the publisher may have moved the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник выдал веб-страницу, а не файл результатов: возможно, издатель перенёс файл.</translation>
     </message>
     <message>
         <source>The source is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник пуст.</translation>
     </message>
     <message>
         <source>The source reads as %1, not as the preset&apos;s %2: the publisher changed its layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник читается как %1, а не как %2 из пресета: издатель изменил его структуру.</translation>
     </message>
     <message>
         <source>The history&apos;s game, %1, is none of the preset&apos;s (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра истории, %1, не входит в игры пресета (%2).</translation>
     </message>
 </context>
 <context>

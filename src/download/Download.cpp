@@ -66,11 +66,10 @@ TTry Failure(const TDownloadRequest& request, QNetworkReply& reply, int status) 
   TTry attempt;
   const QString address = Shown(request.Address);
   if (status >= 400) {
-    attempt.Result.Fault = TText::tr("The server answered %1 %2 for %3.")
-                               .arg(status)
-                               .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute)
-                                        .toString(),
-                                    address);
+    attempt.Result.Fault =
+        TText::tr("The server answered %1 %2 for %3.")
+            .arg(status)
+            .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), address);
     attempt.Again = status >= 500 || status == 429;
     return attempt;
   }
@@ -94,12 +93,12 @@ TTry TryOnce(QNetworkAccessManager& network, const TDownloadRequest& request) {
   const std::unique_ptr<QNetworkReply> reply(network.get(MakeRequest(request)));
   QEventLoop loop;
   bool cancelled = false, tooLarge = false;
-  QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
-                   [&](qint64 received, qint64 total) {
-                     tooLarge = received > request.MaxBytes || total > request.MaxBytes;
-                     cancelled = !tooLarge && request.Progress && !request.Progress(received, total);
-                     if (tooLarge || cancelled) reply->abort();
-                   });
+  QObject::connect(
+      reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        tooLarge = received > request.MaxBytes || total > request.MaxBytes;
+        cancelled = !tooLarge && request.Progress && !request.Progress(received, total);
+        if (tooLarge || cancelled) reply->abort();
+      });
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();
   TTry attempt;
@@ -150,7 +149,8 @@ TDownload Download(const TDownloadRequest& request) {
   for (int retry = 0;; ++retry) {
     TTry attempt = TryOnce(network, request);
     if (!attempt.Again || retry >= request.Retries) return std::move(attempt.Result);
-    if (request.Progress && !request.Progress(0, -1)) return {TDownloadOutcome::Cancelled, {}, {}, {}, {}};
+    if (request.Progress && !request.Progress(0, -1))
+      return {TDownloadOutcome::Cancelled, {}, {}, {}, {}};
     QThread::msleep(static_cast<unsigned long>(pause));
     pause *= 2;
   }

@@ -15,7 +15,7 @@
 struct TDownloadRequest {
   QUrl Address;
   int TimeoutMs = 30'000;
-  int Retries = 2;         // further tries after a failure that may pass
+  int Retries = 2;           // further tries after a failure that may pass
   int FirstPauseMs = 1'000;  // before the first retry; doubled for each next one
   int64_t MaxBytes = 128LL * 1024 * 1024;
   QString ETag, LastModified;  // of the last download: sent so that an unchanged file is not

@@ -41,8 +41,7 @@ TEST(UpdateCli, EveryPresetsLayoutAppendsTheDrawsOfTheHistorysGame) {
       {u"megamillions"_s, u"megamillions.csv"_s, u"5x70+1x25"_s, 7,
        u"    1      8  12  34  39  63   +  15"_s},
       {u"quickdraw"_s, u"quickdraw.csv"_s, u"20x80"_s, 10, {}},
-      {u"uk-lotto"_s, u"uk-lotto.csv"_s, u"6x59"_s, 4,
-       u" 2066     16  24  27  28  53  58"_s},
+      {u"uk-lotto"_s, u"uk-lotto.csv"_s, u"6x59"_s, 4, u" 2066     16  24  27  28  53  58"_s},
       {u"euromillions-uk"_s, u"euromillions-uk.csv"_s, u"5x50+2x12"_s, 6,
        u"  941      1  13  25  37  40   +   6   9"_s},
       {u"euromillions-fr"_s, u"euromillions-fr.zip"_s, u"5x50+2x12"_s, 10,
@@ -98,7 +97,8 @@ TEST(UpdateCli, ARuleChangeIsNeverAppendedAndSplitsOnlyWhenAsked) {
 
   const TCliRun split = Update(history, source + QStringList{u"--split"_s});
   EXPECT_EQ(split.Code, 0);
-  EXPECT_TRUE(split.Lines().contains(u"Appended to %1: 5 new draws (0 already there)."_s.arg(next)));
+  EXPECT_TRUE(
+      split.Lines().contains(u"Appended to %1: 5 new draws (0 already there)."_s.arg(next)));
   EXPECT_EQ(Bytes(history).count('\n'), 7);
   EXPECT_EQ(Bytes(next).count('\n'), 5);
 }
@@ -118,8 +118,8 @@ TEST(UpdateCli, EveryFailureOfTheSourceIsSaidAndWritesNothing) {
   });
   const QTemporaryDir dir;
   const QString history = dir.filePath(u"5x69+1x26 pb.txt"_s);
-  ASSERT_EQ(Update(history, {u"--preset"_s, u"powerball"_s, u"--address"_s,
-                             server.Url(u"/powerball.csv"_s)})
+  ASSERT_EQ(Update(history,
+                   {u"--preset"_s, u"powerball"_s, u"--address"_s, server.Url(u"/powerball.csv"_s)})
                 .Code,
             0);
   const QByteArray before = Bytes(history);
@@ -142,11 +142,12 @@ TEST(UpdateCli, EveryFailureOfTheSourceIsSaidAndWritesNothing) {
     const QString url = server.Url(c.Path);
     const TCliRun run = Update(history, {u"--address"_s, url, u"--timeout"_s, u"1"_s});
     EXPECT_EQ(run.Code, 1);
-    const QString says = c.Says.contains(u"%2"_s) ? c.Says.arg(url).arg(csv.size())
+    const QString says = c.Says.contains(u"%2"_s)   ? c.Says.arg(url).arg(csv.size())
                          : c.Says.contains(u"%1"_s) ? c.Says.arg(url)
                                                     : c.Says;
     EXPECT_TRUE(run.Err.split(u'\n').contains(says)) << run.Err.toStdString();
-    EXPECT_TRUE(run.Err.startsWith(u"Source: %1 (preset powerball)"_s.arg(url))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"Source: %1 (preset powerball)"_s.arg(url)))
+        << run.Err.toStdString();
     EXPECT_EQ(Bytes(history), before);
   }
 }

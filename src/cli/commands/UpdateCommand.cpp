@@ -43,8 +43,7 @@ TOptions<R> UpdateOptions(R& run) {
               TCli::tr("Give a download up when the source sends nothing for S seconds "
                        "(default 30; tried three times)."),
               &R::Timeout, {1, 600, 30}),
-      Switch<R>(u"dry-run"_s, TCli::tr("Say what would be appended; write nothing."),
-                &R::DryRun),
+      Switch<R>(u"dry-run"_s, TCli::tr("Say what would be appended; write nothing."), &R::DryRun),
       Switch<R>(u"split"_s,
                 TCli::tr("Write the draws of a later game (the game's rules changed) to the "
                          "history of that game beside this one."),
@@ -157,11 +156,11 @@ public:
         "--split writes them to the history of the new game beside NAME. Nothing is written\n"
         "on any failure. Exits 0 when up to date, 1 on a failure or a problem in the rows,\n"
         "2 on bad input."));
-    parser.addPositionalArgument(u"NAME"_s, TCli::tr("The draws file (\"5x69+1x26 powerball.txt\")."));
+    parser.addPositionalArgument(u"NAME"_s,
+                                 TCli::tr("The draws file (\"5x69+1x26 powerball.txt\")."));
     R run;
     const TOptions<R> options = UpdateOptions(run);
-    if (int code = ParseOptions(parser, arguments, u"lotrix-cli update NAME"_s, options);
-        code >= 0)
+    if (int code = ParseOptions(parser, arguments, u"lotrix-cli update NAME"_s, options); code >= 0)
       return code;
     if (parser.positionalArguments().size() != 1) {
       Err() << TCli::tr("lotrix-cli update: give one NAME (see --help)") << '\n' << Qt::flush;
@@ -188,9 +187,10 @@ private:
     const QString presetName = run.Preset.isEmpty() ? memo.Preset : run.Preset;
     QJsonObject json{{u"history"_s, path}, {u"written"_s, false}, {u"dryRun"_s, run.DryRun}};
     if (presetName.isEmpty())
-      return Finish(run, {TCli::tr("lotrix-cli update: %1 has no preset yet: name one with --preset.")
-                              .arg(path)},
-                    json, kExitUsage);
+      return Finish(
+          run,
+          {TCli::tr("lotrix-cli update: %1 has no preset yet: name one with --preset.").arg(path)},
+          json, kExitUsage);
     QString fault;
     const TPreset preset = FindPreset(presetName, PresetFolders(), fault);
     if (!fault.isEmpty()) return Finish(run, {fault}, json, kExitUsage);
@@ -216,9 +216,9 @@ private:
     if (!fault.isEmpty())
       return Finish(run, lines << fault << TCli::tr("Nothing written."), json, kExitInvalidData);
     TUpdate update = ReadUpdate(text, preset, path);
-    return Apply(path, run, std::move(update), {preset.Id, address.toString(), download.ETag,
-                                               download.LastModified},
-                 lines, json);
+    return Apply(path, run, std::move(update),
+                 {preset.Id, address.toString(), download.ETag, download.LastModified}, lines,
+                 json);
   }
 
   static int Apply(const QString& path, const R& run, TUpdate&& update, const TSourceMemo& memo,
@@ -241,8 +241,9 @@ private:
     QJsonArray later;
     for (TUpdateLater& next : update.Later) {
       const int64_t count = static_cast<int64_t>(next.Import.Draws.size());
-      lines << TCli::tr("From %1 the game is %2: the source's %3 draws of it are not appended "
-                        "to %4.")
+      lines << TCli::tr(
+                   "From %1 the game is %2: the source's %3 draws of it are not appended "
+                   "to %4.")
                    .arg(next.Rule.From.toString(Qt::ISODate), next.Rule.Game.Name())
                    .arg(count)
                    .arg(path);

@@ -56,8 +56,9 @@ bool ReadRules(const QJsonValue& value, std::vector<TPresetRule>& rules, QString
     TLottery check;
     if (!from.isValid() || game.BallsInDraw == 0 ||
         !check.ReadLotteryFromFileName(rule.value(u"game"_s).toString())) {
-      fault = TText::tr("rule %1 needs a \"from\" date (yyyy-MM-dd) and a \"game\" (\"6x49\", "
-                        "\"5x70+1x24\")")
+      fault = TText::tr(
+                  "rule %1 needs a \"from\" date (yyyy-MM-dd) and a \"game\" (\"6x49\", "
+                  "\"5x70+1x24\")")
                   .arg(rules.size() + 1);
       return false;
     }
@@ -138,12 +139,12 @@ QDate TPreset::RuleEnd(int rule) const {
 TPreset ReadPreset(const QByteArray& json, const QString& id, QString& fault) {
   TPreset preset;
   preset.Id = id;
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (json.size() > kMaxPresetBytes) {
     fault = TText::tr("over %1 KB, no preset").arg(kMaxPresetBytes / 1024);
     return {};
   }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) {
     fault = error.error != QJsonParseError::NoError
                 ? TText::tr("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset)
@@ -174,8 +175,9 @@ TPreset ReadPreset(const QByteArray& json, const QString& id, QString& fault) {
 
 QStringList PresetFolders() {
   QStringList folders;
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  if (!config.isEmpty()) folders << config + u"/presets"_s;
+  // One folder for both programs (each has a configuration folder of its own name).
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (!config.isEmpty()) folders << config + u"/lotrix/presets"_s;
   const QDir app(QCoreApplication::applicationDirPath());
   folders << app.filePath(u"../share/lotrix/presets"_s) << app.filePath(u"presets"_s);
 #ifdef LOTRIX_SOURCE_PRESETS_DIR
@@ -191,8 +193,7 @@ std::vector<TPreset> ReadPresets(const QStringList& folders, QStringList& faults
         QDir(folder).entryInfoList({u"*.json"_s}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& file : files) {
       const QString id = file.completeBaseName();
-      if (std::any_of(presets.begin(), presets.end(),
-                      [&](const TPreset& p) { return p.Id == id; }))
+      if (std::any_of(presets.begin(), presets.end(), [&](const TPreset& p) { return p.Id == id; }))
         continue;
       QFile read(file.filePath());
       QString fault;
@@ -221,8 +222,8 @@ TPreset FindPreset(const QString& idOrPath, const QStringList& folders, QString&
       return {};
     }
     QString why;
-    TPreset preset = ReadPreset(file.read(kMaxPresetBytes + 1),
-                                QFileInfo(idOrPath).completeBaseName(), why);
+    TPreset preset =
+        ReadPreset(file.read(kMaxPresetBytes + 1), QFileInfo(idOrPath).completeBaseName(), why);
     if (!why.isEmpty()) fault = TText::tr("The preset %1 is not read: %2.").arg(idOrPath, why);
     preset.Path = idOrPath;
     return preset;

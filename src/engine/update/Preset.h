@@ -36,16 +36,16 @@ struct TPresetRule {
 };
 
 struct TPreset {
-  QString Id;     // the file's name without ".json"
-  QString Path;   // where it was read
-  QString Title;  // "Powerball (New York State open data)"
-  QUrl Address;   // http(s): or file:
+  QString Id;                                 // the file's name without ".json"
+  QString Path;                               // where it was read
+  QString Title;                              // "Powerball (New York State open data)"
+  QUrl Address;                               // http(s): or file:
   TTableFormat Format = TTableFormat::Comma;  // "csv", "semicolon", "tsv" or "json" in the file
-  bool Zipped = false;  // the address gives a zip archive holding the table
-  QString DateColumn, DrawColumn;  // names as the header writes them; DrawColumn may be "none"
+  bool Zipped = false;                        // the address gives a zip archive holding the table
+  QString DateColumn, DrawColumn;   // names as the header writes them; DrawColumn may be "none"
   QStringList Balls, Second, Skip;  // column names
   std::vector<TPresetRule> Rules;   // oldest first
-  QString File;  // the suggested history's name after its game: "powerball.txt"
+  QString File;                     // the suggested history's name after its game: "powerball.txt"
 
   // The import's options for one of the preset's games.
   TImportOptions Options(const TGame& game) const;
@@ -61,7 +61,7 @@ inline constexpr qsizetype kMaxPresetBytes = 64 * 1024;
 // A preset from its JSON text, or (fault) why it is none: which key is missing or wrong.
 TPreset ReadPreset(const QByteArray& json, const QString& id, QString& fault);
 
-// The folders presets are read from, the user's first: the configuration directory's presets,
+// The folders presets are read from, the user's first (~/.config/lotrix/presets),
 // then those installed beside the program (share/lotrix/presets) and, in a source tree, the
 // tree's own.
 QStringList PresetFolders();

@@ -20,8 +20,8 @@ struct TText {
 QByteArray Unzip(const QByteArray& bytes, QString& fault) {
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes.constData(),
-                                                  static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+  zip_source_t* source = zip_source_buffer_create(
+      bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
   zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
   zip_error_fini(&error);
   if (archive == nullptr) {
@@ -46,7 +46,8 @@ QByteArray Unzip(const QByteArray& bytes, QString& fault) {
                       static_cast<int>(members));
     return {};
   }
-  if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > static_cast<zip_uint64_t>(kMaxDrawsFileBytes)) {
+  if ((stat.valid & ZIP_STAT_SIZE) == 0 ||
+      stat.size > static_cast<zip_uint64_t>(kMaxDrawsFileBytes)) {
     fault = TText::tr("The table in the zip archive is larger than a result file may be (%1 MB).")
                 .arg(kMaxDrawsFileBytes >> 20);
     return {};
@@ -54,7 +55,8 @@ QByteArray Unzip(const QByteArray& bytes, QString& fault) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
       zip_fopen_index(archive, static_cast<zip_uint64_t>(table), 0), zip_fclose);
   QByteArray text(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-  if (!file || zip_fread(file.get(), text.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+  if (!file ||
+      zip_fread(file.get(), text.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
     fault = TText::tr("The zip archive is damaged: its table does not read.");
     return {};
   }

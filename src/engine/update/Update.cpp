@@ -16,8 +16,9 @@ struct TText {
 // The source's table no longer reads as the preset says: a changed layout.
 QString LayoutFault(const TImport& import, const TPreset& preset) {
   if (import.Table.Format == preset.Format || import.Table.Fault.size() > 0) return {};
-  return TText::tr("The source reads as %1, not as the preset's %2: the publisher changed its "
-                   "layout.")
+  return TText::tr(
+             "The source reads as %1, not as the preset's %2: the publisher changed its "
+             "layout.")
       .arg(TableFormatKey(import.Table.Format), TableFormatKey(preset.Format));
 }
 
