@@ -82,7 +82,7 @@ bool WriteMemo(const QString& history, const TSourceMemo& memo) {
 // The address a run reads: --address (a path is a file), else the preset's.
 QUrl SourceAddress(const R& run, const TPreset& preset) {
   if (run.Address.isEmpty()) return preset.Address;
-  const QUrl url(run.Address, QUrl::StrictMode);
+  QUrl url(run.Address, QUrl::StrictMode);
   const QString scheme = url.scheme();
   if (scheme == u"http" || scheme == u"https" || scheme == u"file") return url;
   return QUrl::fromLocalFile(QFileInfo(run.Address).absoluteFilePath());

@@ -36,7 +36,7 @@ QStringList Names(const QJsonValue& value, bool& ok) {
   if (value.isUndefined()) return {};
   if (value.isString() && !value.toString().trimmed().isEmpty()) return {value.toString()};
   QStringList names;
-  for (const QJsonValue& name : value.toArray()) {
+  for (const QJsonValue name : value.toArray()) {
     if (!name.isString() || name.toString().trimmed().isEmpty()) break;
     names << name.toString();
   }
@@ -49,7 +49,7 @@ QStringList Names(const QJsonValue& value, bool& ok) {
 QString ColumnList(const QStringList& names) { return names.join(u','); }
 
 bool ReadRules(const QJsonValue& value, std::vector<TPresetRule>& rules, QString& fault) {
-  for (const QJsonValue& entry : value.toArray()) {
+  for (const QJsonValue entry : value.toArray()) {
     const QJsonObject rule = entry.toObject();
     const QDate from = QDate::fromString(rule.value(u"from"_s).toString(), Qt::ISODate);
     const TGame game = ReadGame(rule.value(u"game"_s).toString());
