@@ -39,8 +39,9 @@ TEST(Preset, EveryShippedPresetReads) {
   EXPECT_EQ(mega.Options(ReadGame(u"5x70+1x25"_s)).Part, u"2017-10-31..2025-04-07"_s);
   EXPECT_EQ(mega.Options(ReadGame(u"5x70+1x24"_s)).Part, u"2025-04-08.."_s);
   FindPreset(u"lotto"_s, {kPresets}, fault);
-  EXPECT_EQ(fault, u"No preset \"lotto\" (the presets: euromillions-fr, euromillions-uk, "
-                   "megamillions, powerball, quickdraw, uk-lotto)."_s);
+  EXPECT_EQ(fault,
+            u"No preset \"lotto\" (the presets: euromillions-fr, euromillions-uk, "
+            "megamillions, powerball, quickdraw, uk-lotto)."_s);
 }
 
 TEST(Preset, AFaultyPresetSaysWhichKey) {
