@@ -2705,6 +2705,14 @@
         <source>Second pool: %1, the first of the columns named as one; %2 could hold it too and is not read (name the second pool&apos;s columns to read another).</source>
         <translation>Zweite Trommel: %1, die erste der so benannten Spalten; %2 könnte sie auch enthalten und wird nicht gelesen (die Spalten der zweiten Trommel nennen, um eine andere zu lesen).</translation>
     </message>
+    <message>
+        <source>The second pool&apos;s highest value is %1 up to %2 and %3 from %4 on, where about %5 draws with a %6 were expected: the game&apos;s range may have changed there, though 1 … %7 holds both parts (take the part of one game if it did)</source>
+        <translation>Der höchste Wert des zweiten Pools ist %1 bis %2 und %3 ab %4, wo etwa %5 Ziehungen mit einer %6 zu erwarten waren: Der Zahlenbereich des Spiels hat sich dort vielleicht geändert, obwohl 1 … %7 beide Teile fasst (dann den Teil eines Spiels nehmen)</translation>
+    </message>
+    <message>
+        <source>The balls&apos; highest value is %1 up to %2 and %3 from %4 on, where about %5 draws with a %6 were expected: the game&apos;s range may have changed there, though 1 … %7 holds both parts (take the part of one game if it did)</source>
+        <translation>Der höchste Wert der Kugeln ist %1 bis %2 und %3 ab %4, wo etwa %5 Ziehungen mit einer %6 zu erwarten waren: Der Zahlenbereich des Spiels hat sich dort vielleicht geändert, obwohl 1 … %7 beide Teile fasst (dann den Teil eines Spiels nehmen)</translation>
+    </message>
 </context>
 <context>
     <name>Intervals</name>
@@ -3168,6 +3176,10 @@
     <message>
         <source>Manual</source>
         <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Update results…</source>
+        <translation>Ergebnisse aktualisieren…</translation>
     </message>
 </context>
 <context>
@@ -4201,6 +4213,41 @@
     <message>
         <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
         <translation>Es gibt nichts zu importieren: eine Ergebnisdatei mit Datei → Ergebnisse importieren… wählen oder eine Tabelle in das Fenster einfügen und &quot;Erkennen&quot; drücken.</translation>
+    </message>
+    <message>
+        <source>No preset describes the results of %1: update this history from a file with File → Import results….</source>
+        <translation>Keine Voreinstellung beschreibt die Ergebnisse von %1: Ergänzen Sie diese Historie aus einer Datei mit Datei → Ergebnisse importieren….</translation>
+    </message>
+    <message>
+        <source>Which publisher&apos;s results update %1?</source>
+        <translation>Mit den Ergebnissen welches Herausgebers soll %1 ergänzt werden?</translation>
+    </message>
+    <message>
+        <source>Download the results of %1 from<byte value="xd"/>%2?</source>
+        <translation>Die Ergebnisse von %1 herunterladen von<byte value="xd"/>%2?</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Open the history to update first (File → Open).</source>
+        <translation>Öffnen Sie zuerst die zu ergänzende Historie (Datei → Öffnen).</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Nothing new: the source has not changed since the last update.</source>
+        <translation>Nichts Neues: Die Quelle hat sich seit der letzten Aktualisierung nicht geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 the game is %2: the source&apos;s %n draws of it belong in &quot;%3&quot; (File → Import results into a new lottery…).</source>
+        <translation>
+            <numerusform>Ab %1 ist das Spiel %2: %n Ziehung der Quelle gehört in &quot;%3&quot; (Datei → Ergebnisse in eine neue Lotterie importieren…).</numerusform>
+            <numerusform>Ab %1 ist das Spiel %2: %n Ziehungen der Quelle gehören in &quot;%3&quot; (Datei → Ergebnisse in eine neue Lotterie importieren…).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2713,6 +2713,14 @@
         <source>Second pool: %1, the first of the columns named as one; %2 could hold it too and is not read (name the second pool&apos;s columns to read another).</source>
         <translation>Второй барабан: %1, первый из столбцов, названных так; %2 тоже мог бы его содержать и не читается (чтобы читать другой, назовите столбцы второго барабана).</translation>
     </message>
+    <message>
+        <source>The second pool&apos;s highest value is %1 up to %2 and %3 from %4 on, where about %5 draws with a %6 were expected: the game&apos;s range may have changed there, though 1 … %7 holds both parts (take the part of one game if it did)</source>
+        <translation>Наибольшее значение второго барабана — %1 в части «начало … %2» и %3 в части «%4 … конец», где ожидалось около %5 тиражей с %6: похоже, здесь изменился диапазон игры, хотя 1 … %7 вмещает обе части (если так, возьмите часть одной игры)</translation>
+    </message>
+    <message>
+        <source>The balls&apos; highest value is %1 up to %2 and %3 from %4 on, where about %5 draws with a %6 were expected: the game&apos;s range may have changed there, though 1 … %7 holds both parts (take the part of one game if it did)</source>
+        <translation>Наибольшее значение шаров — %1 в части «начало … %2» и %3 в части «%4 … конец», где ожидалось около %5 тиражей с %6: похоже, здесь изменился диапазон игры, хотя 1 … %7 вмещает обе части (если так, возьмите часть одной игры)</translation>
+    </message>
 </context>
 <context>
     <name>Intervals</name>
@@ -3176,6 +3184,10 @@
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Update results…</source>
+        <translation>Загрузить новые тиражи…</translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4224,42 @@
     <message>
         <source>There is nothing to import: choose a result file with File → Import results…, or paste a table into the pane and press &quot;Recognize&quot;.</source>
         <translation>Импортировать нечего: выберите файл результатов через Файл → Обновление баз (Import results)… или вставьте таблицу в окно результатов и нажмите «Распознать».</translation>
+    </message>
+    <message>
+        <source>No preset describes the results of %1: update this history from a file with File → Import results….</source>
+        <translation>Ни один пресет не описывает результаты игры %1: дополните эту историю из файла через Файл → Обновление баз (Import results)….</translation>
+    </message>
+    <message>
+        <source>Which publisher&apos;s results update %1?</source>
+        <translation>Результатами какого издателя дополнить %1?</translation>
+    </message>
+    <message>
+        <source>Download the results of %1 from<byte value="xd"/>%2?</source>
+        <translation>Загрузить результаты %1 с адреса<byte value="xd"/>%2?</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Open the history to update first (File → Open).</source>
+        <translation>Сначала откройте историю, которую нужно дополнить (Файл → Открыть).</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Источник: %1</translation>
+    </message>
+    <message>
+        <source>Nothing new: the source has not changed since the last update.</source>
+        <translation>Ничего нового: источник не изменился с последнего обновления.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 the game is %2: the source&apos;s %n draws of it belong in &quot;%3&quot; (File → Import results into a new lottery…).</source>
+        <translation>
+            <numerusform>С %1 игра — %2: %n тираж источника по этим правилам относится к «%3» (Файл → Обновление баз в новую лотерею…).</numerusform>
+            <numerusform>С %1 игра — %2: %n тиража источника по этим правилам относятся к «%3» (Файл → Обновление баз в новую лотерею…).</numerusform>
+            <numerusform>С %1 игра — %2: %n тиражей источника по этим правилам относятся к «%3» (Файл → Обновление баз в новую лотерею…).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ImportPanelTests.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "LocalServer.h"
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
 #include "engine/import/ImportResults.h"
@@ -239,4 +241,52 @@ void TImportPanelTest::aLotteryOfTwoPoolsTakesThePartThatFits() {
   app.Settle();
   QCOMPARE(Read(mega).count('\n'), 140);
   QVERIFY(Read(mega).startsWith("    1     10  16  50  60  61   +  17\r\n"));
+}
+
+void TImportPanelTest::anUpdateShowsItsAddressThenPreviewsTheNewDraws() {
+  TLocalServer server({{"/6x49.csv", {200, Read(ImportData(u"operator-6x49.csv"_s)), "\"a\""}}});
+  // The user's own preset, beside the shipped ones (of which UK Lotto was once 6 of 49 too).
+  const QString presets = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/lotrix/presets"_s;
+  QVERIFY(QDir().mkpath(presets));
+  QFile preset(presets + u"/operator.json"_s);
+  QVERIFY(preset.open(QIODevice::WriteOnly));
+  preset.write(
+      u"{\"title\": \"Operator 6/49\", \"address\": \"%1\", \"format\": \"csv\", "
+      u"\"columns\": {\"date\": \"Draw Date\", \"draw\": \"Draw Number\", "
+      u"\"balls\": [\"Ball 1\", \"Ball 2\", \"Ball 3\", \"Ball 4\", \"Ball 5\", "
+      u"\"Ball 6\"]}, \"rules\": [{\"from\": \"2024-01-01\", \"game\": \"6x49\"}], "
+      u"\"file\": \"operator.txt\"}"_s.arg(server.Url(u"/6x49.csv"_s))
+          .toUtf8());
+  preset.close();
+  TRunningApp app;
+  auto* panel = app.form->Panel<TPanelUpload>();
+  const QString ask = TController::tr("Download the results of %1 from\r%2?")
+                          .arg(u"Operator 6/49"_s, server.Url(u"/6x49.csv"_s)) +
+                      u" ["_s + TController::tr("Download") + u']';
+  // The publisher chosen, the address shown and refused: nothing is downloaded.
+  app.host.ChoiceAnswers = {0};
+  app.Trigger(u"menuUpdateResults"_s);
+  app.Settle();
+  QCOMPARE(app.host.Questions.constLast(), ask);
+  QCOMPARE(server.Requests(), 0);
+  // Answered: the new draws previewed, then written, and the source remembered.
+  app.host.ChoiceAnswers = {0, 0};
+  app.Trigger(u"menuUpdateResults"_s);
+  app.Settle();
+  QCOMPARE(server.Requests(), 1);
+  QVERIFY2(PaneText(app).endsWith(Verdict(0)), qPrintable(PaneText(app)));
+  QCOMPARE(panel->editImportPart->text(), u"2024-01-01.."_s);
+  Click(app, panel->btnImport);
+  QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{30});
+  QVERIFY(Read(m_lotteryPath + u".source.json"_s).contains("\"preset\": \"operator\""));
+  // Again: the remembered preset is not asked for, and the unchanged file not downloaded.
+  const QByteArray before = Read(m_lotteryPath);
+  app.host.ChoiceAnswers = {0};
+  app.Trigger(u"menuUpdateResults"_s);
+  app.Settle();
+  QCOMPARE(app.host.Questions.constLast(), ask);
+  QVERIFY2(PaneText(app).contains(
+               TController::tr("Nothing new: the source has not changed since the last update.")),
+           qPrintable(PaneText(app)));
+  QCOMPARE(Read(m_lotteryPath), before);
 }

@@ -4,7 +4,8 @@
 // pasted into the pane is previewed by "Распознать", its bad rows named, and never written with
 // a draw moved; the order a file does not show is asked; a result file makes a new lottery, of
 // two pools as well, and a file across a change of the game's range is imported in the part
-// chosen.
+// chosen. File → Update results… shows its address first, downloads only when answered, and
+// previews the new draws as an import.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ private Q_SLOTS:
   void eachFileStartsFromFreshFieldsAndAsksTheOrderItCannotRead();
   void aNewLotteryIsMadeFromAResultFile();
   void aLotteryOfTwoPoolsTakesThePartThatFits();
+  void anUpdateShowsItsAddressThenPreviewsTheNewDraws();
 
 private:
   QTemporaryDir m_dir;

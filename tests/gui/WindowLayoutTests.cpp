@@ -211,9 +211,11 @@ void TWindowLayoutTest::everyReportHasRoomAt800x600() {
       action->trigger();
       app.Settle();
       QCoreApplication::processEvents();
-      // The draws map takes the pane's place. The import panels place their fields by a rule of
-      // their own, not yet bound by the pane's share.
-      if (!pane->isVisible() || action->objectName().startsWith(u"menuImport"_s)) continue;
+      // The draws map takes the pane's place. The import panel (of the imports and the update)
+      // places its fields by a rule of its own, not yet bound by the pane's share.
+      if (!pane->isVisible() || action->objectName().startsWith(u"menuImport"_s) ||
+          action->objectName() == u"menuUpdateResults")
+        continue;
       // Ten lines of the report, whatever the panel above it.
       if (const int lines = pane->RichEditShowResult->viewport()->height() / line; lines < 10)
         cramped.append(language + u' ' + action->objectName() + u": "_s + QString::number(lines) +

@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "cli/framework/Command.h"
 #include "cli/framework/ConsoleHost.h"
@@ -15,6 +14,7 @@
 #include "download/Download.h"
 #include "engine/lottery/HistoryLock.h"
 #include "engine/lottery/SecondPool.h"
+#include "engine/update/SourceMemo.h"
 #include "engine/update/SourceText.h"
 #include "engine/update/Update.h"
 
@@ -51,32 +51,6 @@ TOptions<R> UpdateOptions(R& run) {
       Language<R>(LanguageHelp(), &run.Language),
       Choice<R>(u"format"_s, TCli::tr("Output: text (default) or json."), {u"text"_s, u"json"_s},
                 u"text"_s, &run.Format)};
-}
-
-// What a history remembers of its updates, beside it ("NAME.source.json"): the preset, and
-// the address's ETag and Last-Modified so that an unchanged source is not downloaded again.
-struct TSourceMemo {
-  QString Preset, Address, ETag, LastModified;
-};
-QString MemoPath(const QString& history) { return history + u".source.json"_s; }
-
-TSourceMemo ReadMemo(const QString& history) {
-  QFile file(MemoPath(history));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonObject memo = QJsonDocument::fromJson(file.read(64 * 1024)).object();
-  return {memo.value(u"preset"_s).toString(), memo.value(u"address"_s).toString(),
-          memo.value(u"etag"_s).toString(), memo.value(u"lastModified"_s).toString()};
-}
-
-bool WriteMemo(const QString& history, const TSourceMemo& memo) {
-  QSaveFile file(MemoPath(history));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(QJsonDocument(QJsonObject{{u"preset"_s, memo.Preset},
-                                       {u"address"_s, memo.Address},
-                                       {u"etag"_s, memo.ETag},
-                                       {u"lastModified"_s, memo.LastModified}})
-                 .toJson());
-  return file.commit();
 }
 
 // The address a run reads: --address (a path is a file), else the preset's.
@@ -183,7 +157,7 @@ private:
   }
 
   static int Update(const QString& path, const R& run) {
-    const TSourceMemo memo = ReadMemo(path);
+    const TSourceMemo memo = ReadSourceMemo(path);
     const QString presetName = run.Preset.isEmpty() ? memo.Preset : run.Preset;
     QJsonObject json{{u"history"_s, path}, {u"written"_s, false}, {u"dryRun"_s, run.DryRun}};
     if (presetName.isEmpty())
@@ -263,7 +237,7 @@ private:
       later.append(entry);
     }
     json[u"later"_s] = later;
-    if (!failed && !run.DryRun && !WriteMemo(path, memo))
+    if (!failed && !run.DryRun && !WriteSourceMemo(path, memo))
       lines << TCli::tr("The preset could not be remembered beside %1.").arg(path);
     return Finish(run, lines, json, failed ? kExitInvalidData : kExitOk);
   }

@@ -19,8 +19,8 @@ struct TPanelDef;
 struct TMainMenu {
   QAction *menuFile{}, *menuLottoNew{}, *menuReopen{}, *menuReopen01{}, *menuReopen02{},
       *menuReopen03{}, *menuReopen04{}, *menuImportResults{}, *menuImportNewLottery{},
-      *menuSaveReport{}, *menuPrint{}, *menuExport{}, *menuExportClipBoard{}, *menuExportExcel{},
-      *menuExportWord{}, *menuExit{};
+      *menuUpdateResults{}, *menuSaveReport{}, *menuPrint{}, *menuExport{}, *menuExportClipBoard{},
+      *menuExportExcel{}, *menuExportWord{}, *menuExit{};
   QAction* menuTirazhi{};
   QAction *menuAnalysis{}, *menuTiraMap{}, *menuHotCold{}, *menuEven{}, *menuSleepy{},
       *menuFirstBall{}, *menuSummaBalls{}, *menuIntervals{}, *menuRepeats{}, *menuDifference{},

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/analyses/ChanceTally.h"
 #include "engine/base/Settings.h"
 #include "engine/export/Export.h"
 #include "engine/forecast/ForecastRun.h"
 #include "engine/lottery/Lottery.h"
+#include "engine/update/SourceMemo.h"
 #include "gui/app/CommandTable.h"
 #include "gui/panels/AnalysisPanel.h"
 #include "gui/panels/ShownSets.h"
@@ -28,6 +30,8 @@ class TWidgetHost;
 
 class TPanelUpload;
 struct TImportDone;
+struct TUpdateDone;
+struct TPreset;
 
 class TController;
 class TAnalysisPanel;
@@ -143,6 +147,12 @@ private:
   bool ChooseImportSource();
   void PreviewImport();
   void ImportDone(TPanelUpload& panel, const TImportDone& done, bool intoNew);
+  // File → Update results…: the preset's file downloaded, then previewed as an import
+  // (ControllerUpdate.cpp). The history's memo of its source is written once Import wrote.
+  void CmdUpdateResults();
+  bool ChooseUpdatePreset(const QString& history, TPreset& chosen);
+  void UpdateDownloaded(TPanelUpload& panel, const TPreset& preset, const TUpdateDone& done,
+                        const QString& history);
   // File → Export: the tickets of the wheel the pane shows, else the forecast's export table,
   // to a workbook, a document or the clipboard.
   template <TExportTarget Target>
@@ -178,6 +188,7 @@ private:
   TWidgetHost& m_host;
   TSettings m_settings;
   TLottery m_lottery;
+  std::pair<QString, TSourceMemo> m_pendingMemo;  // the history an update previews, its source
   TLottery m_secondPool;  // a game of two pools: its second pool as a lottery of its own
   QString m_language = QString::fromUtf16(kLanguageRussian);
   int m_activeAnalysis = aaNone;

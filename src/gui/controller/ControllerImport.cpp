@@ -10,6 +10,7 @@
 #include "engine/base/Settings.h"
 #include "engine/import/ImportResults.h"
 #include "engine/lottery/TextRows.h"
+#include "engine/update/SourceMemo.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controller/Controller.h"
 #include "gui/panels/draws/PanelImport.h"
@@ -32,6 +33,7 @@ bool TController::ChooseImportSource() {
     return false;
   }
   m_form.Panel<TPanelUpload>()->SetImportSource(text, u'"' + QFileInfo(path).fileName() + u'"');
+  m_pendingMemo = {};  // a file of the user's, not an update's source
   return true;
 }
 
@@ -131,6 +133,10 @@ void TController::ImportDone(TPanelUpload& panel, const TImportDone& done, bool 
     return;
   }
   if (!done.Written) return;  // the pane and the messages say why
+  // An update's source is remembered once its draws are written: the next update asks for it.
+  if (!intoNew && m_pendingMemo.first == done.Saved)
+    WriteSourceMemo(m_pendingMemo.first, m_pendingMemo.second);
+  m_pendingMemo = {};
   panel.ClearImport();
   panel.SetNewLottery({});
   if (intoNew || done.Saved != m_settings.ReadSetting(QString::fromUtf16(kSettingReopen[0])))

@@ -21,6 +21,7 @@ TController::TCommand TController::CommandOf(QAction* TMainMenu::*item) {
       {&M::menuReopen04, &C::CmdRecentFile<4>},
       {&M::menuImportResults, &C::CmdImportResults},
       {&M::menuImportNewLottery, &C::CmdImportNewLottery},
+      {&M::menuUpdateResults, &C::CmdUpdateResults},
       {&M::menuExportClipBoard, &C::CmdExport<TExportTarget::Clipboard>},
       {&M::menuExportExcel, &C::CmdExport<TExportTarget::Spreadsheet>},
       {&M::menuExportWord, &C::CmdExport<TExportTarget::Document>},

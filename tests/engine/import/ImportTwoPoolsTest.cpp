@@ -73,16 +73,6 @@ TEST(ImportTwoPools, EachPublishedShapeGivesBothPools) {
        1390,
        {1, 18, 30, 40, 48, 52},
        {1390, 14, 20, 59, 60, 61}},
-      // "yellow_ball"; the multiplier "N/A" after 2025. 1 … 25 holds every gold ball.
-      {DataFile(u"megamillions.csv"_s),
-       5,
-       70,
-       {1, 25},
-       {u"yellow_ball"_s},
-       {u"megaplier"_s},
-       916,
-       {1, 6, 28, 31, 52, 53, 12},
-       {916, 17, 20, 32, 54, 57, 23}},
       // Two stars in two columns, sorted apart from the main balls.
       {u"Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,Lucky Star 2,Raffle\n"
        u"2024-06-04,48,17,22,41,3,11,5,ABC123\n2024-06-07,9,12,28,30,44,2,7,XYZ789\n"_s,
@@ -303,6 +293,17 @@ TEST(ImportTwoPools, AFileAcrossAChangeOfRangeIsWrittenOnlyInThePartChosen) {
     EXPECT_TRUE(since.Writable());
   }
   EXPECT_FALSE(Import(mega, 5, 70, {1, 24}, {.Part = u"700.."_s}).Fault.isEmpty());
+  // Into 1 … 25, which holds every gold ball ("yellow_ball"; the multiplier "N/A" after 2025):
+  // written, and the change within the range named.
+  const TImport wide = Import(mega, 5, 70, {1, 25});
+  EXPECT_TRUE(wide.Writable());
+  ASSERT_EQ(wide.Draws.size(), 916u);
+  EXPECT_EQ(wide.Draws.front(), (iArray{1, 6, 28, 31, 52, 53, 12}));
+  EXPECT_EQ(Texts(wide.Problems),
+            QStringList{u"The second pool's highest value is 25 up to line 777 "
+                        u"(2025-04-04) and 24 from line 778 (2025-04-08) on, where about 5.6 "
+                        u"draws with a 25 were expected: the game's range may have changed there, "
+                        u"though 1 … 25 holds both parts (take the part of one game if it did)"_s});
   // Up to the change the other game fits: a draws file of 1 … 25.
   const TImport before = Import(mega, 5, 70, {1, 25}, {.Part = u"..777"_s});
   EXPECT_TRUE(before.Writable());

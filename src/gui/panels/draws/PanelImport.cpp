@@ -234,6 +234,15 @@ void TPanelUpload::SetImportSource(const QString& text, const QString& name) {
   cbImportOrder->setCurrentIndex(0);
 }
 
+void TPanelUpload::SetImportFields(const TImportOptions& options) {
+  editImportBalls->setText(options.Balls);
+  editImportDraw->setText(options.DrawColumn);
+  editImportDate->setText(options.DateColumn);
+  editImportSkip->setText(options.SkipColumns);
+  editImportBonus->setText(options.Bonus);
+  editImportPart->setText(options.Part);
+}
+
 bool TPanelUpload::SetNewLottery(const QString& path) {
   TLottery lottery;
   if (!path.isEmpty() && !lottery.ReadLotteryFromFileName(path)) return false;

@@ -43,6 +43,8 @@ public:
   // The text being imported and where it came from (a file name, or the pasted table). A new
   // source starts from fresh fields: the columns and numbers of the last file are not its.
   void SetImportSource(const QString& text, const QString& name);
+  // The fields a preset gives (its columns and the part of its rule), over fresh ones.
+  void SetImportFields(const TImportOptions& options);
   void ClearImport();
   const QString& ImportText() const { return m_importText; }
   // Where the import goes: the open lottery (an empty path), or a new draws file whose name
