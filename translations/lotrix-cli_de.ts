@@ -1114,34 +1114,6 @@ Die gewählten Zahlen, die Garantien und die Bankzahlen sind die des Dateikopfs,
 (eine Datei ohne Kopf: Positionen 1 .. v, 3 if 3, keine Bankzahlen).</translation>
     </message>
     <message>
-        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
-ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
-With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
-CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
-replaced only when every byte is written, never beyond the 128 MB a draws file may
-hold, and a refused or failed save exits 1 with the message on stderr.
-A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
-pool&apos;s balls.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
-also &quot;second&quot;:[9]); with --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.
-With --find &quot;3 14 22&quot; only the draws holding all those balls (&quot;3 14 22 + 9&quot; with
-the second pool&apos;s); when none does, stderr says so and the exit status is 0.</source>
-        <translation>Gibt jede Ziehung aus: die Ziehungsnummer rechtsbündig in 5 Zeichen, 3 Leerzeichen, dann jede
-Kugel rechtsbündig in 4. Mit --sorted stehen die Kugeln jeder Ziehung in aufsteigender Reihenfolge.
-Mit --save OUT wird die Historie (in Ziehungsreihenfolge; Zeilen enden mit LF, wenn die von FILE es tun,
-sonst mit CR LF) geprüft und nach OUT geschrieben, wie Speichern im Ziehungsfenster sie schreibt: OUT wird
-nur ersetzt, wenn jedes Byte geschrieben ist, nie über die 128 MB hinaus, die eine Ziehungsdatei
-enthalten darf, und ein abgelehntes oder gescheitertes Speichern endet mit 1 und der Meldung auf stderr.
-Ein Spiel mit zwei Trommeln (&quot;5x69+1x26 powerball.txt&quot;) schreibt &quot;   +&quot; vor die Kugeln
-der zweiten Trommel.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (mit zweiter Trommel
-auch &quot;second&quot;:[9]); mit --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, die Meldungen dort statt auf stderr.
-Mit --find &quot;3 14 22&quot; nur die Ziehungen, die all diese Kugeln enthalten (&quot;3 14 22 + 9&quot; mit
-denen der zweiten Trommel); enthält keine sie, sagt stderr das und der Exit-Status ist 0.</translation>
-    </message>
-    <message>
         <source>lotrix-cli draws: --find: %1</source>
         <translation>lotrix-cli draws: --find: %1</translation>
     </message>
@@ -1385,6 +1357,40 @@ Zeilen, 2 bei falscher Eingabe.</translation>
     <message>
         <source>The preset could not be remembered beside %1.</source>
         <translation>Die Voreinstellung konnte nicht neben %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
+ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
+With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
+CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
+replaced only when every byte is written, never beyond the 128 MB a draws file may
+hold, and a refused or failed save exits 1 with the message on stderr.
+A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
+pool&apos;s balls.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
+also &quot;second&quot;:[9]; with the draw&apos;s date, where an import or an update kept it
+beside the history, &quot;date&quot;:&quot;2024-08-27&quot;); with --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.
+With --find &quot;3 14 22&quot; only the draws holding all those balls (&quot;3 14 22 + 9&quot; with
+the second pool&apos;s); when none does, stderr says so and the exit status is 0.</source>
+        <translation>Gibt jede Ziehung aus: die Ziehungsnummer rechtsbündig in 5 Zeichen, 3 Leerzeichen, dann jede
+Kugel rechtsbündig in 4. Mit --sorted stehen die Kugeln jeder Ziehung in aufsteigender Reihenfolge.
+Mit --save OUT wird die Historie (in Ziehungsreihenfolge; Zeilen enden mit LF, wenn die von FILE es tun,
+sonst mit CR LF) geprüft und nach OUT geschrieben, wie Speichern im Ziehungsfenster sie schreibt: OUT wird
+nur ersetzt, wenn jedes Byte geschrieben ist, nie über die 128 MB hinaus, die eine Ziehungsdatei
+enthalten darf, und ein abgelehntes oder gescheitertes Speichern endet mit 1 und der Meldung auf stderr.
+Ein Spiel mit zwei Trommeln (&quot;5x69+1x26 powerball.txt&quot;) schreibt &quot;   +&quot; vor die Kugeln
+der zweiten Trommel.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (mit zweiter Trommel
+auch &quot;second&quot;:[9]; mit dem Datum der Ziehung, wo ein Import oder eine Aktualisierung es
+neben der Historie ablegte, &quot;date&quot;:&quot;2024-08-27&quot;); mit --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, die Meldungen dort statt auf stderr.
+Mit --find &quot;3 14 22&quot; nur die Ziehungen, die all diese Kugeln enthalten (&quot;3 14 22 + 9&quot; mit
+denen der zweiten Trommel); enthält keine sie, sagt stderr das und der Exit-Status ist 0.</translation>
+    </message>
+    <message>
+        <source>The draws&apos; dates could not be written to %1.</source>
+        <translation>Die Daten der Ziehungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -1117,35 +1117,6 @@ The chosen numbers, the guarantees and the keys are the file header&apos;s unles
 (файл без заголовка: позиции 1 .. v, 3 если 3, без ключевых номеров).</translation>
     </message>
     <message>
-        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
-ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
-With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
-CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
-replaced only when every byte is written, never beyond the 128 MB a draws file may
-hold, and a refused or failed save exits 1 with the message on stderr.
-A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
-pool&apos;s balls.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
-also &quot;second&quot;:[9]); with --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.
-With --find &quot;3 14 22&quot; only the draws holding all those balls (&quot;3 14 22 + 9&quot; with
-the second pool&apos;s); when none does, stderr says so and the exit status is 0.</source>
-        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
-каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
-С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
-CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
-панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
-которые может содержать файл тиражей, а при отказе или сбое сохранения программа
-завершается с кодом 1 и сообщением в stderr.
-Игра с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) пишет &quot;   +&quot; перед шарами второго
-барабана.
-json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (со вторым барабаном ещё
-&quot;second&quot;:[9]); с --save
-{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.
-С --find &quot;3 14 22&quot; — только тиражи, в которых есть все эти шары (&quot;3 14 22 + 9&quot; — с шарами
-второго барабана); если таких нет, об этом говорит stderr, а код выхода 0.</translation>
-    </message>
-    <message>
         <source>lotrix-cli draws: --find: %1</source>
         <translation>lotrix-cli draws: --find: %1</translation>
     </message>
@@ -1388,6 +1359,41 @@ on any failure. Exits 0 when up to date, 1 on a failure or a problem in the rows
     <message>
         <source>The preset could not be remembered beside %1.</source>
         <translation>Не удалось запомнить пресет рядом с %1.</translation>
+    </message>
+    <message>
+        <source>Prints every draw: the draw number right-aligned in 5 characters, 3 spaces, then each
+ball right-aligned in 4. With --sorted the balls of each draw are in ascending order.
+With --save OUT the history (in draw order; lines ended by LF when FILE&apos;s are, else by
+CR LF) is checked and written to OUT as the draws panel&apos;s Save writes it: OUT is
+replaced only when every byte is written, never beyond the 128 MB a draws file may
+hold, and a refused or failed save exits 1 with the message on stderr.
+A game of two pools (&quot;5x69+1x26 powerball.txt&quot;) writes &quot;   +&quot; before the second
+pool&apos;s balls.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (with a second pool
+also &quot;second&quot;:[9]; with the draw&apos;s date, where an import or an update kept it
+beside the history, &quot;date&quot;:&quot;2024-08-27&quot;); with --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, the messages there instead of on stderr.
+With --find &quot;3 14 22&quot; only the draws holding all those balls (&quot;3 14 22 + 9&quot; with
+the second pool&apos;s); when none does, stderr says so and the exit status is 0.</source>
+        <translation>Выводит каждый тираж: номер тиража, выровненный вправо в 5 символах, 3 пробела, затем
+каждый шар, выровненный вправо в 4. С --sorted шары каждого тиража идут по возрастанию.
+С --save OUT история (в порядке тиражей; строки завершаются LF, если так в FILE, иначе
+CR LF) проверяется и записывается в OUT так же, как это делает кнопка &quot;Сохранить&quot;
+панели тиражей: OUT заменяется, только когда записан каждый байт, и никогда сверх 128 МБ,
+которые может содержать файл тиражей, а при отказе или сбое сохранения программа
+завершается с кодом 1 и сообщением в stderr.
+Игра с двумя барабанами (&quot;5x69+1x26 powerball.txt&quot;) пишет &quot;   +&quot; перед шарами второго
+барабана.
+json: {&quot;draws&quot;:[{&quot;draw&quot;:1,&quot;balls&quot;:[19,24,27,35,18]},...]} (со вторым барабаном ещё
+&quot;second&quot;:[9]; с датой тиража, если импорт или обновление сохранили её
+рядом с историей, &quot;date&quot;:&quot;2024-08-27&quot;); с --save
+{&quot;written&quot;:true,&quot;messages&quot;:[...]}, сообщения там, а не в stderr.
+С --find &quot;3 14 22&quot; — только тиражи, в которых есть все эти шары (&quot;3 14 22 + 9&quot; — с шарами
+второго барабана); если таких нет, об этом говорит stderr, а код выхода 0.</translation>
+    </message>
+    <message>
+        <source>The draws&apos; dates could not be written to %1.</source>
+        <translation>Не удалось записать даты тиражей в %1.</translation>
     </message>
 </context>
 </TS>

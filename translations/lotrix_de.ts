@@ -4249,6 +4249,10 @@
             <numerusform>Ab %1 ist das Spiel %2: %n Ziehungen der Quelle gehören in &quot;%3&quot; (Datei → Ergebnisse in eine neue Lotterie importieren…).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The draws&apos; dates could not be written to %1.</source>
+        <translation>Die Daten der Ziehungen konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelCalculator</name>

@@ -4261,6 +4261,10 @@
             <numerusform>С %1 игра — %2: %n тиражей источника по этим правилам относятся к «%3» (Файл → Обновление баз в новую лотерею…).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The draws&apos; dates could not be written to %1.</source>
+        <translation>Не удалось записать даты тиражей в %1.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelCalculator</name>

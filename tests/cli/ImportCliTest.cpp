@@ -39,6 +39,10 @@ TEST(ImportCli, WritesADrawsFileTheReportsOpenAndAppendsOnlyNewerDraws) {
   EXPECT_TRUE(Read(target).startsWith("  101      4   5  10  21  26  42\r\n"));
   const TCliRun even = RunCli({u"report"_s, u"even"_s, target});
   EXPECT_EQ(even.Code, 0) << even.Err.toStdString();
+  // The file's dates kept beside the history (its format unchanged), and given by `draws`.
+  const QList<QByteArray> dates = Read(target + u".dates.csv"_s).split('\n');
+  EXPECT_EQ(dates.value(0), "draw,date");
+  EXPECT_EQ(dates.value(30), "130,2024-08-27");
   // A second import to the same name is refused: the file is there.
   EXPECT_EQ(Import({ImportData(u"operator-6x49.csv"_s), u"--output"_s, target}).Code, 2);
 
@@ -60,6 +64,11 @@ TEST(ImportCli, WritesADrawsFileTheReportsOpenAndAppendsOnlyNewerDraws) {
   EXPECT_TRUE(
       Read(target).endsWith("  131      1   3   5   7   9  11\r\n"
                             "  132      2   4   6   8  10  12\r\n"));
+  const QString draws = RunCli({u"draws"_s, target, u"--format"_s, u"json"_s}).Out;
+  EXPECT_TRUE(
+      draws.contains(u"{\"draw\":130,\"balls\":[21,24,27,35,37,40],\"date\":\"2024-08-27\"},"
+                     u"{\"draw\":131,\"balls\":[1,3,5,7,9,11]},"_s))
+      << draws.toStdString();
   // The same again disagreeing with draw 130: named, nothing written, exit 1.
   const QByteArray before = Read(target);
   newer.open(QIODevice::WriteOnly);

@@ -279,6 +279,7 @@ void TImportPanelTest::anUpdateShowsItsAddressThenPreviewsTheNewDraws() {
   Click(app, panel->btnImport);
   QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{30});
   QVERIFY(Read(m_lotteryPath + u".source.json"_s).contains("\"preset\": \"operator\""));
+  QVERIFY(Read(m_lotteryPath + u".dates.csv"_s).endsWith("129,2024-08-24\n130,2024-08-27\n"));
   // Again: the remembered preset is not asked for, and the unchanged file not downloaded.
   const QByteArray before = Read(m_lotteryPath);
   app.host.ChoiceAnswers = {0};

@@ -7,6 +7,7 @@
 #include "cli/framework/Command.h"
 #include "cli/framework/LotteryLoader.h"
 #include "cli/framework/Options.h"
+#include "engine/lottery/DrawDates.h"
 #include "engine/lottery/DrawFind.h"
 #include "engine/lottery/SecondPool.h"
 
@@ -27,9 +28,10 @@ QString BallsJson(iArray::const_iterator from, iArray::const_iterator to, TBallO
   return text + u']';
 }
 
-// {"draws":[{"draw":N,"balls":[...]},...]} (with a second pool also "second":[...]), written a
-// piece of rows at a time.
-void WriteDrawsJson(const iArray2D& table, TBallOrder order, int mainBalls) {
+// {"draws":[{"draw":N,"balls":[...]},...]} (with a second pool also "second":[...], with the
+// draw's date when the history keeps it "date":"yyyy-MM-dd"), written a piece of rows at a time.
+void WriteDrawsJson(const iArray2D& table, TBallOrder order, int mainBalls,
+                    const TDrawDates& dates) {
   QString piece = u"{\"draws\":["_s;
   size_t written = 0;
   for (const iArray& row : table) {
@@ -41,6 +43,8 @@ void WriteDrawsJson(const iArray2D& table, TBallOrder order, int mainBalls) {
     piece += u"{\"draw\":"_s + QString::number(row[0]) + u",\"balls\":"_s +
              BallsJson(row.begin() + 1, cut, order);
     if (mainBalls > 0) piece += u",\"second\":"_s + BallsJson(cut, row.end(), order);
+    if (const auto date = dates.find(row[0]); date != dates.end())
+      piece += u",\"date\":\""_s + date->second.toString(Qt::ISODate) + u'"';
     piece += u'}';
     if (written % kRowsPerPiece == 0) {
       Out() << piece;
@@ -61,7 +65,8 @@ QString Description() {
       "A game of two pools (\"5x69+1x26 powerball.txt\") writes \"   +\" before the second\n"
       "pool's balls.\n"
       "json: {\"draws\":[{\"draw\":1,\"balls\":[19,24,27,35,18]},...]} (with a second pool\n"
-      "also \"second\":[9]); with --save\n"
+      "also \"second\":[9]; with the draw's date, where an import or an update kept it\n"
+      "beside the history, \"date\":\"2024-08-27\"); with --save\n"
       "{\"written\":true,\"messages\":[...]}, the messages there instead of on stderr.\n"
       "With --find \"3 14 22\" only the draws holding all those balls (\"3 14 22 + 9\" with\n"
       "the second pool's); when none does, stderr says so and the exit status is 0.");
@@ -166,7 +171,7 @@ public:
     }
     const TBallOrder order = sorted ? TBallOrder::Sorted : TBallOrder::AsDrawn;
     if (format == u"json")
-      WriteDrawsJson(table, order, mainBalls);
+      WriteDrawsJson(table, order, mainBalls, ReadDrawDates(parser.positionalArguments().front()));
     else
       WriteDrawsText(table, order, mainBalls);
     return kExitOk;

@@ -178,6 +178,10 @@ int Refuse(const R& run, const QString& message, int code) {
   return code;
 }
 
+QString DatesNotWritten(const QString& path) {
+  return TCli::tr("The draws' dates could not be written to %1.").arg(DrawDatesPath(path));
+}
+
 // What the import wrote, or why not: the report's last lines and the exit code.
 struct TOutcome {
   QStringList Lines;
@@ -285,9 +289,12 @@ private:
       outcome.Lines << TCli::tr("Nothing new: the history already holds every draw of the file.");
       return outcome;
     }
+    const TDrawDates dates = ImportedDates(import, plan);
     const iArray2D draws = WithNewDraws(std::move(history), std::move(import), plan);
     outcome.Written = SaveDrawsTables(target.Lottery, {&draws}, run.Path(), host,
                                       {.Locked = true}) == TSaveOutcome::Saved;
+    if (outcome.Written && !AddDrawDates(run.Path(), dates))
+      outcome.Lines << DatesNotWritten(run.Path());
     if (!outcome.Written)
       outcome.Lines << TCli::tr("Nothing written.");
     else if (run.Append.isEmpty())

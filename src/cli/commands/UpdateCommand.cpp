@@ -97,9 +97,13 @@ TWritten AppendDraws(const QString& path, TImport&& import, bool dryRun) {
                      .arg(plan.NewCount)
                      .arg(path);
   } else {
+    const TDrawDates dates = ImportedDates(import, plan);
     const iArray2D draws = WithNewDraws(std::move(history), std::move(import), plan);
     out.Written = SaveDrawsTables(target.Lottery, {&draws}, path, host, {.Locked = true}) ==
                   TSaveOutcome::Saved;
+    if (out.Written && !AddDrawDates(path, dates))
+      out.Lines
+          << TCli::tr("The draws' dates could not be written to %1.").arg(DrawDatesPath(path));
     out.Failed = !out.Written;
     out.Lines << (out.Written ? TCli::tr("Appended to %1: %2 new draws (%3 already there).")
                                     .arg(path)

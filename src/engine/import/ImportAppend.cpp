@@ -235,6 +235,16 @@ bool CanWrite(const TImport& import, const TAppendPlan& plan) {
          (import.SkipBad || !has(TImportProblem::BadRow));
 }
 
+TDrawDates ImportedDates(const TImport& import, const TAppendPlan& plan) {
+  TDrawDates dates;
+  const size_t end = std::min(import.Dates.size(), plan.From + static_cast<size_t>(plan.NewCount));
+  for (size_t i = 0; i < end; ++i)
+    if (const int64_t draw = import.Draws[i].front() + plan.Renumber;
+        import.Dates[i].isValid() && draw >= 1)
+      dates.emplace(static_cast<int32_t>(draw), import.Dates[i]);
+  return dates;
+}
+
 iArray2D WithNewDraws(iArray2D history, TImport&& import, const TAppendPlan& plan) {
   history.reserve(history.size() + static_cast<size_t>(plan.NewCount));
   for (size_t i = plan.From; i < plan.From + static_cast<size_t>(plan.NewCount); ++i) {

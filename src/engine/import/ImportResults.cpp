@@ -21,6 +21,7 @@ void TakeDraws(TImport& import, const TReadRows& read, const std::vector<int32_t
                int64_t firstDraw) {
   import.Draws.reserve(read.Rows.size() - static_cast<size_t>(import.BadRows));
   import.Places.reserve(import.Draws.capacity());
+  import.Dates.reserve(import.Draws.capacity());
   int64_t slot = firstDraw;
   for (const int32_t index : order) {
     const TReadRow& row = read.Rows[static_cast<size_t>(index)];
@@ -32,6 +33,7 @@ void TakeDraws(TImport& import, const TReadRows& read, const std::vector<int32_t
     for (const uint8_t ball : read.BallsOf(row)) draw.push_back(ball);
     import.Draws.push_back(std::move(draw));
     import.Places.push_back(import.Table.Rows[static_cast<size_t>(row.Row)].Place);
+    import.Dates.push_back(row.Date);
   }
 }
 

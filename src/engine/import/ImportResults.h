@@ -24,6 +24,7 @@
 #include "engine/base/Arrays.h"
 #include "engine/import/ImportColumns.h"
 #include "engine/import/ImportPart.h"
+#include "engine/lottery/DrawDates.h"
 
 class TLottery;
 
@@ -50,6 +51,7 @@ struct TImport {
   iArray2D Draws;
   int MainBalls = 0;            // K when the draws hold a second pool after K main balls, else 0
   std::vector<int32_t> Places;  // the line (or record) each draw was read from
+  std::vector<QDate> Dates;     // each draw's date in the file (invalid: none that reads)
   int64_t Rows = 0;             // rows read
   int64_t BadRows = 0;          // rows not imported
   std::vector<TImportProblem> Problems;
@@ -96,6 +98,9 @@ bool CanWrite(const TImport& import, const TAppendPlan& plan);
 // The history with the plan's new draws after it, the import's draws moved (not copied: a
 // history of two million draws is a quarter of a gigabyte).
 iArray2D WithNewDraws(iArray2D history, TImport&& import, const TAppendPlan& plan);
+// The dates the file gives, by the numbers its draws take in the history (those it holds already
+// and the new ones), for the history's dates file (DrawDates.h).
+TDrawDates ImportedDates(const TImport& import, const TAppendPlan& plan);
 // The plan as the report's last lines: its problems, its fault, and what would be added.
 QStringList AppendReport(const TAppendPlan& plan, const iArray2D& history);
 

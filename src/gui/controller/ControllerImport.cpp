@@ -111,9 +111,13 @@ void TController::ImportIntoLottery() {
       pane.AddLine(nothing);
       return;
     }
+    const TDrawDates dates = ImportedDates(import, plan);
     const iArray2D newDraws = WithNewDraws({}, std::move(import), plan);
     done->Written = SaveDrawsTables(*target, {&history, &newDraws}, path, host,
                                     {.SavedPath = &done->Saved}) == TSaveOutcome::Saved;
+    if (done->Written && !AddDrawDates(done->Saved, dates))
+      pane.AddLine(
+          tr("The draws' dates could not be written to %1.").arg(DrawDatesPath(done->Saved)));
     done->NewDraws = plan.NewCount;
     if (!done->Written) pane.AddLine(nothing);
   };

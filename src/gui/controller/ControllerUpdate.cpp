@@ -52,8 +52,7 @@ bool TController::ChooseUpdatePreset(const QString& history, TPreset& chosen) {
   if (presets.size() > 1 && presets.front().Id != memo.Preset) {
     QStringList titles;
     for (const TPreset& preset : presets) titles << preset.Title;
-    pick = m_host.AskChoice(tr("Which publisher's results update %1?").arg(m_lottery.Name),
-                            titles);
+    pick = m_host.AskChoice(tr("Which publisher's results update %1?").arg(m_lottery.Name), titles);
     if (pick < 0) return false;
   }
   chosen = std::move(presets[static_cast<size_t>(pick)]);
@@ -85,15 +84,17 @@ void TController::CmdUpdateResults() {
                     return host.Progress(received, total > 0 ? total : received + 1);
                   }});
     done->Unchanged = download.Outcome == TDownloadOutcome::Unchanged;
-    if (done->Unchanged) pane.AddLine(tr("Nothing new: the source has not changed since the last "
-                                         "update."));
+    if (done->Unchanged)
+      pane.AddLine(
+          tr("Nothing new: the source has not changed since the last "
+             "update."));
     if (download.Outcome != TDownloadOutcome::Downloaded) {
       if (!download.Fault.isEmpty()) pane.AddLine(download.Fault);
       return;
     }
     QString fault;
-    done->Text = SourceText(download.Body,
-                            preset->Zipped || download.Body.startsWith("PK\x03\x04"), fault);
+    done->Text =
+        SourceText(download.Body, preset->Zipped || download.Body.startsWith("PK\x03\x04"), fault);
     if (!fault.isEmpty()) pane.AddLine(fault);
     done->Memo = {preset->Id, preset->Address.toString(), download.ETag, download.LastModified};
   };
