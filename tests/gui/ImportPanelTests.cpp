@@ -13,6 +13,7 @@
 #include "ShellTestSupport.h"
 #include "engine/base/Settings.h"
 #include "engine/import/ImportResults.h"
+#include "gui/panels/draws/PanelDraws.h"
 #include "gui/panels/draws/PanelImport.h"
 #include "gui/result/PanelShowResult.h"
 
@@ -280,6 +281,9 @@ void TImportPanelTest::anUpdateShowsItsAddressThenPreviewsTheNewDraws() {
   QCOMPARE(app.Controller().Lottery().Tirazhi.size(), size_t{30});
   QVERIFY(Read(m_lotteryPath + u".source.json"_s).contains("\"preset\": \"operator\""));
   QVERIFY(Read(m_lotteryPath + u".dates.csv"_s).endsWith("129,2024-08-24\n130,2024-08-27\n"));
+  // The ordered view gives each draw's date after its balls.
+  QVERIFY(app.form->PanelTirazhi->MemoTirazhiUp->toPlainText().endsWith(
+      u"  130     21  24  27  35  37  40   2024-08-27\n"_s));
   // Again: the remembered preset is not asked for, and the unchanged file not downloaded.
   const QByteArray before = Read(m_lotteryPath);
   app.host.ChoiceAnswers = {0};

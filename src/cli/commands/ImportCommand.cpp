@@ -312,7 +312,9 @@ private:
     // The history as its file holds it (both pools): what the plan compares and the save writes.
     iArray2D history =
         target.Lottery.Second.Has() ? FileRows(target.Lottery) : std::move(target.Lottery.Tirazhi);
-    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
+    const TAppendPlan plan = import.Fault.isEmpty()
+                                 ? PlanAppend(history, import, ReadDrawDates(run.Path()))
+                                 : TAppendPlan{};
     std::vector<TImportProblem> problems = import.Problems;
     problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
     QStringList report = ImportReport(import);

@@ -83,7 +83,7 @@ TWritten AppendDraws(const QString& path, TImport&& import, bool dryRun) {
   }
   iArray2D history =
       target.Lottery.Second.Has() ? FileRows(target.Lottery) : std::move(target.Lottery.Tirazhi);
-  const TAppendPlan plan = PlanAppend(history, import);
+  const TAppendPlan plan = PlanAppend(history, import, ReadDrawDates(path));
   out.Lines << AppendReport(plan, history);
   out.NewDraws = plan.NewCount;
   out.Overlap = plan.Overlap;

@@ -117,6 +117,22 @@ bool PlaceUnnumbered(const iArray2D& history, const TImport& import, TAppendPlan
   return true;
 }
 
+// Places a file without draw numbers by the date the history keeps for its last draw, when
+// exactly one of the file's draws has it: a result corrected since is then named as a
+// disagreement, where by its balls alone the file could not be placed at all.
+bool PlaceByDate(const iArray2D& history, const TImport& import, const TDrawDates& dates,
+                 TAppendPlan& plan) {
+  const auto known = dates.find(history.back().front());
+  if (known == dates.end()) return false;
+  const auto at = std::ranges::find(import.Dates, known->second);
+  if (at == import.Dates.end() ||
+      std::find(at + 1, import.Dates.end(), known->second) != import.Dates.end())
+    return false;
+  plan.Renumber =
+      history.back().front() - import.Draws[static_cast<size_t>(at - import.Dates.begin())].front();
+  return true;
+}
+
 // Every draw the file and the history share, compared; the first new draw found.
 void CompareOverlap(const iArray2D& history, const TImport& import, TAppendPlan& plan) {
   const int64_t first = history.front().front(), last = history.back().front();
@@ -199,11 +215,13 @@ iArray2D TAppendPlan::NewDraws(const TImport& import) const {
   return draws;
 }
 
-TAppendPlan PlanAppend(const iArray2D& history, const TImport& import) {
+TAppendPlan PlanAppend(const iArray2D& history, const TImport& import, const TDrawDates& dates) {
   TAppendPlan plan;
   if (import.Draws.empty()) return plan;
   if (!history.empty()) {
-    if (!import.Numbered && !PlaceUnnumbered(history, import, plan)) return plan;
+    if (!import.Numbered && !PlaceByDate(history, import, dates, plan) &&
+        !PlaceUnnumbered(history, import, plan))
+      return plan;
     CompareOverlap(history, import, plan);
   }
   plan.NewCount = static_cast<int64_t>(import.Draws.size() - plan.From);

@@ -14,14 +14,17 @@ struct TText {
   Q_DECLARE_TR_FUNCTIONS(Import)
 };
 
+// "line 777 (2025-04-04)": a row's place, with its date when it reads.
+QString DatedPlace(const TImport& import, const TReadRow& row) {
+  return row.Date.isValid() ? u"%1 (%2)"_s.arg(Place(import, row), row.Date.toString(Qt::ISODate))
+                            : Place(import, row);
+}
+
 QString RangeChangeText(const TImport& import, const TReadRows& read, int pool,
                         const TRangeChange& change, int limit) {
   const TReadRow& last = read.Rows[change.Last];
   const TReadRow& next = read.Rows[change.Next];
-  const auto at = [&](const TReadRow& row) {
-    return row.Date.isValid() ? u"%1 (%2)"_s.arg(Place(import, row), row.Date.toString(Qt::ISODate))
-                              : Place(import, row);
-  };
+  const auto at = [&](const TReadRow& row) { return DatedPlace(import, row); };
   const QString part = change.FitsAfter ? TText::tr("from %1 on").arg(Place(import, next))
                                         : TText::tr("up to %1").arg(Place(import, last));
   const QString text =
@@ -93,11 +96,7 @@ void SayChangeWithin(TImport& import, const TReadRows& read, int pool,
   AddProblem(import, TImportProblem::Warning, [&] {
     const TReadRow& last = read.Rows[change->Last];
     const TReadRow& next = read.Rows[change->Next];
-    const auto at = [&](const TReadRow& row) {
-      return row.Date.isValid()
-                 ? u"%1 (%2)"_s.arg(Place(import, row), row.Date.toString(Qt::ISODate))
-                 : Place(import, row);
-    };
+    const auto at = [&](const TReadRow& row) { return DatedPlace(import, row); };
     const QString text =
         pool == 1
             ? TText::tr(

@@ -74,9 +74,9 @@ inline constexpr int kMaxListedProblems = 50;
 TImport ImportResults(QStringView text, const TImportOptions& options);
 
 // Where an import's draws go after a history (an empty one for a new file): the file's draws
-// from From on, their numbers moved by Renumber (a file without numbers, placed by finding the
-// history's last draw among its draws), are new; every draw before them the history holds is
-// compared with it.
+// from From on, their numbers moved by Renumber (a file without numbers, placed by the date the
+// history keeps for its last draw, else by finding that draw's balls among its draws), are new;
+// every draw before them the history holds is compared with it.
 struct TAppendPlan {
   size_t From = 0;                       // the first new draw in TImport::Draws
   int64_t Renumber = 0;                  // added to the import's draw numbers
@@ -88,7 +88,8 @@ struct TAppendPlan {
   // The new draws, numbered (a copy: for a preview and tests).
   iArray2D NewDraws(const TImport& import) const;
 };
-TAppendPlan PlanAppend(const iArray2D& history, const TImport& import);
+TAppendPlan PlanAppend(const iArray2D& history, const TImport& import,
+                       const TDrawDates& dates = {});
 // The history's rows as its draws file holds them (both pools), which a plan compares and an
 // import writes after: the lottery's own table for one pool, else the pools joined in `joined`.
 const iArray2D& FileHistory(const TLottery& lottery, iArray2D& joined);

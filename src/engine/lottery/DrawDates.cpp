@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <iterator>
 
 #include "engine/lottery/Lottery.h"
 

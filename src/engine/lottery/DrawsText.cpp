@@ -105,7 +105,7 @@ size_t FirstRowWithin(const iArray2D& table, int64_t maxChars, int separator) {
 
 }  // namespace
 
-TDrawsTexts TDrawsLoad::Texts(const TLottery& lottery) const {
+TDrawsTexts TDrawsLoad::Texts(const TLottery& lottery, const TDrawDates& dates) const {
   const bool faulty = !FaultyRows.empty();
   const bool joined = !faulty && lottery.Second.Has();
   const iArray2D both = joined ? FileRows(lottery) : iArray2D{};
@@ -116,9 +116,17 @@ TDrawsTexts TDrawsLoad::Texts(const TLottery& lottery) const {
   texts.Rows = static_cast<int64_t>(rows.size());
   texts.ShownRows = static_cast<int64_t>(rows.size() - first);
   AppendDraws(texts.MemoTirazhi, rows, first, rows.size(), TBallOrder::AsDrawn, u"\r\n", mainBalls);
-  if (!faulty) {
+  if (!faulty && dates.empty()) {
     AppendDraws(texts.MemoTirazhiUp, rows, first, rows.size(), TBallOrder::Sorted, u"\r\n",
                 mainBalls);
+  } else if (!faulty) {
+    for (size_t r = first; r < rows.size(); ++r) {
+      if (rows[r].empty()) continue;
+      AppendDraws(texts.MemoTirazhiUp, rows, r, r + 1, TBallOrder::Sorted, {}, mainBalls);
+      if (const auto date = dates.find(rows[r].front()); date != dates.end())
+        texts.MemoTirazhiUp += u"   "_s + date->second.toString(Qt::ISODate);
+      texts.MemoTirazhiUp += u"\r\n"_s;
+    }
   }
   return texts;
 }

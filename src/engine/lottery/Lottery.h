@@ -13,6 +13,7 @@
 
 #include "engine/base/Arrays.h"
 #include "engine/base/NumbersInText.h"
+#include "engine/lottery/DrawDates.h"
 #include "engine/lottery/HistoryLock.h"
 
 class THost;
@@ -160,7 +161,8 @@ QString PartialEditorMessage(int64_t rows, int64_t shownRows);
 // two texts of a long history take more memory than its table.
 struct TDrawsLoad {
   iArray2D FaultyRows;
-  TDrawsTexts Texts(const TLottery& lottery) const;
+  // The ordered view gives each draw's date after its balls where `dates` (DrawDates.h) has it.
+  TDrawsTexts Texts(const TLottery& lottery, const TDrawDates& dates = {}) const;
 };
 
 // Loads and checks the draws file into lottery.Tirazhi (emptied when the check fails).

@@ -101,7 +101,8 @@ void TController::ImportIntoLottery() {
     TImport import = ImportResults(text, options);
     iArray2D joined;
     const iArray2D& history = FileHistory(*target, joined);
-    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
+    const TAppendPlan plan =
+        import.Fault.isEmpty() ? PlanAppend(history, import, ReadDrawDates(path)) : TAppendPlan{};
     for (const QString& line : ImportReport(import)) pane.AddLine(line);
     if (import.Fault.isEmpty())
       for (const QString& line : AppendReport(plan, history)) pane.AddLine(line);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Language.h"
 #include "engine/forecast/LotteryMenus.h"
+#include "engine/lottery/DrawDates.h"
 #include "engine/lottery/FileKind.h"
 #include "engine/lottery/OpenLottery.h"
 #include "engine/stats/HotWarmCold.h"
@@ -68,7 +69,7 @@ void TController::OpenSequence() {
     m_form.close();
     return;
   }
-  const TDrawsTexts texts = opened.Loaded.Texts(m_lottery);
+  const TDrawsTexts texts = opened.Loaded.Texts(m_lottery, ReadDrawDates(m_lottery.Stamp.Path));
   m_form.PanelTirazhi->ShowDraws(texts);
   if (texts.Partial()) m_host.ShowMessage(PartialEditorMessage(texts.Rows, texts.ShownRows));
 

@@ -79,7 +79,8 @@ TEST(ReportPaneText, GroupThousands) {
                                                {u"12345"_s, u"12.345"_s},
                                                {u"7"_s, u"7"_s},
                                                {u"100000000"_s, u"100.000.000"_s}};
-  for (const auto& [digits, grouped] : cases) {
+  for (const auto& [text, grouped] : cases) {
+    const QString& digits = text;  // a structured binding is no lambda's capture in clang 14
     EXPECT_EQ(In(TLanguage::Russian, [&] { return GroupThousands(digits); }), grouped);
     EXPECT_EQ(In(TLanguage::German, [&] { return GroupThousands(digits); }), grouped);
     QString english = grouped;

@@ -240,6 +240,21 @@ TEST(ImportChecks, AnAppendComparesEveryDrawItSharesAndNeverShiftsOne) {
       PlanAppend(history, Import(missing, 3, 30, {.Order = TImportOrder::OldestFirst}));
   EXPECT_FALSE(gap.Fault.isEmpty());
   EXPECT_EQ(gap.Problems.size(), 9u);
+  // The history's last draw corrected in a dated file: by its balls the file has no place; by
+  // the date the history keeps, it is placed, and the correction named.
+  const TImport corrected = Import(
+      u"Date,N1,N2,N3\n2024-06-08,5,20,27\n2024-06-10,8,20,25\n2024-06-12,9,19,29\n"_s, 3, 30);
+  EXPECT_EQ(PlanAppend(history, corrected).Fault,
+            u"The file has no draw numbers, and none of its draws is the history's last one (draw "
+            u"4000: 8 20 24): give the number of its oldest draw."_s);
+  const TAppendPlan dated = PlanAppend(history, corrected, {{4000, QDate(2024, 6, 10)}});
+  EXPECT_EQ(Texts(dated.Problems),
+            QStringList{u"draw 4000: the file has 8 20 25, the history 8 20 24 (a corrected "
+                        u"result, or another lottery?)"_s});
+  EXPECT_EQ(dated.NewCount, 1);
+  EXPECT_EQ(ImportedDates(corrected, dated), (TDrawDates{{3999, QDate(2024, 6, 8)},
+                                                         {4000, QDate(2024, 6, 10)},
+                                                         {4001, QDate(2024, 6, 12)}}));
 }
 
 TEST(ImportChecks, RepeatedRowsAndAmbiguousPlacesAreRefused) {

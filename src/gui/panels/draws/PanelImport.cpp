@@ -330,7 +330,9 @@ TPaneJob TPanelUpload::PreviewJob(const TPanelContext& context) const {
     const TImport import = ImportResults(text, options);
     iArray2D joined;
     const iArray2D& history = FileHistory(*lottery, joined);
-    const TAppendPlan plan = import.Fault.isEmpty() ? PlanAppend(history, import) : TAppendPlan{};
+    const TAppendPlan plan = import.Fault.isEmpty()
+                                 ? PlanAppend(history, import, ReadDrawDates(lottery->Stamp.Path))
+                                 : TAppendPlan{};
     pane.AddLine(title);
     for (const QString& line : ImportReport(import)) pane.AddLine(line);
     if (import.Fault.isEmpty())
