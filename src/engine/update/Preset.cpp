@@ -52,10 +52,12 @@ bool ReadRules(const QJsonValue& value, std::vector<TPresetRule>& rules, QString
   for (const QJsonValue entry : value.toArray()) {
     const QJsonObject rule = entry.toObject();
     const QDate from = QDate::fromString(rule.value(u"from"_s).toString(), Qt::ISODate);
-    const TGame game = ReadGame(rule.value(u"game"_s).toString());
+    const QString text = rule.value(u"game"_s).toString().trimmed();
+    const TGame game = ReadGame(text);
+    // Only a whole game in its one form, and a game the draws files can hold.
     TLottery check;
-    if (!from.isValid() || game.BallsInDraw == 0 ||
-        !check.ReadLotteryFromFileName(rule.value(u"game"_s).toString())) {
+    if (!from.isValid() || game.BallsInDraw == 0 || game.Name() != text ||
+        !check.ReadLotteryFromFileName(text) || TGame::Of(check) != game) {
       fault = TText::tr(
                   "rule %1 needs a \"from\" date (yyyy-MM-dd) and a \"game\" (\"6x49\", "
                   "\"5x70+1x24\")")

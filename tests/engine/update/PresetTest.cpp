@@ -62,6 +62,8 @@ TEST(Preset, AFaultyPresetSaysWhichKey) {
       {"\"2x12\"|\"12x2\"",
        u"rule 2 needs a \"from\" date (yyyy-MM-dd) and a \"game\" (\"6x49\", \"5x70+1x24\")"_s},
       {"2022-05-01|2019-05-01", u"the rules must run oldest first (rule 2)"_s},
+      {"\"2x9\"|\"2x9/1x3\"",
+       u"rule 1 needs a \"from\" date (yyyy-MM-dd) and a \"game\" (\"6x49\", \"5x70+1x24\")"_s},
   };
   for (const auto& c : cases) {
     QString fault;
