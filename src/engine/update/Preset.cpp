@@ -98,8 +98,9 @@ QString TGame::Name() const {
   return name;
 }
 
-TGame ReadGame(const QString& name) {
+TGame ReadGame(const QString& name, qsizetype* length) {
   const QRegularExpressionMatch match = GamePattern().match(name);
+  if (length != nullptr) *length = match.capturedLength();
   if (!match.hasMatch()) return {};
   TGame game{match.captured(1).toInt(), match.captured(2).toInt(), {}};
   if (match.hasCaptured(3)) game.Second = {match.captured(3).toInt(), match.captured(4).toInt()};

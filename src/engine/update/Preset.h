@@ -26,8 +26,9 @@ struct TGame {
   }
   QString Name() const;  // "5x70+1x24"
 };
-// The game a name starts with ("5x70+1x24", "6x49 lotto.txt"), or none (K = 0).
-TGame ReadGame(const QString& name);
+// The game a name starts with ("5x70+1x24", "6x49 lotto.txt"), or none (K = 0); `length`
+// receives how many characters of the name write it.
+TGame ReadGame(const QString& name, qsizetype* length = nullptr);
 
 // The game from a date on.
 struct TPresetRule {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +26,11 @@ QString LayoutFault(const TImport& import, const TPreset& preset) {
 QString GameFileName(const QString& historyPath, const TGame& game, const TPreset& preset) {
   const QFileInfo info(historyPath);
   const QString name = info.fileName();
-  const TGame own = ReadGame(name);
-  QString renamed = game.Name() + u' ' + preset.File;
-  if (own.BallsInDraw > 0) {
-    // The name's game is its first run up to the second pool's size: cut it and what follows.
-    static const QRegularExpression pattern(
-        u"^\\s*\\d+\\s*[xXхХ×*]\\s*\\d+(?:\\s*\\+\\s*\\d+\\s*[xXхХ×*]\\s*\\d+)?"_s);
-    renamed = game.Name() + name.mid(pattern.match(name).capturedLength());
-  }
+  qsizetype length = 0;
+  // The name's own game replaced, the rest kept; else the game and the preset's name.
+  const QString renamed = ReadGame(name, &length).BallsInDraw > 0
+                              ? QString(game.Name() + name.mid(length))
+                              : QString(game.Name() + u' ' + preset.File);
   return info.path() == u"." ? renamed : info.dir().filePath(renamed);
 }
 
