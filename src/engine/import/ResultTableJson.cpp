@@ -58,7 +58,8 @@ public:
   bool number_integer(TJson::number_integer_t value) { return Scalar(QString::number(value)); }
   bool number_unsigned(TJson::number_unsigned_t value) { return Scalar(QString::number(value)); }
   bool number_float(TJson::number_float_t value, const TJson::string_t& raw) {
-    if (value == static_cast<double>(static_cast<int64_t>(value)) && value < 1e15 && value > -1e15)
+    // In range before the cast: a double past int64_t's range cast to it is undefined.
+    if (value < 1e15 && value > -1e15 && value == static_cast<double>(static_cast<int64_t>(value)))
       return Scalar(QString::number(static_cast<int64_t>(value)));
     return Scalar(QString::fromStdString(raw));
   }
